@@ -1,0 +1,12 @@
+# Source lists shared by every tree. Files whose name ends in "_win.cpp" include <windows.h>;
+# all others are portable and form guxcore.
+set(GUX_SRC ${CMAKE_SOURCE_DIR}/src)
+file(GLOB_RECURSE GUX_CORE_SOURCES CONFIGURE_DEPENDS
+  ${GUX_SRC}/model/*.cpp ${GUX_SRC}/generator/*.cpp ${GUX_SRC}/shell/*.cpp
+  ${GUX_SRC}/preview/*.cpp ${GUX_SRC}/editors/*.cpp)
+list(FILTER GUX_CORE_SOURCES EXCLUDE REGEX "_win\\.cpp$")
+
+function(gux_core_library name)
+  add_library(${name} STATIC ${GUX_CORE_SOURCES})
+  target_include_directories(${name} PUBLIC ${GUX_SRC})
+endfunction()

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "model/file_status.h"
+#include "model/records.h"
+
+namespace gux {
+
+inline constexpr std::size_t kProjectHeadSize = 2636;
+inline constexpr std::size_t kEmptyWindowSectionSize = 1376;
+inline constexpr std::size_t kBackgroundImageSize = 352;
+inline constexpr std::size_t kButtonRecordSize = 2412;
+inline constexpr std::size_t kStaticRecordSize = 1368;
+inline constexpr std::size_t kEditBoxRecordSize = 940;
+inline constexpr std::size_t kListBoxRecordSize = 972;
+
+// "<folder>/<trimmed name>.gux": a project file is named after its application name.
+std::filesystem::path ProjectFilePath(const std::filesystem::path& folder, std::string_view name);
+
+// The file's bytes: every stored field in stored order, with the twelve signature blocks.
+std::string SerializeProject(const Project& project);
+
+// Parses and verifies a whole file's bytes. On success `project` is replaced by the new project;
+// on any failure it is left exactly as it was.
+FileStatus ParseProject(std::string_view bytes, std::unique_ptr<Project>& project);
+
+// Writes to a temporary file in the same folder, then replaces `file`, so that a failure never
+// destroys the last good file.
+FileStatus WriteProjectFile(const Project& project, const std::filesystem::path& file);
+
+// Reads and verifies `file`; `project` changes only when the whole file was read and verified.
+FileStatus ReadProjectFile(const std::filesystem::path& file, std::unique_ptr<Project>& project);
+
+}  // namespace gux

@@ -1,0 +1,64 @@
+#include "model/project_outline.h"
+
+#include <sstream>
+
+namespace gux {
+namespace {
+
+const char* WindowTypeName(int type) {
+    switch (type) {
+        case 0: return "standard window";
+        case 1: return "modeless dialog";
+        case 2: return "modal dialog";
+        default: return "unknown window type";
+    }
+}
+
+template <class Record>
+void OutlineControls(std::ostringstream& out, const char* kind, int count, const auto& records, auto captionOf) {
+    for (int i = 0; i < count; ++i) {
+        const Record& record = records[static_cast<std::size_t>(i)];
+        out << "    " << kind << ' ' << (i + 1) << ": \"" << captionOf(record) << "\" - " << record.Description.Visible()
+            << '\n';
+    }
+}
+
+}  // namespace
+
+std::string OutlineProject(const Project& project) {
+    const ProgramParameters& parameters = project.Parameters;
+    std::ostringstream out;
+    out << "Project:     " << parameters.ApplicationName.Visible() << '\n'
+        << "Description: " << parameters.Description.Visible() << '\n'
+        << "Designer:    " << parameters.Designer.Visible() << '\n'
+        << "Created:     " << parameters.Created.Visible() << '\n'
+        << "Type:        " << (parameters.ApplicationType == 1 ? "dialog-based" : "classic") << '\n';
+    if (parameters.WallpaperPresent != 0) {
+        const WallpaperRecord& wallpaper = parameters.Wallpaper;
+        out << "Wallpaper:   present";
+        if (wallpaper.ImagePresent != 0) out << ", image \"" << wallpaper.Image.ImageFile.Visible() << ".bmp\"";
+        out << '\n';
+    } else {
+        out << "Wallpaper:   none\n";
+    }
+    out << "Windows:     " << parameters.WindowCount << '\n';
+    for (int number = 1; number <= parameters.WindowCount; ++number) {
+        const WindowRecord& window = project.Window(number);
+        out << "  Window " << number << ": \"" << window.WindowTitle.Visible() << "\", "
+            << WindowTypeName(window.WindowType) << ", " << window.WindowWidth << " x " << window.WindowHeight << ", "
+            << window.ImageCount << " images, " << window.ButtonCount << " buttons, " << window.StaticCount
+            << " statics, " << window.EditBoxCount << " edit boxes, " << window.ListBoxCount << " listboxes\n";
+        for (int i = 1; i <= window.ImageCount; ++i) {
+            out << "    Image " << i << ": \"" << window.Image(i).Image.ImageFile.Visible() << ".bmp\"\n";
+        }
+        const auto text = [](const auto& record) { return record.Text.Visible(); };
+        OutlineControls<ButtonRecord>(out, "Button", window.ButtonCount, window.Buttons, text);
+        OutlineControls<StaticRecord>(out, "Static", window.StaticCount, window.Statics, text);
+        OutlineControls<EditBoxRecord>(out, "Edit box", window.EditBoxCount, window.EditBoxes, text);
+        OutlineControls<ListBoxRecord>(out, "Listbox", window.ListBoxCount, window.ListBoxes,
+                                       [](const ListBoxRecord& record) { return record.DirPath.Visible(); });
+    }
+    return out.str();
+}
+
+}  // namespace gux
