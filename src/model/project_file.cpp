@@ -88,10 +88,11 @@ public:
     [[nodiscard]] FileStatus Finish(const ProgramParameters& parameters) {
         if (!Ok()) return FileStatus::Failure(FileErrorKind::Damaged, "The project file is damaged: " + error_ + ".");
         if (offset_ != bytes_.size()) {
+            const std::size_t extra = bytes_.size() - offset_;
             return FileStatus::Failure(FileErrorKind::Damaged,
-                                       "The project file is damaged: " + std::to_string(bytes_.size() - offset_) +
-                                           " unexpected bytes follow the last record (at byte " +
-                                           std::to_string(offset_) + ").");
+                                       "The project file is damaged: " + std::to_string(extra) +
+                                           (extra == 1 ? " unexpected byte follows" : " unexpected bytes follow") +
+                                           " the last record (at byte " + std::to_string(offset_) + ").");
         }
         static constexpr std::array<const char*, 3> kCopyNames{"first", "second", "third"};
         for (std::size_t copy = 0; copy < copies_.size(); ++copy) {

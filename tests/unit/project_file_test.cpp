@@ -1,0 +1,258 @@
+// Writing and reading project files: round trips of rich projects, and every kind of refusal.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "bytes.h"
+#include "model/default_project.h"
+#include "model/project_file.h"
+#include "temp_folder.h"
+
+namespace gux {
+namespace {
+
+// Fills every field of a record family with distinct values so that a misplaced field shows.
+struct Filler {
+    std::int32_t next = 1000;
+    std::int32_t Int() { return next++; }
+};
+
+void FillText(auto& text, char tag, std::size_t visible) {
+    std::string value(visible, tag);
+    text.AssignCaption(value);  // full width when visible == width, else a NUL and blanks follow
+}
+
+std::unique_ptr<Project> RichProject() {
+    auto project = std::make_unique<Project>();
+    FillDefaultProject(*project);
+    Filler f;
+    ProgramParameters& parameters = project->Parameters;
+    FillText(parameters.ApplicationName, 'N', 100);
+    FillText(parameters.Description, 'D', 260);
+    parameters.Created.Assign("24 March 2026");
+    parameters.ApplicationType = 1;
+    parameters.WindowCount = 3;
+    parameters.Wallpaper.FirstWindowHandle = -7;
+    parameters.Wallpaper.TimerId = f.Int();
+    parameters.Wallpaper.BackBitmap = f.Int();
+    parameters.Wallpaper.Image.SourceDc = f.Int();
+    for (int w = 1; w <= 3; ++w) {
+        WindowRecord& window = project->Window(w);
+        FillText(window.WindowTitle, static_cast<char>('a' + w), 119);
+        window.Hwnd = f.Int();
+        window.TooltipHwnd = f.Int();
+        window.WindowType = w - 1;
+        window.ImageCount = w == 1 ? 10 : w;
+        for (int i = 1; i <= window.ImageCount; ++i) {
+            BackgroundImageRecord& image = window.Image(i);
+            image.PlacementMode = f.Int();
+            image.OffsetY = f.Int();
+            image.Image.BitmapHandle = f.Int();
+            image.Image.ImageRect = {f.Int(), f.Int(), f.Int(), f.Int()};
+            image.Image.FrameColor = f.Int();
+            FillText(image.Image.ImageFile, 'i', 260);
+        }
+        window.ClassStyleFlags[10] = 1;
+        window.DialogStyleFlags[13] = 1;
+        FillText(window.DialogFontName, 'F', 64);
+        window.ButtonCount = w == 2 ? 0 : 4;
+        for (int b = 1; b <= window.ButtonCount; ++b) {
+            ButtonRecord& button = window.Button(b);
+            FillText(button.Text, 'B', 12);
+            button.Hwnd = f.Int();
+            button.ParentHwnd = f.Int();
+            button.UnusedAfterCheckState = {f.Int(), f.Int(), f.Int(), f.Int()};
+            button.ImageSlots[2].Image.ImageNumber = f.Int();
+            FillText(button.PushedImageFile(), 'p', 259);
+            button.ButtonStyleFlags[24] = 1;
+            button.Font.Italic = 1;
+            button.Font.PitchAndFamily = 0xFF;
+            button.FontHandle = f.Int();
+            button.Action = 2;
+        }
+        window.StaticCount = 2;
+        for (int s = 1; s <= 2; ++s) {
+            StaticRecord& control = window.Static(s);
+            control.ImageHandle = f.Int();
+            control.UnusedThree = {f.Int(), f.Int(), f.Int()};
+            control.StaticStyleFlags[27] = 1;
+        }
+        window.EditBoxCount = 3;
+        for (int e = 1; e <= 3; ++e) {
+            EditBoxRecord& box = window.EditBox(e);
+            FillText(box.Text, 'E', 260);
+            box.ReadOnlyColours = {f.Int(), f.Int(), f.Int(), f.Int(), f.Int(), f.Int()};
+            box.EditStyleFlags[0] = 1;
+            box.ControlId = f.Int();
+        }
+        window.ListBoxCount = 1;
+        ListBoxRecord& list = window.ListBox(1);
+        FillText(list.DirPath, 'L', 5);
+        list.DirAttrFlags[8] = 1;
+        list.ColumnWidth = f.Int();
+        list.UnusedAfterPosition = f.Int();
+    }
+    return project;
+}
+
+std::string ReadFileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return contents.str();
+}
+
+TEST(ProjectFile, RichProjectRoundTripsByteForByte) {
+    const auto original = RichProject();
+    const std::string bytes = SerializeProject(*original);
+    const std::size_t expectedSize = 2636 + 3 * 1376 + (10 + 2 + 3) * 352 + (4 + 0 + 4) * 2412 + 6 * 1368 +
+                                     9 * 940 + 3 * 972;
+    ASSERT_EQ(bytes.size(), expectedSize);
+
+    std::unique_ptr<Project> read;
+    const FileStatus status = ParseProject(bytes, read);
+    ASSERT_TRUE(status.Ok()) << status.Reason;
+    EXPECT_EQ(SerializeProject(*read), bytes);
+    EXPECT_EQ(read->Parameters, original->Parameters);
+    EXPECT_EQ(read->Window(1).Button(4), original->Window(1).Button(4));
+    EXPECT_EQ(read->Window(3).EditBox(3), original->Window(3).EditBox(3));
+    EXPECT_EQ(read->Window(2).Image(2), original->Window(2).Image(2));
+    // A NUL after the visible text and the blanks behind it survive.
+    EXPECT_EQ(read->Window(1).Button(1).Text.Raw(), Padded(std::string(12, 'B') + '\0', 260));
+}
+
+TEST(ProjectFile, WriteThenReadThroughTheFileSystem) {
+    TempFolder folder;
+    const auto original = RichProject();
+    const std::filesystem::path file = ProjectFilePath(folder.Path(), original->Parameters.ApplicationName.Raw());
+    EXPECT_EQ(file.filename().string(), std::string(100, 'N') + ".gux");
+    ASSERT_TRUE(WriteProjectFile(*original, file).Ok());
+    EXPECT_EQ(ReadFileBytes(file), SerializeProject(*original));
+    std::unique_ptr<Project> read;
+    ASSERT_TRUE(ReadProjectFile(file, read).Ok());
+    EXPECT_EQ(SerializeProject(*read), SerializeProject(*original));
+    // Only the project file is left behind: no temporary file.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(ProjectFile, MissingFileIsAnErrorNotACrash) {
+    TempFolder folder;
+    auto project = std::make_unique<Project>();
+    FillDefaultProject(*project);
+    Project* before = project.get();
+    const FileStatus status = ReadProjectFile(folder.Path() / "Nothing here.gux", project);
+    EXPECT_EQ(status.Kind, FileErrorKind::CannotOpen);
+    EXPECT_NE(status.Reason.find("Nothing here.gux"), std::string::npos) << status.Reason;
+    EXPECT_EQ(project.get(), before);
+}
+
+TEST(ProjectFile, FailedWriteKeepsTheLastGoodFile) {
+    TempFolder folder;
+    auto project = std::make_unique<Project>();
+    FillDefaultProject(*project);
+    const std::filesystem::path file = folder.Path() / "Default project.gux";
+    ASSERT_TRUE(WriteProjectFile(*project, file).Ok());
+    const std::string good = ReadFileBytes(file);
+    // The temporary name is taken by a folder, so the new file cannot be created.
+    std::filesystem::create_directory(folder.Path() / "Default project.gux.tmp~");
+    project->Parameters.Description.Assign("changed");
+    const FileStatus status = WriteProjectFile(*project, file);
+    EXPECT_FALSE(status.Ok());
+    EXPECT_FALSE(status.Reason.empty());
+    EXPECT_EQ(ReadFileBytes(file), good);
+}
+
+class RefusedFile : public ::testing::Test {
+protected:
+    void ExpectRefused(const std::string& bytes, FileErrorKind kind, const std::string& reasonPart) {
+        auto project = std::make_unique<Project>();
+        FillDefaultProject(*project);
+        project->Parameters.Description.Assign("the caller's project");
+        Project* before = project.get();
+        const FileStatus status = ParseProject(bytes, project);
+        EXPECT_EQ(status.Kind, kind) << status.Reason;
+        EXPECT_NE(status.Reason.find(reasonPart), std::string::npos) << status.Reason;
+        EXPECT_EQ(project.get(), before);
+        EXPECT_EQ(project->Parameters.Description.Visible(), "the caller's project");
+    }
+    std::string bytes_ = SerializeProject(*RichProject());
+};
+
+TEST_F(RefusedFile, OneChangedDesignerCharacter) {
+    std::string bytes = bytes_;
+    bytes[308 + 8] = 't';  // "Gregori t.Halvorsenkov"
+    ExpectRefused(bytes, FileErrorKind::SignatureMismatch, "Designer field");
+}
+
+TEST_F(RefusedFile, OneChangedSignatureIntegerInEachCopy) {
+    const struct {
+        std::size_t offset;
+        const char* copy;
+    } cases[] = {
+        {8 + 4 * 3, "first copy"},     // block 1
+        {768 + 4 * 24, "first copy"},  // block 4
+        {908, "second copy"},          // block 5
+        {1220 + 4 * 10, "second copy"},
+        {1952 + 4 * 7, "third copy"},  // block 9
+        {2276 + 4 * 24, "third copy"}, // block 12
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        std::string bytes = bytes_;
+        PutIntAt(bytes, c.offset, IntAt(bytes, c.offset) + 1);
+        ExpectRefused(bytes, FileErrorKind::SignatureMismatch, c.copy);
+    }
+}
+
+TEST_F(RefusedFile, TruncatedAnywhere) {
+    const std::size_t offsets[] = {0, 7, 8, 107, 1217, 2635, 2636, 2636 + 175, 2636 + 176 + 352 * 10,
+                                   bytes_.size() / 2, bytes_.size() - 972, bytes_.size() - 1};
+    for (const std::size_t offset : offsets) {
+        SCOPED_TRACE(offset);
+        ExpectRefused(bytes_.substr(0, offset), FileErrorKind::Damaged, "ends early");
+    }
+}
+
+TEST_F(RefusedFile, TrailingBytes) {
+    ExpectRefused(bytes_ + "x", FileErrorKind::Damaged, "1 unexpected byte follows the last record");
+    ExpectRefused(bytes_ + std::string(2412, '\0'), FileErrorKind::Damaged, "2412 unexpected bytes follow");
+}
+
+TEST_F(RefusedFile, CountsOutsideTheCapacities) {
+    const std::size_t window1 = 2636;
+    const std::size_t placement1 = window1 + 176 + 10 * 352;
+    const std::size_t buttons1 = placement1 + 1184;
+    const std::size_t statics1 = buttons1 + 4 + 4 * 2412;
+    const std::size_t edits1 = statics1 + 4 + 2 * 1368;
+    const std::size_t lists1 = edits1 + 4 + 3 * 940;
+    const std::size_t window2 = lists1 + 4 + 972;
+    const struct {
+        std::size_t offset;
+        std::int32_t value;
+        const char* reason;
+    } cases[] = {
+        {1216, 0, "the project declares 0 windows"},
+        {1216, 101, "the project declares 101 windows"},
+        {1216, -1, "the project declares -1 windows"},
+        {window1 + 172, 11, "window 1 declares 11 background images"},
+        {window1 + 172, -3, "window 1 declares -3 background images"},
+        {buttons1, 140, "window 1 declares 140 buttons"},
+        {statics1, 101, "window 1 declares 101 static controls"},
+        {edits1, -1, "window 1 declares -1 edit boxes"},
+        {lists1, 0x7FFFFFFF, "window 1 declares 2147483647 listboxes"},
+        {window2 + 172, 200, "window 2 declares 200 background images"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        std::string bytes = bytes_;
+        PutIntAt(bytes, c.offset, c.value);
+        ExpectRefused(bytes, FileErrorKind::Damaged, c.reason);
+    }
+}
+
+}  // namespace
+}  // namespace gux
