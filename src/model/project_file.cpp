@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <system_error>
 
+#include "model/atomic_file.h"
 #include "model/designer_signature.h"
 #include "model/project_layout.h"
 
@@ -43,36 +43,42 @@ class ProjectReader {
 public:
     explicit ProjectReader(std::string_view bytes) : bytes_(bytes) {}
 
+    // While not storing, items are only checked and skipped; counts are always stored.
+    void SetStoring(bool storing) { storing_ = storing; }
+
     void Int(std::int32_t& value) {
         const unsigned char* p = Take(4);
-        if (p == nullptr) return;
-        value = static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-                                          (static_cast<std::uint32_t>(p[2]) << 16) |
-                                          (static_cast<std::uint32_t>(p[3]) << 24));
+        if (p == nullptr || !storing_) return;
+        StoreInt(p, value);
     }
     void Byte(std::uint8_t& value) {
         const unsigned char* p = Take(1);
-        if (p != nullptr) value = *p;
+        if (p != nullptr && storing_) value = *p;
     }
     template <std::size_t N>
     void Text(FixedText<N>& text) {
         const unsigned char* p = Take(N);
-        if (p != nullptr) std::memcpy(text.bytes.data(), p, N);
+        if (p != nullptr && storing_) std::memcpy(text.bytes.data(), p, N);
     }
+    // Decodes the block into its copy. The integers must also be exactly the encoding of what they
+    // carry: a changed integer is refused even where its low byte still decodes to the right character.
     void Signature(int block) {
         SignatureBlock integers{};
-        for (auto& value : integers) Int(value);
-        if (Ok()) DecodeSignatureBlock(block, integers, copies_[static_cast<std::size_t>(SignatureCopyOfBlock(block))]);
+        for (auto& value : integers) TakeInt(value);
+        if (!Ok()) return;
+        const auto copy = static_cast<std::size_t>(SignatureCopyOfBlock(block));
+        DecodeSignatureBlock(block, integers, copies_[copy]);
+        if (integers != EncodeSignatureBlock(block, copies_[copy])) exact_[copy] = false;
     }
     void Count(std::int32_t& count, int capacity, const char* kind) {
-        Int(count);
+        TakeInt(count);
         if (Ok() && (count < 0 || count > capacity)) {
             Refuse(Where() + " declares " + std::to_string(count) + " " + Plural(kind) + " (at most " +
                    std::to_string(capacity) + " are possible)");
         }
     }
     void WindowCount(std::int32_t& count) {
-        Int(count);
+        TakeInt(count);
         if (Ok() && (count < 1 || count > kMaxWindows)) {
             Refuse("the project declares " + std::to_string(count) + " windows (1 to " + std::to_string(kMaxWindows) +
                    " are possible)");
@@ -96,7 +102,7 @@ public:
         }
         static constexpr std::array<const char*, 3> kCopyNames{"first", "second", "third"};
         for (std::size_t copy = 0; copy < copies_.size(); ++copy) {
-            if (copies_[copy] != DesignerText) {
+            if (copies_[copy] != DesignerText || !exact_[copy]) {
                 return FileStatus::Failure(FileErrorKind::SignatureMismatch,
                                            std::string("The project file is damaged or corrupted: the ") +
                                                kCopyNames[copy] + " copy of the designer signature does not match.");
@@ -111,6 +117,14 @@ public:
     }
 
 private:
+    static void StoreInt(const unsigned char* p, std::int32_t& value) {
+        value = static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+                                          (static_cast<std::uint32_t>(p[2]) << 16) |
+                                          (static_cast<std::uint32_t>(p[3]) << 24));
+    }
+    void TakeInt(std::int32_t& value) {
+        if (const unsigned char* p = Take(4)) StoreInt(p, value);
+    }
     const unsigned char* Take(std::size_t count) {
         if (!Ok()) return nullptr;
         if (bytes_.size() - offset_ < count) {
@@ -142,8 +156,24 @@ private:
     const char* kind_ = "head";
     int window_ = 0;
     int number_ = 0;
+    bool storing_ = true;
     std::array<FixedText<100>, 3> copies_;
+    std::array<bool, 3> exact_{true, true, true};
 };
+
+// Checks the whole file without building a project: the head is read, every window is walked
+// through one scratch record, and only counts are kept. Cheap for files that are refused.
+FileStatus VerifyProjectBytes(std::string_view bytes) {
+    auto parameters = std::make_unique<ProgramParameters>();
+    auto scratch = std::make_unique<WindowRecord>();
+    ProjectReader reader(bytes);
+    layout::TransferHead(reader, *parameters);
+    reader.SetStoring(false);
+    for (int number = 1; reader.Ok() && number <= parameters->WindowCount; ++number) {
+        layout::TransferWindow(reader, number, *scratch);
+    }
+    return reader.Finish(*parameters);
+}
 
 FileStatus ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {
     std::ifstream in(file, std::ios::binary);
@@ -178,40 +208,17 @@ std::string SerializeProject(const Project& project) {
 }
 
 FileStatus ParseProject(std::string_view bytes, std::unique_ptr<Project>& project) {
+    FileStatus status = VerifyProjectBytes(bytes);
+    if (!status.Ok()) return status;
     auto fresh = std::make_unique<Project>();
     ProjectReader reader(bytes);
     layout::TransferProject(reader, *fresh);
-    FileStatus status = reader.Finish(fresh->Parameters);
-    if (status.Ok()) project = std::move(fresh);
+    project = std::move(fresh);
     return status;
 }
 
 FileStatus WriteProjectFile(const Project& project, const std::filesystem::path& file) {
-    const std::string bytes = SerializeProject(project);
-    std::filesystem::path temporary = file;
-    temporary += ".tmp~";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            return FileStatus::Failure(FileErrorKind::CannotOpen, "Cannot create the file \"" + temporary.string() + "\".");
-        }
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return FileStatus::Failure(FileErrorKind::CannotWrite, "Cannot write the file \"" + file.string() + "\".");
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return FileStatus::Failure(FileErrorKind::CannotWrite,
-                                   "Cannot replace the file \"" + file.string() + "\": " + error.message() + ".");
-    }
-    return FileStatus::Success();
+    return WriteFileAtomically(file, SerializeProject(project));
 }
 
 FileStatus ReadProjectFile(const std::filesystem::path& file, std::unique_ptr<Project>& project) {

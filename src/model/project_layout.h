@@ -256,9 +256,9 @@ void TransferWindow(Io& io, int number, W& window) {
                     [](Io& o, auto& r) { TransferListBox(o, r); });
 }
 
-template <class Io, class P>
-void TransferProject(Io& io, P& project) {
-    auto& parameters = project.Parameters;
+// The file head: parameters, wallpaper and the twelve signature blocks.
+template <class Io, class H>
+void TransferHead(Io& io, H& parameters) {
     auto& wallpaper = parameters.Wallpaper;
     io.Enter("head", 0, 0);
     io.Text(parameters.Version);
@@ -317,7 +317,12 @@ void TransferProject(Io& io, P& project) {
     io.Int(image.FrameColor);
     io.Signature(12);
     io.Text(image.ImageFile);
-    for (int number = 1; io.Ok() && number <= parameters.WindowCount; ++number) {
+}
+
+template <class Io, class P>
+void TransferProject(Io& io, P& project) {
+    TransferHead(io, project.Parameters);
+    for (int number = 1; io.Ok() && number <= project.Parameters.WindowCount; ++number) {
         TransferWindow(io, number, project.Windows[static_cast<std::size_t>(number - 1)]);
     }
 }

@@ -191,19 +191,22 @@ TEST_F(RefusedFile, OneChangedDesignerCharacter) {
 TEST_F(RefusedFile, OneChangedSignatureIntegerInEachCopy) {
     const struct {
         std::size_t offset;
+        std::int32_t change;
         const char* copy;
     } cases[] = {
-        {8 + 4 * 3, "first copy"},     // block 1
-        {768 + 4 * 24, "first copy"},  // block 4
-        {908, "second copy"},          // block 5
-        {1220 + 4 * 10, "second copy"},
-        {1952 + 4 * 7, "third copy"},  // block 9
-        {2276 + 4 * 24, "third copy"}, // block 12
+        {8 + 4 * 3, 1, "first copy"},        // block 1
+        {768 + 4 * 24, -1, "first copy"},    // block 4
+        {908, 1, "second copy"},             // block 5
+        {1220 + 4 * 10, 1, "second copy"},   // block 8
+        {1952 + 4 * 7, 1, "third copy"},     // block 9
+        {2276 + 4 * 24, 1, "third copy"},    // block 12
+        {408 + 4 * 5, 256, "first copy"},    // the low byte still decodes to the right character
+        {2056, 1 << 20, "third copy"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.offset);
         std::string bytes = bytes_;
-        PutIntAt(bytes, c.offset, IntAt(bytes, c.offset) + 1);
+        PutIntAt(bytes, c.offset, IntAt(bytes, c.offset) + c.change);
         ExpectRefused(bytes, FileErrorKind::SignatureMismatch, c.copy);
     }
 }
