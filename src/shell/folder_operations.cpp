@@ -1,0 +1,69 @@
+#include "shell/folder_operations.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace gux {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::directory_entry> Entries(const fs::path& folder) {
+    std::vector<fs::directory_entry> entries;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        entries.push_back(*it);
+    }
+    return entries;
+}
+
+bool IsFile(const fs::directory_entry& entry) {
+    std::error_code error;
+    return entry.is_regular_file(error);
+}
+
+}  // namespace
+
+std::vector<std::string> FolderEntries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : Entries(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return std::toupper(static_cast<unsigned char>(x)) < std::toupper(static_cast<unsigned char>(y));
+        });
+    });
+    return names;
+}
+
+std::vector<std::string> CopyFolderFiles(const fs::path& from, const fs::path& to) {
+    std::vector<std::string> failed;
+    for (const fs::directory_entry& entry : Entries(from)) {
+        if (!IsFile(entry)) continue;
+        std::error_code error;
+        fs::copy_file(entry.path(), to / entry.path().filename(), fs::copy_options::overwrite_existing, error);
+        if (error) failed.push_back(entry.path().filename().string());
+    }
+    return failed;
+}
+
+std::vector<std::string> DeleteFolderFiles(const fs::path& folder) {
+    std::vector<std::string> failed;
+    for (const fs::directory_entry& entry : Entries(folder)) {
+        if (!IsFile(entry)) continue;
+        std::error_code error;
+        fs::remove(entry.path(), error);
+        if (error) failed.push_back(entry.path().filename().string());
+    }
+    return failed;
+}
+
+std::string JoinNames(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) {
+        if (!joined.empty()) joined += ", ";
+        joined += name;
+    }
+    return joined;
+}
+
+}  // namespace gux

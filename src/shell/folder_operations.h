@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace gux {
+
+// The names of a folder's entries (files and folders alike, without "." and ".."), sorted without
+// regard to letter case as Windows lists them. An unreadable or missing folder has none.
+std::vector<std::string> FolderEntries(const std::filesystem::path& folder);
+
+// Copies every file of `from` into `to`, replacing files of the same name. Returns the names
+// of the files that could not be copied.
+std::vector<std::string> CopyFolderFiles(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Deletes every file of `folder`; sub-folders stay. Returns the names of the files that could not be deleted.
+std::vector<std::string> DeleteFolderFiles(const std::filesystem::path& folder);
+
+// "name1, name2, ..." for a message.
+std::string JoinNames(const std::vector<std::string>& names);
+
+}  // namespace gux

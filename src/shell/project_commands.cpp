@@ -1,0 +1,181 @@
+#include "shell/project_commands.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "model/default_project.h"
+#include "model/program_folders.h"
+#include "model/project_file.h"
+#include "shell/folder_operations.h"
+#include "shell/name_dialog.h"
+
+namespace gux {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kCreateCaption = "Create New Project...";
+constexpr const char* kLoadCaption = "Load Project...";
+constexpr const char* kSaveCaption = "Save Current Project...";
+
+void ShowError(Ui& ui, const std::string& text, const char* caption) { ui.ShowMessage(text, caption, MessageStyle::Error); }
+
+void ShowCanceled(Ui& ui, const char* caption) { ShowError(ui, kCanceledMessage, caption); }
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) { return FindEntry({std::string(a)}, b) == 0; }
+
+// A folder made by a command that then failed is removed again, so the name can be used once more.
+void RemoveNewFolder(const fs::path& folder) {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+
+bool CreateFolder(Ui& ui, const fs::path& folder, const std::string& name, const char* caption) {
+    std::error_code error;
+    if (fs::create_directories(folder, error) || fs::is_directory(folder)) return true;
+    ShowError(ui, "The folder <<" + name + ">> could not be created:\r" + error.message() + "\r" + kCanceledMessage,
+              caption);
+    return false;
+}
+
+// Gives `project` the new name, today's date and the new-project description.
+void Rename(Project& project, const std::string& name, const std::string& today) {
+    project.Parameters.ApplicationName.Assign(name);
+    project.Parameters.Created.Assign(today);
+    project.Parameters.Description.Assign("No description yet...");
+}
+
+FileStatus WriteInFolder(const Project& project, const fs::path& folder) {
+    return WriteProjectFile(project, ProjectFilePath(folder, project.Parameters.ApplicationName.Raw()));
+}
+
+}  // namespace
+
+CommandResult CreateNewProject(Session& session, Ui& ui) {
+    const fs::path projects = session.ProgramFolder / kProjectsFolderName;
+    const NameDialogOutcome outcome =
+        ui.RunNameDialog(NameDialogKind::CreateProject, FolderEntries(projects), std::string_view{});
+    if (outcome.Result == kNameDialogCancelled) {
+        ShowCanceled(ui, kCreateCaption);
+        return {};
+    }
+    if (outcome.Result >= kNameDialogListedName) {
+        ShowError(ui, "The project you selected already exists. Operation was canceled...", kCreateCaption);
+        return {};
+    }
+    const fs::path defaultFolder = ProjectFolder(session.ProgramFolder, kDefaultProjectName);
+    std::unique_ptr<Project> project;
+    if (const FileStatus read = ReadProjectFile(ProjectFilePath(defaultFolder, kDefaultProjectName), project);
+        !read.Ok()) {
+        ShowError(ui, "The default project cannot be read:\r" + read.Reason + "\r" + kCanceledMessage, kCreateCaption);
+        return {};
+    }
+    const fs::path folder = ProjectFolder(session.ProgramFolder, outcome.Name);
+    if (!CreateFolder(ui, folder, outcome.Name, kCreateCaption)) return {};
+    if (const auto failed = CopyFolderFiles(defaultFolder, folder); !failed.empty()) {
+        RemoveNewFolder(folder);
+        ShowError(ui, "These files of the default project could not be copied: " + JoinNames(failed) + "\r" +
+                          kCanceledMessage, kCreateCaption);
+        return {};
+    }
+    std::error_code ignored;
+    fs::remove(ProjectFilePath(folder, kDefaultProjectName), ignored);
+    Rename(*project, outcome.Name, session.Today());
+    if (const FileStatus written = WriteInFolder(*project, folder); !written.Ok()) {
+        RemoveNewFolder(folder);
+        ShowError(ui, written.Reason + "\r" + kCanceledMessage, kCreateCaption);
+        return {};
+    }
+    session.Current = std::move(project);
+    session.ProjectToLoad = outcome.Name;
+    session.ProjectNotSaved = true;
+    return {true};
+}
+
+CommandResult LoadProjectFromArchive(Session& session, Ui& ui) {
+    const fs::path projects = session.ProgramFolder / kProjectsFolderName;
+    const NameDialogOutcome outcome =
+        ui.RunNameDialog(NameDialogKind::LoadProject, FolderEntries(projects), session.ProjectToLoad);
+    if (outcome.Result == kNameDialogCancelled) {
+        ShowCanceled(ui, kLoadCaption);
+        return {};
+    }
+    if (outcome.Name == session.ProjectToLoad) {
+        session.ProjectNotSaved = true;
+        return {};
+    }
+    const fs::path file = ProjectFilePath(ProjectFolder(session.ProgramFolder, outcome.Name), outcome.Name);
+    std::unique_ptr<Project> project;
+    if (const FileStatus read = ReadProjectFile(file, project); !read.Ok()) {
+        ShowError(ui, "The project <<" + outcome.Name + ">> cannot be loaded:\r" + read.Reason, kLoadCaption);
+        return {};
+    }
+    session.Current = std::move(project);
+    session.ProjectToLoad = outcome.Name;
+    session.ProjectNotSaved = true;
+    return {true};
+}
+
+CommandResult SaveCurrentProjectAs(Session& session, Ui& ui) {
+    const fs::path projects = session.ProgramFolder / kProjectsFolderName;
+    const NameDialogOutcome outcome =
+        ui.RunNameDialog(NameDialogKind::SaveProject, FolderEntries(projects), session.ProjectToLoad);
+    if (outcome.Result == kNameDialogCancelled) {
+        ShowCanceled(ui, kSaveCaption);
+        return {};
+    }
+    // The default project is the template of every new project: it stays as shipped.
+    if (SameNameIgnoringCase(outcome.Name, kDefaultProjectName)) {
+        ShowError(ui, "Sorry, but you can't overwrite the default project...", kSaveCaption);
+        return {};
+    }
+    const fs::path current = session.CurrentProjectFolder();
+    // The current project's own folder, in any letter case, is saved in place: emptying it first
+    // would delete the files it is about to copy.
+    if (SameNameIgnoringCase(outcome.Name, session.ProjectToLoad)) {
+        if (const FileStatus written = WriteInFolder(*session.Current, current); !written.Ok()) {
+            ShowError(ui, written.Reason, kSaveCaption);
+            return {};
+        }
+        session.ProjectNotSaved = false;
+        return {};
+    }
+    const fs::path target = ProjectFolder(session.ProgramFolder, outcome.Name);
+    const bool isNew = outcome.Result == kNameDialogNewName;
+    if (isNew) {
+        if (!CreateFolder(ui, target, outcome.Name, kSaveCaption)) return {};
+    } else {
+        const std::string question = "The project <<" + outcome.Name + ">>" + "\r" +
+                                     "already exists. Would you like to overwrite" + " existing project?";
+        if (ui.ShowMessage(question, "Save As...", MessageStyle::StopQuestion) != Answer::Yes) {
+            ShowCanceled(ui, kSaveCaption);
+            return {};
+        }
+        if (const auto failed = DeleteFolderFiles(target); !failed.empty()) {
+            ShowError(ui, "These files of the project <<" + outcome.Name + ">> could not be deleted: " +
+                              JoinNames(failed) + "\r" + kCanceledMessage, kSaveCaption);
+            return {};
+        }
+    }
+    if (const auto failed = CopyFolderFiles(current, target); !failed.empty()) {
+        if (isNew) RemoveNewFolder(target);
+        ShowError(ui, "These files of the current project could not be copied: " + JoinNames(failed) + "\r" +
+                          kCanceledMessage, kSaveCaption);
+        return {};
+    }
+    std::error_code ignored;
+    fs::remove(ProjectFilePath(target, session.ProjectToLoad), ignored);
+    const ProgramParameters previous = session.Current->Parameters;
+    Rename(*session.Current, outcome.Name, session.Today());
+    if (const FileStatus written = WriteInFolder(*session.Current, target); !written.Ok()) {
+        session.Current->Parameters = previous;
+        if (isNew) RemoveNewFolder(target);
+        ShowError(ui, written.Reason + "\r" + kCanceledMessage, kSaveCaption);
+        return {};
+    }
+    session.ProjectToLoad = outcome.Name;
+    session.ProjectNotSaved = false;
+    return {true};
+}
+
+}  // namespace gux

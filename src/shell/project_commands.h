@@ -1,0 +1,24 @@
+#pragma once
+
+#include "shell/session.h"
+#include "shell/ui.h"
+
+namespace gux {
+
+// What the File page must show again after a command.
+struct CommandResult {
+    bool ProjectChanged = false;  // refresh the current-project panel and rebuild the structure tree
+};
+
+inline constexpr const char* kCanceledMessage = "Operation was canceled...";
+
+// "Create New Project": a new project folder made from the default project.
+CommandResult CreateNewProject(Session& session, Ui& ui);
+
+// "Load Project From Archive": another project from "Projects".
+CommandResult LoadProjectFromArchive(Session& session, Ui& ui);
+
+// "Save Current Project As...": in place, or under a new or existing name.
+CommandResult SaveCurrentProjectAs(Session& session, Ui& ui);
+
+}  // namespace gux

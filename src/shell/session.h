@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "model/file_status.h"
+#include "model/records.h"
+
+namespace gux {
+
+// The wizard's state between commands: where it is installed, the current project and its name.
+struct Session {
+    std::filesystem::path ProgramFolder;
+    std::unique_ptr<Project> Current;
+    std::string ProjectToLoad;  // the current project's name: its folder under "Projects" and its file name
+    bool ProjectNotSaved = false;
+    // Today's date as a project's creation date, "dd Month yyyy".
+    std::function<std::string()> Today;
+
+    // The current project's folder; the working directory between commands.
+    [[nodiscard]] std::filesystem::path CurrentProjectFolder() const;
+};
+
+// "05 March 2026".
+std::string FormatCreationDate(int year, int month, int day);
+std::string TodayAsCreationDate();
+
+// Reads "Default project" from its folder into the session. On failure the reason tells the user
+// what is wrong and the session is unchanged.
+FileStatus LoadDefaultProject(Session& session);
+
+}  // namespace gux
