@@ -12,7 +12,8 @@ FileStatus WriteFileAtomically(const std::filesystem::path& file, std::string_vi
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) {
-            return FileStatus::Failure(FileErrorKind::CannotOpen, "Cannot create the file \"" + temporary.string() + "\".");
+            return FileStatus::Failure(FileErrorKind::CannotOpen,
+                                       "Cannot create the file \"" + temporary.string() + "\".");
         }
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.close();

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "model/file_status.h"
+#include "model/fixed_text.h"
+
+namespace gux {
+
+// A record of a generated Fortran source holds at most this many characters, its leading blank included.
+inline constexpr std::size_t kFortranRecordLength = 132;
+
+// Appends free text from the model (captions, descriptions, names) as every generated file shows it:
+// `visible` is the text already cut at its first NUL; line breaks become blanks, since a break inside a
+// comment line would end the comment; blanks are removed at both ends.
+void AppendFreeText(std::string& out, std::string_view visible);
+
+// Which lines may go on in a further line when they are longer than a record.
+enum class RecordLimit {
+    None,             // resource script and manifest: a split line would break them, so lines stay whole
+    FortranComments,  // .f90: a comment line longer than a record goes on in further comment lines
+};
+
+// Builds one generated text file, line by line. Every line starts with one blank and ends with CR LF; the
+// items of a line follow one another with nothing between them: literals as written (with their TABs
+// and blanks), numbers in plain decimal, model texts prepared as free text.
+class TextFileWriter {
+public:
+    explicit TextFileWriter(RecordLimit limit) : limit_(limit) {}
+
+    template <typename... Items>
+    void Line(const Items&... items) {
+        const std::size_t start = contents_.size();
+        contents_ += ' ';
+        (Put(items), ...);
+        EndLine(start);
+    }
+
+    [[nodiscard]] const std::string& Contents() const { return contents_; }
+
+    // Replaces `file` with the lines written so far.
+    [[nodiscard]] FileStatus Save(const std::filesystem::path& file) const;
+
+private:
+    void Put(std::string_view literal) { contents_ += literal; }
+    void Put(std::int32_t number) { contents_ += std::to_string(number); }
+    void Put(char) = delete;  // a single character would otherwise be written as its code
+    template <std::size_t N>
+    void Put(const FixedText<N>& text) {
+        AppendFreeText(contents_, text.Visible());
+    }
+
+    // Ends the line that begins at `start` in the contents.
+    void EndLine(std::size_t start);
+
+    RecordLimit limit_;
+    std::string contents_;
+};
+
+}  // namespace gux
