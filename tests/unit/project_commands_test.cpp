@@ -1,0 +1,253 @@
+// The File page's project commands, driven through a scripted Ui in temporary program folders.
+
+#include <gtest/gtest.h>
+
+#include "model/default_project.h"
+#include "program_folder_fixture.h"
+#include "scripted_ui.h"
+#include "shell/project_commands.h"
+
+namespace gux {
+namespace {
+
+namespace fs = std::filesystem;
+using Shown = ScriptedUi::Shown;
+
+const std::vector<std::string> kDefaultImages{
+    "Button_001_001.bmp", "Button_001_001_Dis.bmp", "Button_001_001_Down.bmp", "Button_001_001_Focus.bmp",
+    "Static_001_001.bmp", "Static_001_001.ico",     "Wallpaper.bmp",           "Wnd_001.cur",
+    "Wnd_001.ico",        "Wnd_001s.ico"};
+
+// The sorted names plus one more, to compare with Entries().
+std::vector<std::string> With(std::vector<std::string> names, const std::string& extra) {
+    names.push_back(extra);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> Entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class ProjectCommands : public ProgramFolderFixture {
+protected:
+    // Makes a saved project "name" with its own description, as a user would have it.
+    void MakeProject(const std::string& name, const std::string& description) {
+        ui_.dialogAnswers.push_back({kNameDialogNewName, name});
+        ASSERT_TRUE(CreateNewProject(session_, ui_).ProjectChanged);
+        session_.Current->Parameters.Description.Assign(description);
+        ui_.dialogAnswers.push_back({kNameDialogListedName, name});
+        SaveCurrentProjectAs(session_, ui_);
+        ui_.shown.clear();
+        ui_.dialogs.clear();
+    }
+
+    ScriptedUi ui_;
+};
+
+TEST_F(ProjectCommands, CancelledDialogsChangeNothing) {
+    const struct {
+        CommandResult (*command)(Session&, Ui&);
+        const char* caption;
+    } cases[] = {
+        {CreateNewProject, "Create New Project..."},
+        {LoadProjectFromArchive, "Load Project..."},
+        {SaveCurrentProjectAs, "Save Current Project..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        ui_.shown.clear();
+        ui_.dialogAnswers.push_back({kNameDialogCancelled, ""});
+        EXPECT_FALSE(c.command(session_, ui_).ProjectChanged);
+        EXPECT_EQ(ui_.shown, (std::vector<Shown>{{"Operation was canceled...", c.caption, MessageStyle::Error}}));
+        EXPECT_EQ(Entries(Projects()), std::vector<std::string>{"Default project"});
+        EXPECT_EQ(session_.ProjectToLoad, "Default project");
+        EXPECT_FALSE(session_.ProjectNotSaved);
+    }
+}
+
+TEST_F(ProjectCommands, CreateNewProjectFromTheDefaultProject) {
+    ui_.dialogAnswers.push_back({kNameDialogNewName, "Heat Flow"});
+    EXPECT_TRUE(CreateNewProject(session_, ui_).ProjectChanged);
+
+    ASSERT_EQ(ui_.dialogs.size(), 1u);
+    EXPECT_EQ(ui_.dialogs[0].Kind, NameDialogKind::CreateProject);
+    EXPECT_EQ(ui_.dialogs[0].Entries, std::vector<std::string>{"Default project"});
+    EXPECT_TRUE(ui_.shown.empty());
+    const fs::path folder = Projects() / "Heat Flow";
+    EXPECT_EQ(Entries(folder), With(kDefaultImages, "Heat Flow.gux"));
+    const auto saved = ReadBack(folder / "Heat Flow.gux");
+    EXPECT_EQ(saved->Parameters.ApplicationName.Visible(), "Heat Flow");
+    EXPECT_EQ(saved->Parameters.Description.Visible(), "No description yet...");
+    EXPECT_EQ(saved->Parameters.Created.Visible(), "12 December 2026");
+    EXPECT_EQ(saved->Window(1).Button(1).Text.Visible(), "Start");
+    EXPECT_EQ(session_.ProjectToLoad, "Heat Flow");
+    EXPECT_EQ(session_.Current->Parameters.ApplicationName.Visible(), "Heat Flow");
+    EXPECT_TRUE(session_.ProjectNotSaved);
+    // The default project itself is untouched.
+    EXPECT_EQ(ReadBack(Projects() / "Default project" / "Default project.gux")->Parameters.Created.Visible(),
+              "01 December 2001");
+}
+
+TEST_F(ProjectCommands, CreateRefusesAnExistingName) {
+    ui_.dialogAnswers.push_back({kNameDialogListedName, "default PROJECT"});
+    EXPECT_FALSE(CreateNewProject(session_, ui_).ProjectChanged);
+    EXPECT_EQ(ui_.shown, (std::vector<Shown>{{"The project you selected already exists. Operation was canceled...",
+                                               "Create New Project...", MessageStyle::Error}}));
+}
+
+TEST_F(ProjectCommands, CreateWithADamagedDefaultProjectCreatesNothing) {
+    const fs::path file = Projects() / "Default project" / "Default project.gux";
+    fs::resize_file(file, 3000);
+    ui_.dialogAnswers.push_back({kNameDialogNewName, "New"});
+    EXPECT_FALSE(CreateNewProject(session_, ui_).ProjectChanged);
+    ASSERT_EQ(ui_.shown.size(), 1u);
+    EXPECT_EQ(ui_.shown[0].Caption, "Create New Project...");
+    EXPECT_NE(ui_.shown[0].Text.find("The default project cannot be read:\rThe project file is damaged"),
+              std::string::npos) << ui_.shown[0].Text;
+    EXPECT_FALSE(fs::exists(Projects() / "New"));
+    EXPECT_EQ(session_.ProjectToLoad, "Default project");
+}
+
+TEST_F(ProjectCommands, LoadAnotherProject) {
+    MakeProject("Beam", "Bending of a beam");
+    MakeProject("Plate", "Heat in a plate");
+    ui_.dialogAnswers.push_back({kNameDialogListedName + 0, "Beam"});
+    session_.ProjectNotSaved = false;
+    EXPECT_TRUE(LoadProjectFromArchive(session_, ui_).ProjectChanged);
+    EXPECT_EQ(ui_.dialogs[0].Entries, (std::vector<std::string>{"Beam", "Default project", "Plate"}));
+    EXPECT_EQ(ui_.dialogs[0].Preselected, "Plate");
+    EXPECT_EQ(session_.ProjectToLoad, "Beam");
+    EXPECT_EQ(session_.Current->Parameters.Description.Visible(), "Bending of a beam");
+    EXPECT_TRUE(session_.ProjectNotSaved);
+    EXPECT_TRUE(ui_.shown.empty());
+}
+
+TEST_F(ProjectCommands, LoadingTheCurrentProjectReadsNothing) {
+    MakeProject("Beam", "Bending of a beam");
+    session_.Current->Parameters.Description.Assign("edited, not saved");
+    fs::resize_file(Projects() / "Beam" / "Beam.gux", 10);  // would be refused if it were read
+    ui_.dialogAnswers.push_back({kNameDialogListedName, "Beam"});
+    EXPECT_FALSE(LoadProjectFromArchive(session_, ui_).ProjectChanged);
+    EXPECT_EQ(session_.Current->Parameters.Description.Visible(), "edited, not saved");
+    EXPECT_TRUE(ui_.shown.empty());
+}
+
+TEST_F(ProjectCommands, DamagedArchiveProjectIsRefusedAndTheCurrentOneStays) {
+    MakeProject("Beam", "Bending of a beam");
+    MakeProject("Plate", "Heat in a plate");
+    std::string bytes = FileBytes(Projects() / "Beam" / "Beam.gux");
+    bytes[308] = 'g';  // the Designer field
+    std::ofstream(Projects() / "Beam" / "Beam.gux", std::ios::binary) << bytes;
+    session_.ProjectNotSaved = false;
+    Project* before = session_.Current.get();
+
+    ui_.dialogAnswers.push_back({kNameDialogListedName, "Beam"});
+    EXPECT_FALSE(LoadProjectFromArchive(session_, ui_).ProjectChanged);
+    ASSERT_EQ(ui_.shown.size(), 1u);
+    EXPECT_EQ(ui_.shown[0].Caption, "Load Project...");
+    EXPECT_EQ(ui_.shown[0].Style, MessageStyle::Error);
+    EXPECT_EQ(ui_.shown[0].Text.rfind("The project <<Beam>> cannot be loaded:\r", 0), 0u) << ui_.shown[0].Text;
+    EXPECT_NE(ui_.shown[0].Text.find("Designer field"), std::string::npos);
+    EXPECT_EQ(session_.Current.get(), before);
+    EXPECT_EQ(session_.ProjectToLoad, "Plate");
+    EXPECT_FALSE(session_.ProjectNotSaved);
+}
+
+TEST_F(ProjectCommands, SavingInPlaceKeepsDescriptionAndDate) {
+    MakeProject("Beam", "Bending of a beam");
+    session_.Current->Parameters.Created.Assign("01 May 2020");
+    session_.Current->Window(1).Button(1).Text.AssignCaption("Solve");
+    session_.ProjectNotSaved = true;
+    for (const char* typed : {"Beam", "BEAM"}) {
+        SCOPED_TRACE(typed);
+        ui_.dialogAnswers.push_back({kNameDialogListedName, typed});
+        EXPECT_FALSE(SaveCurrentProjectAs(session_, ui_).ProjectChanged);
+        EXPECT_TRUE(ui_.shown.empty());
+        EXPECT_FALSE(session_.ProjectNotSaved);
+        EXPECT_EQ(Entries(Projects() / "Beam"), With(kDefaultImages, "Beam.gux"));
+        const auto saved = ReadBack(Projects() / "Beam" / "Beam.gux");
+        EXPECT_EQ(saved->Parameters.Description.Visible(), "Bending of a beam");
+        EXPECT_EQ(saved->Parameters.Created.Visible(), "01 May 2020");
+        EXPECT_EQ(saved->Window(1).Button(1).Text.Visible(), "Solve");
+        EXPECT_EQ(session_.ProjectToLoad, "Beam");
+    }
+}
+
+TEST_F(ProjectCommands, SavingUnderANewNameCopiesTheFolderAndResetsTheTexts) {
+    MakeProject("Beam", "Bending of a beam");
+    std::ofstream(Projects() / "Beam" / "Extra.bmp") << "picture";
+    ui_.dialogAnswers.push_back({kNameDialogNewName, "Beam 2"});
+    EXPECT_TRUE(SaveCurrentProjectAs(session_, ui_).ProjectChanged);
+    EXPECT_TRUE(ui_.shown.empty());
+    EXPECT_EQ(Entries(Projects() / "Beam 2"), With(With(kDefaultImages, "Beam 2.gux"), "Extra.bmp"));
+    const auto saved = ReadBack(Projects() / "Beam 2" / "Beam 2.gux");
+    EXPECT_EQ(saved->Parameters.ApplicationName.Visible(), "Beam 2");
+    EXPECT_EQ(saved->Parameters.Description.Visible(), "No description yet...");
+    EXPECT_EQ(saved->Parameters.Created.Visible(), "12 December 2026");
+    EXPECT_EQ(session_.ProjectToLoad, "Beam 2");
+    EXPECT_FALSE(session_.ProjectNotSaved);
+    // The old project stays as it was.
+    EXPECT_EQ(ReadBack(Projects() / "Beam" / "Beam.gux")->Parameters.Description.Visible(), "Bending of a beam");
+}
+
+TEST_F(ProjectCommands, TheDefaultProjectIsNeverASaveTarget) {
+    const std::string before = FileBytes(Projects() / "Default project" / "Default project.gux");
+    session_.ProjectNotSaved = true;
+    for (const char* typed : {"Default project", "DEFAULT PROJECT", "default Project"}) {
+        SCOPED_TRACE(typed);
+        ui_.shown.clear();
+        ui_.dialogAnswers.push_back({kNameDialogListedName, typed});
+        EXPECT_FALSE(SaveCurrentProjectAs(session_, ui_).ProjectChanged);
+        EXPECT_EQ(ui_.shown, (std::vector<Shown>{{"Sorry, but you can't overwrite the default project...",
+                                                   "Save Current Project...", MessageStyle::Error}}));
+        EXPECT_TRUE(session_.ProjectNotSaved);
+    }
+    EXPECT_EQ(FileBytes(Projects() / "Default project" / "Default project.gux"), before);
+}
+
+TEST_F(ProjectCommands, OverwritingAnExistingProjectAsksFirst) {
+    MakeProject("Beam", "Bending of a beam");
+    MakeProject("Plate", "Heat in a plate");
+    std::ofstream(Projects() / "Beam" / "Old only.bmp") << "old";
+    session_.ProjectNotSaved = true;
+    const Shown question{"The project <<Beam>>\ralready exists. Would you like to overwrite existing project?",
+                         "Save As...", MessageStyle::StopQuestion};
+
+    ui_.dialogAnswers.push_back({kNameDialogListedName, "Beam"});
+    ui_.questionAnswers.push_back(Answer::No);
+    EXPECT_FALSE(SaveCurrentProjectAs(session_, ui_).ProjectChanged);
+    EXPECT_EQ(ui_.shown, (std::vector<Shown>{question, {"Operation was canceled...", "Save Current Project...",
+                                                        MessageStyle::Error}}));
+    EXPECT_TRUE(fs::exists(Projects() / "Beam" / "Old only.bmp"));
+    EXPECT_TRUE(session_.ProjectNotSaved);
+
+    ui_.shown.clear();
+    ui_.dialogAnswers.push_back({kNameDialogListedName, "Beam"});
+    ui_.questionAnswers.push_back(Answer::Yes);
+    EXPECT_TRUE(SaveCurrentProjectAs(session_, ui_).ProjectChanged);
+    EXPECT_EQ(ui_.shown, std::vector<Shown>{question});
+    EXPECT_EQ(Entries(Projects() / "Beam"), With(kDefaultImages, "Beam.gux"));
+    EXPECT_EQ(ReadBack(Projects() / "Beam" / "Beam.gux")->Parameters.Description.Visible(), "No description yet...");
+    EXPECT_EQ(session_.ProjectToLoad, "Beam");
+    EXPECT_FALSE(session_.ProjectNotSaved);
+}
+
+TEST_F(ProjectCommands, AFailedSaveKeepsTheProjectUnsaved) {
+    MakeProject("Beam", "Bending of a beam");
+    session_.ProjectNotSaved = true;
+    // The temporary file's name is taken by a folder, so the project file cannot be written.
+    fs::create_directory(Projects() / "Beam" / "Beam.gux.tmp~");
+    ui_.dialogAnswers.push_back({kNameDialogListedName, "Beam"});
+    EXPECT_FALSE(SaveCurrentProjectAs(session_, ui_).ProjectChanged);
+    ASSERT_EQ(ui_.shown.size(), 1u);
+    EXPECT_EQ(ui_.shown[0].Caption, "Save Current Project...");
+    EXPECT_EQ(ui_.shown[0].Style, MessageStyle::Error);
+    EXPECT_TRUE(session_.ProjectNotSaved);
+}
+
+}  // namespace
+}  // namespace gux
