@@ -31,6 +31,7 @@ public:
         for (std::int32_t value : EncodeSignatureBlock(block, DesignerText)) Int(value);
     }
     void Count(std::int32_t count, int, const char*) { Int(count); }
+    bool SkipRecords(std::int32_t, std::size_t, const char*) { return false; }
     void WindowCount(std::int32_t count) { Int(count); }
     void Enter(const char*, int, int) {}
     [[nodiscard]] bool Ok() const { return true; }
@@ -76,6 +77,16 @@ public:
             Refuse(Where() + " declares " + std::to_string(count) + " " + Plural(kind) + " (at most " +
                    std::to_string(capacity) + " are possible)");
         }
+    }
+    // While only checking, a run of records is passed over by its size.
+    bool SkipRecords(std::int32_t count, std::size_t recordSize, const char* kind) {
+        if (storing_) return false;
+        const std::size_t available = bytes_.size() - offset_;
+        const std::size_t needed = static_cast<std::size_t>(count) * recordSize;
+        // A file that ends early names the record it ends in.
+        if (available < needed) Enter(kind, window_, static_cast<int>(available / recordSize) + 1);
+        Take(needed);
+        return true;
     }
     void WindowCount(std::int32_t& count) {
         TakeInt(count);
@@ -191,6 +202,20 @@ FileStatus ReadWholeFile(const std::filesystem::path& file, std::string& bytes) 
     return FileStatus::Success();
 }
 
+// The exact size of the file, so that it is built in one allocation.
+std::size_t SerializedSize(const Project& project) {
+    std::size_t size = kProjectHeadSize;
+    for (int number = 1; number <= project.Parameters.WindowCount; ++number) {
+        const WindowRecord& window = project.Window(number);
+        size += kEmptyWindowSectionSize + static_cast<std::size_t>(window.ImageCount) * kBackgroundImageSize +
+                static_cast<std::size_t>(window.ButtonCount) * kButtonRecordSize +
+                static_cast<std::size_t>(window.StaticCount) * kStaticRecordSize +
+                static_cast<std::size_t>(window.EditBoxCount) * kEditBoxRecordSize +
+                static_cast<std::size_t>(window.ListBoxCount) * kListBoxRecordSize;
+    }
+    return size;
+}
+
 }  // namespace
 
 std::filesystem::path ProjectFilePath(const std::filesystem::path& folder, std::string_view name) {
@@ -201,7 +226,7 @@ std::filesystem::path ProjectFilePath(const std::filesystem::path& folder, std::
 
 std::string SerializeProject(const Project& project) {
     std::string bytes;
-    bytes.reserve(kProjectHeadSize + static_cast<std::size_t>(project.Parameters.WindowCount) * kEmptyWindowSectionSize);
+    bytes.reserve(SerializedSize(project));
     ProjectWriter writer(bytes);
     layout::TransferProject(writer, project);
     return bytes;

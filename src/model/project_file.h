@@ -6,17 +6,11 @@
 #include <string_view>
 
 #include "model/file_status.h"
+#include "model/record_sizes.h"
 #include "model/records.h"
 
 namespace gux {
 
-inline constexpr std::size_t kProjectHeadSize = 2636;
-inline constexpr std::size_t kEmptyWindowSectionSize = 1376;
-inline constexpr std::size_t kBackgroundImageSize = 352;
-inline constexpr std::size_t kButtonRecordSize = 2412;
-inline constexpr std::size_t kStaticRecordSize = 1368;
-inline constexpr std::size_t kEditBoxRecordSize = 940;
-inline constexpr std::size_t kListBoxRecordSize = 972;
 
 // "<folder>/<trimmed name>.gux": a project file is named after its application name.
 std::filesystem::path ProjectFilePath(const std::filesystem::path& folder, std::string_view name);

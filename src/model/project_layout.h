@@ -5,12 +5,14 @@
 //   Int(x), Byte(x), Text(x)            transfer one item
 //   Signature(block)                    a signature block at this place
 //   Count(count, capacity, what)        a count; the reader refuses values outside 0..capacity
+//   SkipRecords(count, size, kind)      true when the records after a count were passed over whole
 //   Enter(kind, window, number)         names the record being transferred, for error reasons
 //   Ok()                                false once the reader has refused the file
 // `P` is `Project` for reading and `const Project` for writing.
 
 #include <type_traits>
 
+#include "model/record_sizes.h"
 #include "model/records.h"
 
 namespace gux::layout {
@@ -197,11 +199,13 @@ void TransferListBox(Io& io, R& box) {
     io.Int(box.ColumnWidth);
 }
 
-// A count followed by that many records; stops at the first refusal.
+// A count followed by that many records of `recordSize` bytes; stops at the first refusal.
 template <class Io, class Records, class F>
-void TransferCounted(Io& io, int window, const char* kind, auto& count, Records& records, F transferOne) {
+void TransferCounted(Io& io, int window, const char* kind, std::size_t recordSize, auto& count, Records& records,
+                     F transferOne) {
     io.Enter("window", window, 0);
     io.Count(count, static_cast<int>(records.size()), kind);
+    if (!io.Ok() || io.SkipRecords(count, recordSize, kind)) return;
     for (int i = 0; io.Ok() && i < count; ++i) {
         io.Enter(kind, window, i + 1);
         transferOne(io, records[static_cast<std::size_t>(i)]);
@@ -226,7 +230,7 @@ void TransferWindow(Io& io, int number, W& window) {
     io.Int(window.YTop);
     io.Int(window.WindowWidth);
     io.Int(window.WindowHeight);
-    TransferCounted(io, number, "background image", window.ImageCount, window.Images,
+    TransferCounted(io, number, "background image", kBackgroundImageSize, window.ImageCount, window.Images,
                     [](Io& o, auto& r) { TransferBackgroundImage(o, r); });
     if (!io.Ok()) return;
     io.Int(window.PlacementPosition);
@@ -244,15 +248,15 @@ void TransferWindow(Io& io, int number, W& window) {
     io.Text(window.DialogFontName);
     io.Int(window.DialogFontSize);
     TransferInts(io, window.DialogStyleFlags);
-    TransferCounted(io, number, "button", window.ButtonCount, window.Buttons, [](Io& o, auto& r) { TransferButton(o, r); });
+    TransferCounted(io, number, "button", kButtonRecordSize, window.ButtonCount, window.Buttons, [](Io& o, auto& r) { TransferButton(o, r); });
     if (!io.Ok()) return;
-    TransferCounted(io, number, "static control", window.StaticCount, window.Statics,
+    TransferCounted(io, number, "static control", kStaticRecordSize, window.StaticCount, window.Statics,
                     [](Io& o, auto& r) { TransferStatic(o, r); });
     if (!io.Ok()) return;
-    TransferCounted(io, number, "edit box", window.EditBoxCount, window.EditBoxes,
+    TransferCounted(io, number, "edit box", kEditBoxRecordSize, window.EditBoxCount, window.EditBoxes,
                     [](Io& o, auto& r) { TransferEditBox(o, r); });
     if (!io.Ok()) return;
-    TransferCounted(io, number, "listbox", window.ListBoxCount, window.ListBoxes,
+    TransferCounted(io, number, "listbox", kListBoxRecordSize, window.ListBoxCount, window.ListBoxes,
                     [](Io& o, auto& r) { TransferListBox(o, r); });
 }
 

@@ -145,7 +145,7 @@ struct ButtonRecord {
     std::int32_t CheckState = 0;
     std::array<std::int32_t, 4> UnusedAfterCheckState{};
     // ImageFile, HotImageFile, PushedImageFile, DisabledImageFile live in these slots.
-    std::array<ImageSlot, 4> ImageSlots{};
+    std::array<ImageSlot, 4> ImageSlots;
     Switches<kWindowStyleCount> WindowStyleFlags{};
     Switches<kExStyleCount> ExStyleFlags{};
     Switches<kButtonStyleCount> ButtonStyleFlags{};
@@ -284,15 +284,15 @@ struct WindowRecord {
     FixedText<64> DialogFontName;
     std::int32_t DialogFontSize = 0;
     std::int32_t ImageCount = 0;
-    std::array<BackgroundImageRecord, kMaxImagesPerWindow> Images{};
+    std::array<BackgroundImageRecord, kMaxImagesPerWindow> Images;
     std::int32_t ButtonCount = 0;
-    std::array<ButtonRecord, kMaxControlsPerKind> Buttons{};
+    std::array<ButtonRecord, kMaxControlsPerKind> Buttons;
     std::int32_t StaticCount = 0;
-    std::array<StaticRecord, kMaxControlsPerKind> Statics{};
+    std::array<StaticRecord, kMaxControlsPerKind> Statics;
     std::int32_t EditBoxCount = 0;
-    std::array<EditBoxRecord, kMaxControlsPerKind> EditBoxes{};
+    std::array<EditBoxRecord, kMaxControlsPerKind> EditBoxes;
     std::int32_t ListBoxCount = 0;
-    std::array<ListBoxRecord, kMaxControlsPerKind> ListBoxes{};
+    std::array<ListBoxRecord, kMaxControlsPerKind> ListBoxes;
 
     // Records are addressed by their 1-based number.
     BackgroundImageRecord& Image(int number) { return Images.at(number - 1); }
@@ -310,8 +310,12 @@ struct WindowRecord {
 // The one design held at a time. It is large (about 57 MB at full capacity), so it lives on the heap:
 // create it with std::make_unique<Project>().
 struct Project {
+    // Every member initialises itself. A user-provided constructor keeps value-initialisation
+    // (std::make_unique<Project>()) from zeroing all 57 MB before the members are initialised.
+    Project() {}
+
     ProgramParameters Parameters;
-    std::array<WindowRecord, kMaxWindows> Windows{};
+    std::array<WindowRecord, kMaxWindows> Windows;
 
     WindowRecord& Window(int number) { return Windows.at(number - 1); }
     const WindowRecord& Window(int number) const { return Windows.at(number - 1); }
