@@ -843,27 +843,6 @@ def sunset_landscape(w=400, h=300):
     return c
 
 
-def abstract_wallpaper(w=400, h=300):
-    c = Canvas(w, h)
-    c.fill(linear(0, 0, w, h, [(0, (16, 96, 140)), (0.5, (36, 48, 126)), (1, (110, 40, 128))]))
-    rng = Lcg(77)
-    for _ in range(18):
-        x, y = rng.next() * w, rng.next() * h
-        r = 8 + rng.next() * 42
-        tint = mix((120, 220, 255), (255, 170, 230), rng.next())
-        c.draw([ellipse_pts(x, y, r)], radial(x, y, r, [(0, tint + (0.10,)), (0.85, tint + (0.16,)),
-                                                         (1, tint + (0.04,))]))
-    for base, amp, period, phase, alpha in ((0.62, 16, 260, 0.3, 0.10), (0.7, 22, 340, 2.1, 0.12),
-                                            (0.8, 14, 200, 4.0, 0.14)):
-        c.draw([wave_pts(w, base * h, amp, period, phase, h)], (255, 255, 255, alpha))
-    title = "GUX"
-    scale = 6
-    tw = text_width(title, scale)
-    draw_text(c, w - tw - 24, h - 7 * scale - 22, title, (255, 255, 255, 0.92), scale,
-              shadow=(3, 3, (0, 0, 30, 0.45), 2))
-    return c
-
-
 def window_background(w=160, h=120):
     c = Canvas(w, h)
     c.fill(linear(0, 0, w * 0.3, h, [(0, (240, 247, 255)), (1, (196, 218, 244))]))
@@ -1389,33 +1368,18 @@ def pictures():
     yield default + "Static_001_001.bmp", bmp24_bytes(tree_scene())
     yield default + "Static_001_001.ico", icon_bytes([star_icon(32), star_icon(16)])
 
-    # Templates copied when a control or window first needs a picture. The
-    # upper-case names are the ones the editors copy; the short names are the
-    # same pictures for people picking a template by hand.
+    # Templates copied when a control or window first needs a picture, under the names the editors copy.
     blue = (46, 110, 214)
-    for short, long_name, state in (("Button", "XP_BUTTON_UP", "normal"), ("Button_Focus", "XP_BUTTON_FOCUS", "hot"),
-                                    ("Button_Down", "XP_BUTTON_DOWN", "down"), ("Button_Dis", "XP_BUTTON_DIS",
-                                                                                "disabled")):
+    for name, state in (("XP_BUTTON_UP", "normal"), ("XP_BUTTON_FOCUS", "hot"), ("XP_BUTTON_DOWN", "down"),
+                        ("XP_BUTTON_DIS", "disabled")):
         data = bmp24_bytes(push_button(64, 32, state, blue, "Button"))
-        yield templates + short + ".bmp", data
-        yield templates + long_name + ".bmp", data
+        yield templates + name + ".bmp", data
         if state == "normal":
             yield templates + "BUTTON_BITMAP.bmp", data
     yield templates + "BUTTON_ICON.ico", icon_bytes([check_icon(32), check_icon(16)])
-    static_bitmap = bmp24_bytes(picture_placeholder())
-    yield templates + "Static.bmp", static_bitmap
-    yield templates + "STATIC_BITMAP.bmp", static_bitmap
-    static_icon = icon_bytes([picture_icon(32), picture_icon(16)])
-    yield templates + "Static.ico", static_icon
-    yield templates + "STATIC_ICON.ico", static_icon
-    background = bmp8_bytes(window_background())
-    yield templates + "Image.bmp", background
-    yield templates + "WND_BACKGROUND.bmp", background
-    yield templates + "Wallpaper.bmp", bmp24_bytes(abstract_wallpaper())
-    teal = ((120, 214, 214), (20, 128, 140))
-    yield templates + "Window.ico", icon_bytes([window_icon(32, *teal, "text"), window_icon(16, *teal, "text")])
-    yield templates + "Window_s.ico", icon_bytes([window_icon(16, *teal, "text"), window_icon(32, *teal, "text")])
-    yield templates + "Window.cur", icon_bytes([arrow_cursor((255, 255, 255), (0, 0, 0), shadow=False)], [(1, 1)])
+    yield templates + "STATIC_BITMAP.bmp", bmp24_bytes(picture_placeholder())
+    yield templates + "STATIC_ICON.ico", icon_bytes([picture_icon(32), picture_icon(16)])
+    yield templates + "WND_BACKGROUND.bmp", bmp8_bytes(window_background())
 
     # The generated programs' own icon, also built into the wizard.
     gux = icon_bytes([gux_icon(32), gux_icon(16)])
