@@ -21,9 +21,11 @@ constexpr const char* kUsage =
     "  guxgen show FILE.gux        print an outline of a project file\n"
     "  guxgen check FILE.gux       verify a project file (exit 0 when sound, 1 with the reason otherwise)\n"
     "  guxgen default DIR          write \"Default project.gux\" into DIR\n"
-    "  guxgen generate PROGRAM_DIR PROJECT TARGET\n"
-    "                              generate the CVF project TARGET from the project PROJECT, as the wizard\n"
-    "                              installed in PROGRAM_DIR does (the target folder is created if missing)\n";
+    "  guxgen generate PROJECT_FOLDER TARGET_FOLDER [--home PROGRAM_FOLDER]\n"
+    "                              generate a CVF project into TARGET_FOLDER (created if missing; the\n"
+    "                              project takes its name) from the project file in PROJECT_FOLDER (named\n"
+    "                              after the folder); LIBRARIES is taken from PROGRAM_FOLDER, by default\n"
+    "                              the folder that holds PROJECT_FOLDER's parent (the installation)\n";
 
 int Usage(const std::string& problem) {
     std::cerr << "guxgen: " << problem << "\n\n" << kUsage;
@@ -70,23 +72,65 @@ int WriteDefault(const std::filesystem::path& folder) {
     return 0;
 }
 
-int Generate(const std::filesystem::path& programFolder, const std::string& projectName,
-             const std::string& targetName) {
+// An absolute path without "." or ".." and without a closing separator, so that its name is the folder's.
+std::filesystem::path FolderPath(const std::string& argument) {
+    std::filesystem::path path = std::filesystem::absolute(argument).lexically_normal();
+    return path.has_filename() ? path : path.parent_path();
+}
+
+int Generate(const gux::GenerationPaths& paths) {
     // The generated program rebuilds its interface from the embedded project file, so it must be sound.
     std::unique_ptr<gux::Project> project;
-    const std::filesystem::path file =
-        gux::ProjectFilePath(gux::ProjectFolder(programFolder, projectName), projectName);
-    if (const int failed = Load(file, project)) return failed;
-    const std::filesystem::path target = gux::FortranProgramFolder(programFolder, targetName);
-    std::error_code error;
-    std::filesystem::create_directories(target, error);
-    if (error) {
-        std::cerr << "guxgen: cannot create " << target.string() << ": " << error.message() << '\n';
+    const std::string projectName = gux::FolderName(paths.ProjectFolder);
+    if (const int failed = Load(gux::ProjectFilePath(paths.ProjectFolder, projectName), project)) return failed;
+    if (!std::filesystem::is_directory(gux::LibrariesFolder(paths.ProgramFolder))) {
+        std::cerr << "guxgen: " << paths.ProgramFolder.string()
+                  << " holds no LIBRARIES folder; name the installation with --home PROGRAM_FOLDER\n";
         return 1;
     }
-    gux::GenerateCvfProject({programFolder, projectName, targetName});
-    std::cout << "Generated " << target.string() << '\n';
+    std::error_code error;
+    std::filesystem::create_directories(paths.TargetFolder, error);
+    if (error) {
+        std::cerr << "guxgen: cannot create " << paths.TargetFolder.string() << ": " << error.message() << '\n';
+        return 1;
+    }
+    // Generating into the project's own folder would copy its images onto themselves.
+    if (std::filesystem::equivalent(paths.TargetFolder, paths.ProjectFolder, error)) {
+        std::cerr << "guxgen: the target folder must not be the project folder\n";
+        return 1;
+    }
+    const gux::GenerationResult result = gux::GenerateCvfProject(*project, paths);
+    if (!result.Status.Ok()) {
+        std::cerr << "guxgen: generation stopped: " << result.Status.Reason << '\n';
+        return 1;
+    }
+    std::cout << "Generated " << paths.TargetFolder.string() << " from " << projectName << ":\n";
+    for (const std::string& name : result.Written) std::cout << "  " << name << '\n';
+    if (!result.Missing.empty()) {
+        std::cout << "Missing, not copied:\n";
+        for (const std::string& file : result.Missing) std::cout << "  " << file << '\n';
+    }
     return 0;
+}
+
+int GenerateCommand(const std::vector<std::string>& args) {
+    std::vector<std::string> folders;
+    std::string home;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] != "--home") {
+            folders.push_back(args[i]);
+        } else if (i + 1 < args.size() && home.empty()) {
+            home = args[++i];
+        } else {
+            return Usage("\"--home\" takes one PROGRAM_FOLDER, once");
+        }
+    }
+    if (folders.size() != 2) return Usage("\"generate\" takes PROJECT_FOLDER and TARGET_FOLDER");
+    gux::GenerationPaths paths;
+    paths.ProjectFolder = FolderPath(folders[0]);
+    paths.TargetFolder = FolderPath(folders[1]);
+    paths.ProgramFolder = home.empty() ? paths.ProjectFolder.parent_path().parent_path() : FolderPath(home);
+    return Generate(paths);
 }
 
 }  // namespace
@@ -106,8 +150,7 @@ int main(int argc, char** argv) {
         return WriteDefault(args[1]);
     }
     if (command == "generate") {
-        if (args.size() != 4) return Usage("\"generate\" takes exactly three arguments");
-        return Generate(args[1], args[2], args[3]);
+        return GenerateCommand(args);
     }
     return Usage("unknown command \"" + command + "\"");
 }

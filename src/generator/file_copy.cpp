@@ -1,12 +1,33 @@
 #include "generator/file_copy.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace gux {
+namespace {
 
-void CopyReplacing(const std::filesystem::path& source, const std::filesystem::path& destination) {
-    std::error_code ignored;
-    std::filesystem::copy_file(source, destination, std::filesystem::copy_options::overwrite_existing, ignored);
+void AddOnce(std::vector<std::string>& names, std::string name) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+}
+
+}  // namespace
+
+void CopyInto(const std::filesystem::path& source, const std::filesystem::path& targetFolder, std::string_view name,
+              GenerationResult& result) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(source, error)) {
+        AddOnce(result.Missing, source.string());
+        return;
+    }
+    const std::filesystem::path destination = targetFolder / name;
+    std::filesystem::copy_file(source, destination, std::filesystem::copy_options::overwrite_existing, error);
+    if (error) {
+        result.Status = FileStatus::Failure(FileErrorKind::CannotWrite, "Cannot copy \"" + source.string() +
+                                                                            "\" to \"" + destination.string() +
+                                                                            "\": " + error.message() + ".");
+        return;
+    }
+    AddOnce(result.Written, std::string(name));
 }
 
 }  // namespace gux

@@ -2,10 +2,14 @@
 
 #include <filesystem>
 
+#include "generator/generate_cvf_project.h"
+
 namespace gux {
 
-// Copies `source` to `destination`, replacing an existing file. A file that cannot be copied (its source
-// is missing) is simply left out of the generated project, and the generation goes on.
-void CopyReplacing(const std::filesystem::path& source, const std::filesystem::path& destination);
+// Copies `source` into `targetFolder` under `name`, replacing an existing file, and records the outcome in
+// `result`: a copied file once in Written, a missing source once in Missing (the generation goes on
+// without it), a copy that fails although its source exists as the failure in Status.
+void CopyInto(const std::filesystem::path& source, const std::filesystem::path& targetFolder, std::string_view name,
+              GenerationResult& result);
 
 }  // namespace gux

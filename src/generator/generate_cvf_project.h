@@ -3,21 +3,36 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "model/file_status.h"
+#include "model/records.h"
 
 namespace gux {
 
 // The name under which the project file is embedded in every generated project.
 inline constexpr std::string_view kEmbeddedProjectFileName = "GUX_GUI.gux";
 
-// Where a generation reads and writes.
+// Where a generation reads and writes. The names of the project and of the generated project are the
+// names of their folders.
 struct GenerationPaths {
-    std::filesystem::path ProgramFolder;  // the wizard's folder, holding "Projects", "LIBRARIES", "FORTRAN PROGRAMS"
-    std::string ProjectName;              // trimmed; the current project's folder and file name
-    std::string TargetName;               // trimmed; the generated project's folder and the name of its resource script
+    std::filesystem::path ProgramFolder;  // the installation: its "LIBRARIES" folder holds the support files
+    std::filesystem::path ProjectFolder;  // the saved project file "<folder name>.gux" and its images
+    std::filesystem::path TargetFolder;   // the generated project; it must exist
 };
 
-// Fills the generated project's folder, which the caller has created: the saved project file as
-// "GUX_GUI.gux", then the support files from "LIBRARIES".
-void GenerateCvfProject(const GenerationPaths& paths);
+struct [[nodiscard]] GenerationResult {
+    // The first file that could not be written or copied; the generation stopped there.
+    FileStatus Status;
+    // File names placed in the target folder, in the order they were written or copied, each once.
+    std::vector<std::string> Written;
+    // Paths of files that should have been copied but do not exist; the generation went on without them.
+    std::vector<std::string> Missing;
+};
+
+// Fills the target folder with a complete compiler project for `project`: the saved project file as
+// "GUX_GUI.gux", the support files from "LIBRARIES", the resource script with the images it names, the
+// manifest and the nine Fortran handler sources. Existing files of the same names are replaced.
+GenerationResult GenerateCvfProject(const Project& project, const GenerationPaths& paths);
 
 }  // namespace gux

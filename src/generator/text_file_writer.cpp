@@ -15,24 +15,61 @@ std::size_t CommentMarkEnd(std::string_view line) {
     return mark + 1;
 }
 
-bool IsLineBreak(char c) {
-    return c == '\r' || c == '\n';
+bool IsControl(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code < 0x20 || code == 0x7F;
+}
+
+// Blanks and the control characters that are written as blanks.
+bool IsBlankLike(char c) {
+    return c == ' ' || IsControl(c);
+}
+
+// Appends `text` with its control characters as blanks.
+void AppendWithoutControls(std::string& out, std::string_view text) {
+    const std::size_t start = out.size();
+    out += text;
+    std::replace_if(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), IsControl, ' ');
+}
+
+// `text` without the blank-like characters that begin it.
+std::string_view AdjustedLeft(std::string_view text) {
+    const auto first = std::find_if_not(text.begin(), text.end(), IsBlankLike);
+    return text.substr(static_cast<std::size_t>(first - text.begin()));
+}
+
+// Removes the blanks at the end of `out`, but none before `start`.
+void TrimFrom(std::string& out, std::size_t start) {
+    while (out.size() > start && out.back() == ' ') out.pop_back();
 }
 
 }  // namespace
 
 void AppendFreeText(std::string& out, std::string_view visible) {
-    // Line breaks become blanks and blanks are trimmed, so breaks at either end go with the blanks.
-    constexpr std::string_view kBlankOrBreak = " \r\n";
-    const std::size_t first = visible.find_first_not_of(kBlankOrBreak);
-    if (first == std::string_view::npos) return;
     const std::size_t start = out.size();
-    out += visible.substr(first, visible.find_last_not_of(kBlankOrBreak) - first + 1);
-    std::replace_if(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), IsLineBreak, ' ');
+    AppendWithoutControls(out, AdjustedLeft(visible));
+    TrimFrom(out, start);
 }
 
 FileStatus TextFileWriter::Save(const std::filesystem::path& file) const {
     return WriteFileAtomically(file, contents_);
+}
+
+void TextFileWriter::Put(const Column& column) {
+    contents_ += column.Text;
+    if (column.Text.size() < column.Width) {
+        contents_.append(column.Width - column.Text.size(), ' ');
+    } else {
+        contents_ += ' ';
+    }
+}
+
+void TextFileWriter::PutPiece(std::string_view visible, std::size_t first, std::size_t count) {
+    const std::string_view adjusted = AdjustedLeft(visible);
+    if (first >= adjusted.size()) return;
+    const std::size_t start = contents_.size();
+    AppendWithoutControls(contents_, adjusted.substr(first, count));
+    TrimFrom(contents_, start);
 }
 
 void TextFileWriter::EndLine(std::size_t start) {

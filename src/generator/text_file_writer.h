@@ -15,9 +15,33 @@ namespace gux {
 inline constexpr std::size_t kFortranRecordLength = 132;
 
 // Appends free text from the model (captions, descriptions, names) as every generated file shows it:
-// `visible` is the text already cut at its first NUL; line breaks become blanks, since a break inside a
-// comment line would end the comment; blanks are removed at both ends.
+// `visible` is the text already cut at its first NUL; control characters (line breaks, TABs) become blanks,
+// since a break inside a comment line would end the comment; blanks are removed at both ends.
 void AppendFreeText(std::string& out, std::string_view visible);
+
+// The free text of a model field, prepared as above.
+template <std::size_t N>
+std::string FreeText(const FixedText<N>& text) {
+    std::string out;
+    AppendFreeText(out, text.Visible());
+    return out;
+}
+
+// Characters [First, First + Count) of a field's prepared free text, with the blanks that end the piece
+// removed: a long description is shown in pieces of fixed length.
+template <std::size_t N>
+struct FreeTextPiece {
+    const FixedText<N>& Text;
+    std::size_t First;
+    std::size_t Count;
+};
+
+// A fixed-width column: the text padded with blanks to `Width`. A text that does not fit is written whole,
+// followed by one blank, so that it never runs into the next column.
+struct Column {
+    std::string_view Text;
+    std::size_t Width;
+};
 
 // Which lines may go on in a further line when they are longer than a record.
 enum class RecordLimit {
@@ -49,10 +73,16 @@ private:
     void Put(std::string_view literal) { contents_ += literal; }
     void Put(std::int32_t number) { contents_ += std::to_string(number); }
     void Put(char) = delete;  // a single character would otherwise be written as its code
+    void Put(const Column& column);
     template <std::size_t N>
     void Put(const FixedText<N>& text) {
         AppendFreeText(contents_, text.Visible());
     }
+    template <std::size_t N>
+    void Put(const FreeTextPiece<N>& piece) {
+        PutPiece(piece.Text.Visible(), piece.First, piece.Count);
+    }
+    void PutPiece(std::string_view visible, std::size_t first, std::size_t count);
 
     // Ends the line that begins at `start` in the contents.
     void EndLine(std::size_t start);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 // The folders beside the wizard's program: the archive of projects, the generated compiler projects and
@@ -21,6 +22,11 @@ inline std::filesystem::path ProjectFolder(const std::filesystem::path& programF
 inline std::filesystem::path FortranProgramFolder(const std::filesystem::path& programFolder,
                                                   std::string_view targetName) {
     return programFolder / kFortranProgramsFolderName / targetName;
+}
+
+// The name of a folder, also when its path ends in a separator.
+inline std::string FolderName(const std::filesystem::path& folder) {
+    return (folder.has_filename() ? folder.filename() : folder.parent_path().filename()).string();
 }
 
 inline std::filesystem::path LibrariesFolder(const std::filesystem::path& programFolder) {

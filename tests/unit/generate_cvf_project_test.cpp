@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "file_bytes.h"
+#include "model/default_project.h"
 #include "temp_folder.h"
 
 namespace gux {
@@ -27,9 +29,13 @@ protected:
             PutFileBytes(Libraries() / name, std::string("contents of ") + name);
         }
         std::filesystem::create_directories(Target());
+        FillDefaultProject(*project_);
+        project_->Parameters.WallpaperPresent = 0;
     }
 
-    [[nodiscard]] GenerationPaths Paths() const { return {folder_.Path(), "My project", "Demo"}; }
+    [[nodiscard]] GenerationResult Generate() const {
+        return GenerateCvfProject(*project_, {folder_.Path(), ProjectFile().parent_path(), Target()});
+    }
     [[nodiscard]] std::filesystem::path ProjectFile() const {
         return folder_.Path() / "Projects" / "My project" / "My project.gux";
     }
@@ -46,26 +52,30 @@ protected:
 
 private:
     TempFolder folder_;
+    std::unique_ptr<Project> project_ = std::make_unique<Project>();
 };
 
 TEST_F(GenerateCvfProjectTest, CopiesTheProjectFileAndTheSupportFiles) {
-    GenerateCvfProject(Paths());
+    const GenerationResult result = Generate();
 
-    const std::set<std::string> expected{"GUX_GUI.gux",         "MSImg32.Lib", "GUX.lib",
-                                         "resource.h",          "resource.fd", "GUX_User_On_Init.f90",
-                                         "GUX_User_On_Exit.f90"};
-    EXPECT_EQ(TargetFiles(), expected);
+    ASSERT_TRUE(result.Status.Ok()) << result.Status.Reason;
+    const std::vector<std::string> copies(result.Written.begin(), result.Written.begin() + 7);
+    const std::vector<std::string> expected{"GUX_GUI.gux", "MSImg32.Lib",          "GUX.lib",
+                                            "resource.h",  "resource.fd",          "GUX_User_On_Init.f90",
+                                            "GUX_User_On_Exit.f90"};
+    EXPECT_EQ(copies, expected);
+    EXPECT_TRUE(result.Missing.empty());
     EXPECT_EQ(FileBytes(Target() / "GUX_GUI.gux"), kProjectBytes);
     EXPECT_EQ(FileBytes(Target() / "GUX.lib"), "contents of GUX.lib");
     EXPECT_EQ(FileBytes(Target() / "GUX_User_On_Exit.f90"), "contents of GUX_User_On_Exit.f90");
 }
 
 TEST_F(GenerateCvfProjectTest, GeneratingAgainOverwritesEveryCopy) {
-    GenerateCvfProject(Paths());
+    ASSERT_TRUE(Generate().Status.Ok());
     PutFileBytes(Libraries() / "resource.h", "changed resource.h");
     PutFileBytes(ProjectFile(), "saved again");
 
-    GenerateCvfProject(Paths());
+    ASSERT_TRUE(Generate().Status.Ok());
 
     EXPECT_EQ(FileBytes(Target() / "resource.h"), "changed resource.h");
     EXPECT_EQ(FileBytes(Target() / "GUX_GUI.gux"), "saved again");
@@ -75,11 +85,13 @@ TEST_F(GenerateCvfProjectTest, AMissingSourceIsLeftOutAndTheRestIsCopied) {
     std::filesystem::remove(Libraries() / "GUX.lib");
     std::filesystem::remove(Libraries() / "resource.fd");
 
-    GenerateCvfProject(Paths());
+    const GenerationResult result = Generate();
 
-    const std::set<std::string> expected{"GUX_GUI.gux", "MSImg32.Lib", "resource.h", "GUX_User_On_Init.f90",
-                                         "GUX_User_On_Exit.f90"};
-    EXPECT_EQ(TargetFiles(), expected);
+    ASSERT_TRUE(result.Status.Ok()) << result.Status.Reason;
+    const std::vector<std::string> missing{(Libraries() / "GUX.lib").string(), (Libraries() / "resource.fd").string()};
+    EXPECT_EQ(result.Missing, missing);
+    EXPECT_EQ(TargetFiles().count("GUX.lib"), 0u);
+    EXPECT_EQ(TargetFiles().count("resource.h"), 1u);
 }
 
 }  // namespace
