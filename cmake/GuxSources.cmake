@@ -3,8 +3,12 @@
 set(GUX_SRC ${CMAKE_SOURCE_DIR}/src)
 file(GLOB_RECURSE GUX_CORE_SOURCES CONFIGURE_DEPENDS
   ${GUX_SRC}/model/*.cpp ${GUX_SRC}/generator/*.cpp ${GUX_SRC}/shell/*.cpp
-  ${GUX_SRC}/preview/*.cpp ${GUX_SRC}/editors/*.cpp)
+  ${GUX_SRC}/preview/*.cpp ${GUX_SRC}/editors/*.cpp ${GUX_SRC}/win/*.cpp)
 list(FILTER GUX_CORE_SOURCES EXCLUDE REGEX "_win\\.cpp$")
+
+# The Win32 side of the wizard (Windows tree only): everything named "_win.cpp" except the entry point.
+file(GLOB_RECURSE GUX_WIN_SOURCES CONFIGURE_DEPENDS
+  ${GUX_SRC}/shell/*_win.cpp ${GUX_SRC}/preview/*_win.cpp ${GUX_SRC}/editors/*_win.cpp ${GUX_SRC}/win/*_win.cpp)
 
 function(gux_core_library name)
   add_library(${name} STATIC ${GUX_CORE_SOURCES})

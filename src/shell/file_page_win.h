@@ -1,0 +1,58 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <optional>
+
+#include "shell/page_window_win.h"
+#include "shell/project_commands.h"
+#include "win/win32_ui_win.h"
+#include "win/window_thunk_win.h"
+
+namespace gux {
+
+class Wizard;
+
+// Button ids of the File page, named after their captions.
+inline constexpr int kCmdCreateNewProject = 1;
+inline constexpr int kCmdLoadProjectFromArchive = 2;
+inline constexpr int kCmdSaveCurrentProjectAs = 3;
+inline constexpr int kCmdGenerateFortranProgram = 4;
+inline constexpr int kCmdPreviewProgram = 5;
+inline constexpr int kFileTreeId = 1;
+
+// The File page: the project commands on the left, the current project's structure and particulars
+// (`CurrentProjectPanel`) on the right.
+class FilePage : public PageWindow, public win::DialogBase<FilePage> {
+public:
+    static std::unique_ptr<FilePage> Create(Wizard& wizard, HWND mainWindow);
+    explicit FilePage(Wizard& wizard) : wizard_(wizard) {}
+    ~FilePage() override;
+
+    [[nodiscard]] HWND PageHwnd() const override { return Hwnd(); }
+    [[nodiscard]] HWND Tree() const { return tree_; }
+
+    // Copies the current project's name, description, author and date into the panel.
+    void RefreshProjectPanel();
+
+    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    void OnInitDialog();
+    void OnCommand(int id, int notification, HWND control);
+    void RunCommand(CommandResult (*command)(Session&, Ui&));
+
+    HWND AddControl(DWORD exStyle, const char* className, const char* text, DWORD style, int x, int y, int width,
+                    int height, int id, HFONT font);
+
+    Wizard& wizard_;
+    std::optional<win::Win32Ui> ui_;
+    HWND tree_ = nullptr;
+    HWND nameValue_ = nullptr;
+    HWND descriptionValue_ = nullptr;
+    HWND designerValue_ = nullptr;
+    HWND createdValue_ = nullptr;
+};
+
+}  // namespace gux

@@ -1,0 +1,113 @@
+#include "shell/main_window_win.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "shell/about_page_win.h"
+#include "shell/edit_page_win.h"
+#include "shell/file_page_win.h"
+#include "shell/startup.h"
+
+namespace gux {
+namespace {
+
+int CommandOf(MainPage page) { return 1000 + static_cast<int>(page); }
+
+}  // namespace
+
+MainWindow::~MainWindow() {
+    pageWindow_.reset();
+    if (Hwnd() != nullptr) DestroyWindow(Hwnd());
+}
+
+HWND MainWindow::Create(HWND backdrop, bool animate) {
+    const int x = (GetSystemMetrics(SM_CXSCREEN) - kMainWindowWidth) / 2;
+    const int y = (GetSystemMetrics(SM_CYSCREEN) - kMainWindowHeight) / 2;
+    HWND window = CreateWindowExA(WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE | WS_EX_STATICEDGE, "WizardMainWindowClass",
+                                  kMainWindowTitle, WS_CAPTION | WS_SYSMENU, x, y, kMainWindowWidth, kMainWindowHeight,
+                                  backdrop, nullptr, wizard_.Instance(), this);
+    if (window == nullptr) return nullptr;
+    if (animate) {
+        AnimateWindow(window, kAppearanceMs, AW_CENTER | AW_ACTIVATE | AW_SLIDE);
+    } else {
+        ShowWindow(window, SW_SHOWNORMAL);
+        UpdateWindow(window);
+    }
+    return window;
+}
+
+LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE: return OnCreate();
+        case WM_COMMAND: OnCommand(LOWORD(wParam)); return 0;
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == SC_CLOSE && !OnSysCommandClose()) return 0;
+            return Default(message, wParam, lParam);
+        case WM_DESTROY: OnDestroy(); return 0;
+        default: return Default(message, wParam, lParam);
+    }
+}
+
+LRESULT MainWindow::OnCreate() {
+    menu_ = CreateMenu();
+    AppendMenuA(menu_, MF_STRING, kCmdFile, "File");
+    AppendMenuA(menu_, MF_STRING, kCmdEdit, "Edit");
+    AppendMenuA(menu_, MF_STRING, kCmdAbout, "About");
+    EnableMenuItem(menu_, kCmdAbout, MF_BYCOMMAND | MF_GRAYED);
+    SetMenu(Hwnd(), menu_);
+    page_ = MainPage::About;
+
+    statusBar_ = CreateStatusWindowA(WS_CHILD | WS_VISIBLE, "", Hwnd(), kStatusBarId);
+    SendMessageA(statusBar_, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(kStatusPartEdges));
+    SendMessageA(statusBar_, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(kStatusProgramText));
+    SendMessageA(statusBar_, SB_SETTEXTA, 2, reinterpret_cast<LPARAM>(kStatusReadyText));
+    ShowProjectName();
+    OpenPage(MainPage::About);
+    return 0;
+}
+
+void MainWindow::ShowProjectName() {
+    const std::string name = wizard_.CurrentSession().ProjectToLoad;
+    SendMessageA(statusBar_, SB_SETTEXTA, 1, reinterpret_cast<LPARAM>(name.c_str()));
+}
+
+void MainWindow::OnCommand(int id) {
+    if (id == kCmdFile || id == kCmdEdit || id == kCmdAbout) SwitchTo(static_cast<MainPage>(id - 1000));
+}
+
+void MainWindow::SwitchTo(MainPage page) {
+    if (page == page_) return;
+    EnableMenuItem(menu_, CommandOf(page), MF_BYCOMMAND | MF_GRAYED);
+    EnableMenuItem(menu_, CommandOf(page_), MF_BYCOMMAND | MF_ENABLED);
+    DrawMenuBar(Hwnd());
+    previousPage_ = page_;
+    page_ = page;
+    OpenPage(page);
+}
+
+void MainWindow::OpenPage(MainPage page) {
+    // The property editor lives on the Edit page and goes with it.
+    wizard_.CloseEditor();
+    pageWindow_.reset();
+    switch (page) {
+        case MainPage::File: pageWindow_ = FilePage::Create(wizard_, Hwnd()); break;
+        case MainPage::Edit: pageWindow_ = EditPage::Create(wizard_, Hwnd()); break;
+        case MainPage::About: pageWindow_ = AboutPage::Create(wizard_, Hwnd()); break;
+    }
+}
+
+bool MainWindow::OnSysCommandClose() {
+    if (!wizard_.CurrentSession().ProjectNotSaved) return true;
+    const int answer = MessageBoxA(Hwnd(), kUnsavedProjectQuestion, kWarningCaption,
+                                   MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL);
+    return answer != IDYES;
+}
+
+void MainWindow::OnDestroy() {
+    wizard_.CloseEditor();
+    pageWindow_.reset();
+    wizard_.OnMainWindowDestroyed();
+}
+
+}  // namespace gux

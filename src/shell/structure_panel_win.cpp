@@ -1,0 +1,87 @@
+#include "shell/structure_panel_win.h"
+
+#include <commctrl.h>
+
+#include "shell/editor_selection.h"
+#include "shell/main_window_win.h"
+#include "shell/structure_tree_win.h"
+#include "shell/wizard_win.h"
+
+namespace gux {
+
+StructurePanel::~StructurePanel() {
+    if (Hwnd() != nullptr) DestroyWindow(Hwnd());
+}
+
+HWND StructurePanel::Create(HWND page, const RECT& area) {
+    return CreateWindowExA(WS_EX_CLIENTEDGE, "WizardDescriptionWindowClass", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
+                           area.left, area.top, area.right - area.left, area.bottom - area.top, page, nullptr,
+                           wizard_.Instance(), this);
+}
+
+LRESULT StructurePanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE: return OnCreate();
+        case WM_PAINT: OnPaint(); return 0;
+        case WM_NOTIFY: return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
+        case WM_COMMAND:
+            // "Preview" (id 2) starts the preview, which comes with its own part.
+            return 0;
+        default: return Default(message, wParam, lParam);
+    }
+}
+
+LRESULT StructurePanel::OnCreate() {
+    RECT client{};
+    GetClientRect(Hwnd(), &client);
+    const int l = client.left;
+    const int t = client.top;
+    const int r = client.right;
+    const int b = client.bottom;
+    tree_ = CreateWindowExA(WS_EX_CLIENTEDGE, WC_TREEVIEWA, "",
+                            WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
+                            l + 10, t + 30, r - l - 20, b - t - 80, Hwnd(),
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPanelTreeId)), wizard_.Instance(), nullptr);
+    previewButton_ = CreateWindowExA(WS_EX_STATICEDGE | WS_EX_CLIENTEDGE, "button", "Preview",
+                                     WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, l + 10, b - 40, r - l - 20, 30, Hwnd(),
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPanelPreviewId)), wizard_.Instance(),
+                                     nullptr);
+    SendMessageA(previewButton_, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(wizard_.Resources().Font(ShellFont::CommandButton)), FALSE);
+    SendMessageA(tree_, TVM_SETBKCOLOR, 0, static_cast<LPARAM>(RGB(224, 224, 224)));
+    SendMessageA(tree_, TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(wizard_.Resources().TreeImages.Get()));
+    Rebuild(kProgramItemCode);
+    return 0;
+}
+
+void StructurePanel::Rebuild(int codeToSelect) {
+    rebuilding_ = true;
+    ClearStructureTree(tree_);
+    RebuildStructureTree(tree_, *wizard_.CurrentSession().Current, codeToSelect);
+    rebuilding_ = false;
+}
+
+void StructurePanel::OnPaint() {
+    win::PaintScope paint(Hwnd());
+    RECT area{};
+    GetClientRect(Hwnd(), &area);
+    area.top = 5;
+    SetBkMode(paint.Dc(), TRANSPARENT);
+    SetTextColor(paint.Dc(), RGB(15, 15, 15));
+    win::SelectionScope font(paint.Dc(), wizard_.Resources().Font(ShellFont::Value));
+    DrawTextA(paint.Dc(), kPanelTitle, -1, &area, DT_CENTER | DT_SINGLELINE);
+}
+
+LRESULT StructurePanel::OnNotify(const NMHDR& header) {
+    if (header.hwndFrom != tree_ || (header.code != TVN_SELCHANGEDA && header.code != TVN_SELCHANGEDW)) return 0;
+    if (rebuilding_) return 0;
+    const MainWindow* main = wizard_.Main();
+    if (main == nullptr || main->Page() != MainPage::Edit) return 0;
+    // The item's lParam sits at the same place in the ANSI and the wide notification.
+    const auto& change = reinterpret_cast<const NMTREEVIEWA&>(header);
+    if (change.itemNew.hItem == nullptr) return 0;
+    wizard_.OpenEditor(DecodeItemCode(static_cast<int>(change.itemNew.lParam)));
+    return 0;
+}
+
+}  // namespace gux

@@ -1,0 +1,36 @@
+#include "shell/structure_tree_win.h"
+
+#include <commctrl.h>
+
+#include <vector>
+
+#include "shell/structure_tree_items.h"
+
+namespace gux {
+
+void ClearStructureTree(HWND tree) { SendMessageA(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT)); }
+
+void RebuildStructureTree(HWND tree, const Project& project, int codeToSelect) {
+    const std::vector<StructureTreeItem> items = StructureTreeItems(project);
+    std::vector<HTREEITEM> handles;
+    handles.reserve(items.size());
+    for (const StructureTreeItem& item : items) {
+        TVINSERTSTRUCTA insert{};
+        const bool root = item.Parent < 0;
+        insert.hParent = root ? TVI_ROOT : handles.at(static_cast<std::size_t>(item.Parent));
+        insert.hInsertAfter = root ? TVI_FIRST : TVI_LAST;
+        insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
+        insert.item.pszText = const_cast<char*>(item.Text.c_str());
+        insert.item.iImage = static_cast<int>(item.Image);
+        insert.item.iSelectedImage = static_cast<int>(item.Image);
+        insert.item.lParam = item.Code;
+        handles.push_back(reinterpret_cast<HTREEITEM>(
+            SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert))));
+    }
+    if (handles.empty()) return;
+    const HTREEITEM selected = handles.at(static_cast<std::size_t>(ItemToSelect(items, codeToSelect)));
+    SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(selected));
+    SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(selected));
+}
+
+}  // namespace gux

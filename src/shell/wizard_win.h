@@ -1,0 +1,94 @@
+#pragma once
+
+#include <windows.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "shell/editor_selection.h"
+#include "shell/session.h"
+#include "shell/shell_resources_win.h"
+
+namespace gux {
+
+class BackdropWindow;
+class MainWindow;
+
+// The pages of the main window, as the menu numbers them (command id = 1000 + page).
+enum class MainPage { File = 1, Edit = 2, About = 3 };
+
+inline constexpr int kBackdropTimerId = 1;
+inline constexpr UINT kBackdropTimerMs = 2000;
+inline constexpr DWORD kAppearanceMs = 500;
+inline constexpr int kMainWindowWidth = 1020;
+inline constexpr int kMainWindowHeight = 760;
+
+// The whole running wizard: its resources, window classes, the session with the current project, the
+// backdrop and the main window. One instance lives for the run; tests make one per test against a
+// temporary program folder.
+class Wizard {
+public:
+    explicit Wizard(HINSTANCE instance);
+    ~Wizard();
+    Wizard(const Wizard&) = delete;
+    Wizard& operator=(const Wizard&) = delete;
+
+    // Everything before the first window: common controls, classes, pictures, fonts, brushes, the
+    // program folder and the default project (whose folder becomes the current directory). Returns an
+    // empty text, or the critical error to show.
+    [[nodiscard]] std::string Initialise(const std::filesystem::path& programFolder);
+
+    // The full-screen backdrop; its timer opens the main window two seconds later.
+    HWND CreateBackdrop(bool animate);
+    // The main window with its About page, owned by the backdrop.
+    HWND CreateMainWindow(bool animate);
+    // Runs until the backdrop is gone; returns the exit code.
+    int RunMessageLoop();
+
+    // The backdrop's timer: the first tick opens the main window, later ticks end the program once the
+    // main window is gone.
+    void OnBackdropTick();
+    void OnMainWindowDestroyed();
+
+    // The structure panel's selection: the element the property editor shows from now on.
+    void OpenEditor(const EditorSelection& selection);
+    void CloseEditor();
+    [[nodiscard]] std::optional<EditorSelection> OpenEditorSelection() const { return editorSelection_; }
+
+    // After a command replaced or renamed the current project.
+    void OnProjectChanged();
+
+    [[nodiscard]] HINSTANCE Instance() const { return instance_; }
+    [[nodiscard]] Session& CurrentSession() { return session_; }
+    [[nodiscard]] const ShellResources& Resources() const { return resources_; }
+    [[nodiscard]] HWND BackdropHwnd() const;
+    [[nodiscard]] HWND MainHwnd() const;
+    [[nodiscard]] MainWindow* Main() { return mainWindow_.get(); }
+
+private:
+    void DestroyWindows();
+
+    HINSTANCE instance_;
+    Session session_;
+    ShellResources resources_;
+    bool classesRegistered_ = false;
+    std::unique_ptr<BackdropWindow> backdrop_;
+    std::unique_ptr<MainWindow> mainWindow_;
+    bool mainWindowOpened_ = false;
+    std::optional<EditorSelection> editorSelection_;
+    // The property editor's window and its current page, offered every message first (none yet).
+    HWND editorWindow_ = nullptr;
+    HWND editorPage_ = nullptr;
+};
+
+using MessageBoxFunction = int(WINAPI*)(HWND, LPCSTR, LPCSTR, UINT);
+
+// True when the screen is large enough; otherwise shows the refusal through `show` and returns false.
+bool CheckScreenSize(int width, int height, MessageBoxFunction show = &MessageBoxA);
+
+// The body of WinMain: the screen check, initialisation, the backdrop and the message loop.
+int RunWizard(HINSTANCE instance);
+
+}  // namespace gux

@@ -1,0 +1,41 @@
+#include "win/win32_ui_win.h"
+
+#include <string>
+
+#include "model/program_folders.h"
+#include "model/project_file.h"
+#include "model/project_head.h"
+#include "shell/name_dialog_win.h"
+
+namespace gux::win {
+
+UINT Win32Ui::MessageBoxFlags(MessageStyle style) {
+    switch (style) {
+        case MessageStyle::Error: return MB_ICONHAND | MB_TASKMODAL;
+        case MessageStyle::Notice: return MB_ICONINFORMATION | MB_TASKMODAL;
+        case MessageStyle::Question: return MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL;
+        case MessageStyle::StopQuestion: return MB_YESNO | MB_ICONHAND | MB_TASKMODAL;
+    }
+    return MB_ICONHAND | MB_TASKMODAL;
+}
+
+Answer Win32Ui::ShowMessage(std::string_view text, std::string_view caption, MessageStyle style) {
+    const int pressed =
+        MessageBoxA(owner_, std::string(text).c_str(), std::string(caption).c_str(), MessageBoxFlags(style));
+    switch (pressed) {
+        case IDYES: return Answer::Yes;
+        case IDNO: return Answer::No;
+        default: return Answer::Ok;
+    }
+}
+
+NameDialogOutcome Win32Ui::RunNameDialog(NameDialogKind kind, const std::vector<std::string>& entries,
+                                         std::string_view preselected) {
+    const ProjectDescriber describe = [this](const std::string& name) {
+        const auto file = ProjectFilePath(ProjectFolder(programFolder_, name), name);
+        return ReadProjectHeadDescription(file).value_or(std::string{});
+    };
+    return RunNameDialogWindow(instance_, owner_, kind, entries, preselected, describe);
+}
+
+}  // namespace gux::win
