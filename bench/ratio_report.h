@@ -14,8 +14,11 @@
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
+        // With repetitions, the mean stands for the benchmark.
         for (const Run& run : runs) {
-            if (run.iterations > 0) seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            const bool aggregate = run.run_type == Run::RT_Aggregate;
+            if (run.error_occurred || (aggregate && run.aggregate_name != "mean")) continue;
+            seconds_[run.run_name.str()] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }

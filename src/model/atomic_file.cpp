@@ -7,6 +7,13 @@
 namespace gux {
 
 FileStatus WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+    return WriteFileAtomically(file, [bytes](std::ostream& out) {
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    });
+}
+
+FileStatus WriteFileAtomically(const std::filesystem::path& file,
+                               const std::function<void(std::ostream&)>& writeContents) {
     std::filesystem::path temporary = file;
     temporary += ".tmp~";
     {
@@ -15,7 +22,7 @@ FileStatus WriteFileAtomically(const std::filesystem::path& file, std::string_vi
             return FileStatus::Failure(FileErrorKind::CannotOpen,
                                        "Cannot create the file \"" + temporary.string() + "\".");
         }
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        writeContents(out);
         out.close();
         if (!out) {
             std::error_code ignored;

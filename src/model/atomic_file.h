@@ -1,14 +1,20 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <ostream>
 #include <string_view>
 
 #include "model/file_status.h"
 
 namespace gux {
 
-// Writes `bytes` in binary to "<file>.tmp~" in the same folder, then renames it over `file`, so that a full
+// Writes in binary to "<file>.tmp~" in the same folder, then renames it over `file`, so that a full
 // disk or a crash never destroys the last good file.
 FileStatus WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+// The same, with the contents produced by `writeContents` into the temporary file's stream.
+FileStatus WriteFileAtomically(const std::filesystem::path& file,
+                               const std::function<void(std::ostream&)>& writeContents);
 
 }  // namespace gux

@@ -137,6 +137,16 @@ TEST(ProjectFile, WriteThenReadThroughTheFileSystem) {
     EXPECT_EQ(SerializeProject(*read), SerializeProject(*original));
     // Only the project file is left behind: no temporary file.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+
+    // A file cut short is refused when read from disk too, wherever the cut falls.
+    const auto size = std::filesystem::file_size(file);
+    for (const std::uintmax_t cut : {size - 1, size - 972, size / 2, std::uintmax_t{2636}}) {  // each shorter than the last
+        SCOPED_TRACE(cut);
+        std::filesystem::resize_file(file, cut);
+        const FileStatus status = ReadProjectFile(file, read);
+        EXPECT_EQ(status.Kind, FileErrorKind::Damaged);
+        EXPECT_NE(status.Reason.find("ends early"), std::string::npos) << status.Reason;
+    }
 }
 
 TEST(ProjectFile, MissingFileIsAnErrorNotACrash) {
