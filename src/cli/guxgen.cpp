@@ -22,10 +22,10 @@ constexpr const char* kUsage =
     "  guxgen check FILE.gux       verify a project file (exit 0 when sound, 1 with the reason otherwise)\n"
     "  guxgen default DIR          write \"Default project.gux\" into DIR\n"
     "  guxgen generate PROJECT_FOLDER TARGET_FOLDER [--home PROGRAM_FOLDER]\n"
-    "                              generate a CVF project into TARGET_FOLDER (created if missing; the\n"
-    "                              project takes its name) from the project file in PROJECT_FOLDER (named\n"
-    "                              after the folder); LIBRARIES is taken from PROGRAM_FOLDER, by default\n"
-    "                              the folder that holds PROJECT_FOLDER's parent (the installation)\n";
+    "                              generate the CVF project named after TARGET_FOLDER into it (created if\n"
+    "                              missing) from the project file in PROJECT_FOLDER (named after that\n"
+    "                              folder); the support files come from PROGRAM_FOLDER/LIBRARIES, by\n"
+    "                              default from the installation that holds PROJECT_FOLDER's parent\n";
 
 int Usage(const std::string& problem) {
     std::cerr << "guxgen: " << problem << "\n\n" << kUsage;
