@@ -63,10 +63,12 @@ void WriteButtonHandlers(const Project& project, TextFileWriter& writer) {
     WriteSubroutineHeader(writer, {"subroutine GUX_Button_OnInit(WndNumber,ButtonNumber,hWnd,hWndCtrl)",
                                    "integer*4 WndNumber,ButtonNumber,hWnd,hWndCtrl",
                                    {"! Purpose - initialization handler for created button(s)"},
-                                   {"!\t\t       WndNumber     - current window number",
-                                    "!\t\t       ButtonNumber  - current button number",
-                                    "!\t\t       hWnd          - current window handle",
-                                    "!\t\t       hWndCtrl      - current button handle"}});
+                                   {
+                                       "!\t\t       WndNumber     - current window number",
+                                       "!\t\t       ButtonNumber  - current button number",
+                                       "!\t\t       hWnd          - current window handle",
+                                       "!\t\t       hWndCtrl      - current button handle",
+                                   }});
     if (anyButton) {
         WriteWindowSelect(writer, project, "\t\t\tselect case(ButtonNumber)", EveryWindow,
                           [&](int window, const WindowRecord& record) {
@@ -84,10 +86,12 @@ void WriteButtonHandlers(const Project& project, TextFileWriter& writer) {
     WriteSubroutineHeader(writer, {"subroutine ButtonDefinedAction(WndNumber,ButtonNumber,ButtonHandle,wparam,lparam)",
                                    "integer*4 WndNumber,ButtonNumber,ButtonHandle,lparam,wparam",
                                    {"! Purpose - handler for created button(s)"},
-                                   {"!\t\t       WndNumber     - current window number",
-                                    "!\t\t       ButtonNumber  - current button number",
-                                    "!\t\t       ButtonHandle  - current button handle",
-                                    "!\t\t       lparam,wparam - parameters came from window procedure"}});
+                                   {
+                                       "!\t\t       WndNumber     - current window number",
+                                       "!\t\t       ButtonNumber  - current button number",
+                                       "!\t\t       ButtonHandle  - current button handle",
+                                       "!\t\t       lparam,wparam - parameters came from window procedure",
+                                   }});
     if (anyButton) {
         WriteWindowSelect(writer, project, "\t\t\tselect case(ButtonNumber)", EveryWindow,
                           [&](int, const WindowRecord& record) {

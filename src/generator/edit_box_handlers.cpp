@@ -46,10 +46,12 @@ void WriteEditBoxHandlers(const Project& project, TextFileWriter& writer) {
     WriteSubroutineHeader(writer, {"subroutine GUX_EditBox_OnInit(WndNumber,EditBoxNumber,hWnd,hWndCtrl)",
                                    "integer*4 WndNumber,EditBoxNumber,hWnd,hWndCtrl",
                                    {"! Purpose - set edit box caption at control creation"},
-                                   {"!\t\t       WndNumber     - current window number",
-                                    "!\t\t       EditBoxNumber - current edit box number",
-                                    "!\t\t       hWnd          - parent window handle",
-                                    "!\t\t       hWndCtrl      - control handle"}});
+                                   {
+                                       "!\t\t       WndNumber     - current window number",
+                                       "!\t\t       EditBoxNumber - current edit box number",
+                                       "!\t\t       hWnd          - parent window handle",
+                                       "!\t\t       hWndCtrl      - control handle",
+                                   }});
     if (anyEditBox) {
         WriteWindowSelect(writer, project, "\t\t\tselect case(EditBoxNumber)", EveryWindow,
                           [&](int window, const WindowRecord& record) {
@@ -70,10 +72,12 @@ void WriteEditBoxHandlers(const Project& project, TextFileWriter& writer) {
                           {"subroutine EditBoxDefinedAction(WndNumber,EditBoxNumber,EditBoxHandle,wparam,lparam)",
                            "integer*4 WndNumber,EditBoxNumber,EditBoxHandle,lparam,wparam",
                            {"! Purpose - handler for created edit box"},
-                           {"!\t\t       WndNumber     - current window number",
-                            "!\t\t       EditBoxNumber - current edit box number",
-                            "!\t\t       EditBoxHandle - current edit box handle",
-                            "!\t\t       lparam,wparam - parameters came from window procedure"}});
+                           {
+                               "!\t\t       WndNumber     - current window number",
+                               "!\t\t       EditBoxNumber - current edit box number",
+                               "!\t\t       EditBoxHandle - current edit box handle",
+                               "!\t\t       lparam,wparam - parameters came from window procedure",
+                           }});
     if (anyEditBox) {
         WriteWindowSelect(writer, project, "\t\t\tselect case(EditBoxNumber)", EveryWindow,
                           [&](int window, const WindowRecord& record) {

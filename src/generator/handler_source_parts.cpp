@@ -3,7 +3,9 @@
 namespace gux {
 
 std::string CommentRule(int hyphens) {
-    return "!" + std::string(static_cast<std::size_t>(hyphens), '-');
+    std::string rule("!");
+    rule.append(static_cast<std::size_t>(hyphens), '-');
+    return rule;
 }
 
 void WriteSubroutineHeader(TextFileWriter& writer, const SubroutineHeader& header) {

@@ -19,13 +19,13 @@ std::string CommentRule(int hyphens);
 
 inline const std::string kRule67 = CommentRule(67);
 // The rule that frames a control's block inside the inner select.
-inline const std::string kBlockRule = "\t\t\t\t" + CommentRule(56);
+inline const std::string kBlockRule = std::string("\t\t\t\t").append(CommentRule(56));
 // Fifteen blanks and "!": the indentation of the comments that list a control's management calls.
 inline constexpr std::string_view kCallComment = "               !";
 
 struct SubroutineHeader {
-    std::string_view Signature;    // "subroutine Name(arguments)"
-    std::string_view Declaration;  // "integer*4 arguments"
+    std::string_view Signature;                          // "subroutine Name(arguments)"
+    std::string_view Declaration;                        // "integer*4 arguments"
     std::initializer_list<std::string_view> Purpose;     // "! Purpose - ..." and its continuation lines
     std::initializer_list<std::string_view> Parameters;  // one comment line per parameter
 };
@@ -43,8 +43,8 @@ void WriteSubroutineEnd(TextFileWriter& writer);
 // line, `innerSelect`, the blocks written by `writeBlocks(windowNumber, window)` and "\t\t\tend select",
 // then "\tend select".
 template <typename HasCase, typename WriteBlocks>
-void WriteWindowSelect(TextFileWriter& writer, const Project& project, std::string_view innerSelect,
-                       HasCase hasCase, WriteBlocks writeBlocks) {
+void WriteWindowSelect(TextFileWriter& writer, const Project& project, std::string_view innerSelect, HasCase hasCase,
+                       WriteBlocks writeBlocks) {
     writer.Line("\tselect case(WndNumber)");
     for (int number = 1; number <= project.Parameters.WindowCount; ++number) {
         const WindowRecord& window = project.Window(number);
@@ -84,7 +84,6 @@ struct ManagementCall {
 // P + "  You can use the next " + `functionWord` + " for control management :", one line per call of the
 // groups in order, P (P being the fifteen blanks and "!").
 void WriteManagementComment(TextFileWriter& writer, std::string_view functionWord,
-                            std::initializer_list<std::span<const ManagementCall>> callGroups, int window,
-                            int control);
+                            std::initializer_list<std::span<const ManagementCall>> callGroups, int window, int control);
 
 }  // namespace gux

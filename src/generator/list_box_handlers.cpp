@@ -45,8 +45,10 @@ void WritePreCreate(TextFileWriter& writer, const Project& project, int listBoxe
                                    "integer*4 WndNumber,ListBoxNumber",
                                    {"! Purpose - modify, if necessary the path for listbox with directory",
                                     "!           structure inside."},
-                                   {"!\t\t       WndNumber     - current window number",
-                                    "!\t\t       ListBoxNumber - current listbox number"}});
+                                   {
+                                       "!\t\t       WndNumber     - current window number",
+                                       "!\t\t       ListBoxNumber - current listbox number",
+                                   }});
     if (listBoxes == 0) {
         WriteDummyBody(writer, kNoListBoxes);
     } else if (ProjectTotal(project, DirectoryListBoxCount) == 0) {
@@ -69,10 +71,12 @@ void WriteListBoxHandlers(const Project& project, TextFileWriter& writer) {
     WriteSubroutineHeader(writer, {"subroutine GUX_ListBox_OnInit(WndNumber,ListBoxNumber,hWnd,hWndCtrl)",
                                    "integer*4 WndNumber,ListBoxNumber,hWnd,hWndCtrl",
                                    {"! Purpose - set listbox parameters (fill) at control creation"},
-                                   {"!\t\t       WndNumber     - current window number",
-                                    "!\t\t       ListBoxNumber - current listbox number",
-                                    "!\t\t       hWnd          - parent window handle",
-                                    "!\t\t       hWndCtrl      - control handle"}});
+                                   {
+                                       "!\t\t       WndNumber     - current window number",
+                                       "!\t\t       ListBoxNumber - current listbox number",
+                                       "!\t\t       hWnd          - parent window handle",
+                                       "!\t\t       hWndCtrl      - control handle",
+                                   }});
     if (listBoxes == 0) {
         WriteDummyBody(writer, kNoListBoxes);
     } else {
@@ -86,10 +90,12 @@ void WriteListBoxHandlers(const Project& project, TextFileWriter& writer) {
                           {"subroutine ListBoxDefinedAction(WndNumber,ListBoxNumber,ListBoxHandle,wparam,lparam)",
                            "integer*4 WndNumber,ListBoxNumber,ListBoxHandle,lparam,wparam",
                            {"! Purpose - handler for created listbox"},
-                           {"!\t\t       WndNumber     - current window number",
-                            "!\t\t       ListBoxNumber - current listbox number",
-                            "!\t\t       ListBoxHandle - current listbox handle",
-                            "!\t\t       lparam,wparam - parameters came from window procedure"}});
+                           {
+                               "!\t\t       WndNumber     - current window number",
+                               "!\t\t       ListBoxNumber - current listbox number",
+                               "!\t\t       ListBoxHandle - current listbox handle",
+                               "!\t\t       lparam,wparam - parameters came from window procedure",
+                           }});
     if (listBoxes == 0) {
         WriteDummyBody(writer, kNoListBoxes);
     } else {

@@ -30,7 +30,7 @@ public:
     // same type and name is written once: the resource compiler refuses duplicates.
     void Line(std::string_view name, std::string_view type, std::string_view file) {
         if (!lines_.emplace(type, Folded(name)).second) return;
-        const std::string quoted = "\"" + std::string(file) + "\"";
+        const std::string quoted = std::string("\"").append(file).append("\"");
         script_.Text.Line(Column{name, 24}, type, "DISCARDABLE     ", Column{quoted, 30});
     }
 

@@ -34,10 +34,12 @@ void WriteStaticHandlers(const Project& project, TextFileWriter& writer) {
     WriteSubroutineHeader(writer, {"subroutine GUX_StaticControl_OnInit(WndNumber,StaticNumber,hWnd,hWndCtrl)",
                                    "integer*4 WndNumber,StaticNumber,hWnd,hWndCtrl",
                                    {"! Purpose - set static control caption at control creation"},
-                                   {"!\t\t       WndNumber    - current window number",
-                                    "!\t\t       StaticNumber - current static control number",
-                                    "!\t\t       hWnd         - parent window handle",
-                                    "!\t\t       hWndCtrl     - control handle"}});
+                                   {
+                                       "!\t\t       WndNumber    - current window number",
+                                       "!\t\t       StaticNumber - current static control number",
+                                       "!\t\t       hWnd         - parent window handle",
+                                       "!\t\t       hWndCtrl     - control handle",
+                                   }});
     if (ProjectTotal(project, [](const WindowRecord& w) { return w.StaticCount; }) == 0) {
         WriteDummyBody(writer, "! You have no static controls in your program.");
     } else {

@@ -20,7 +20,10 @@ std::span<const WindowEventSource> WindowEventSources() {
          {"subroutine GUX_Window_ON_WM_CREATE(WndNumber,hWnd)",
           "integer*4 WndNumber,hWnd",
           {"! Purpose - user's entry point on window creation event"},
-          {"!\t\t       WndNumber - current window number", "!\t\t       hWnd      - current window handle"}}},
+          {
+              "!\t\t       WndNumber - current window number",
+              "!\t\t       hWnd      - current window handle",
+          }}},
         {"GUX_Window_ON_WM_COMMAND.f90",
          {"subroutine GUX_Window_ON_WM_COMMAND(WndNumber,hWnd,wparam,lparam)",
           "integer*4 WndNumber,hWnd,lparam,wparam",
@@ -35,13 +38,19 @@ std::span<const WindowEventSource> WindowEventSources() {
          {"subroutine GUX_Window_ON_WM_PAINT(WndNumber,hWnd,hDC)",
           "integer*4 WndNumber,hWnd,hDC",
           {"! Purpose - user's entry point on WM_PAINT event"},
-          {"!\t\t       WndNumber     - current window number", "!\t\t       hWnd          - current window handle",
-           "!\t\t       hDC           - handle to context device"}}},
+          {
+              "!\t\t       WndNumber     - current window number",
+              "!\t\t       hWnd          - current window handle",
+              "!\t\t       hDC           - handle to context device",
+          }}},
         {"GUX_Window_ON_WM_DESTROY.f90",
          {"subroutine GUX_Window_ON_WM_DESTROY(WndNumber,hWnd)",
           "integer*4 WndNumber,hWnd",
           {"! Purpose - user's entry point on WM_DESTROY event"},
-          {"!\t\t       WndNumber     - current window number", "!\t\t       hWnd          - current window handle"}}},
+          {
+              "!\t\t       WndNumber     - current window number",
+              "!\t\t       hWnd          - current window handle",
+          }}},
     }};
     return sources;
 }

@@ -11,10 +11,16 @@
 // Every line ends in CR LF. A newline right after the opening of a raw string is not a line.
 inline std::string ExpectedText(std::string_view text) {
     if (!text.empty() && text.front() == '\n') text.remove_prefix(1);
+    const auto rule = [](std::string_view prefix, std::size_t hyphens) {
+        return std::string(prefix).append(hyphens, '-');
+    };
     const std::pair<std::string_view, std::string> names[] = {
-        {"{R56}", "\t\t\t\t!" + std::string(56, '-')}, {"{R67}", "!" + std::string(67, '-')},
-        {"{R77}", "!" + std::string(77, '-')},         {"{R85}", "!" + std::string(85, '-')},
-        {"{R87}", "!" + std::string(87, '-')},         {"{P}", std::string(15, ' ') + "!"},
+        {"{R56}", rule("\t\t\t\t!", 56)},
+        {"{R67}", rule("!", 67)},
+        {"{R77}", rule("!", 77)},
+        {"{R85}", rule("!", 85)},
+        {"{R87}", rule("!", 87)},
+        {"{P}", std::string(15, ' ').append("!")},
         {"\\t", "\t"},
     };
     std::string out;

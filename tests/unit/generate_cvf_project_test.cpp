@@ -136,14 +136,17 @@ TEST(GenerateCvfProject, ControlCharactersOfFreeTextBecomeBlanks) {
 TEST(GenerateCvfProject, TheManifestEscapesTheApplicationName) {
     GenerationFolder folder;
     auto project = DefaultProject();
-    project->Parameters.ApplicationName.Assign("R&D <Tools> \"Q\" 'x' \xDC" "bung \x80");
+    project->Parameters.ApplicationName.Assign(
+        "R&D <Tools> \"Q\" 'x' \xDC"
+        "bung \x80");
 
     ASSERT_TRUE(GenerateCvfProject(*project, folder.Paths()).Status.Ok());
 
-    EXPECT_NE(folder.Generated("Demo.exe.manifest")
-                  .find(ExpectedText("     name=\"Gregori T.Halvorsenkov Software.GUX GUI Generator.R&amp;D &lt;Tools&gt; "
-                                     "&quot;Q&quot; &apos;x&apos; &#220;bung &#8364;\"\n")),
-              std::string::npos);
+    EXPECT_NE(
+        folder.Generated("Demo.exe.manifest")
+            .find(ExpectedText("     name=\"Gregori T.Halvorsenkov Software.GUX GUI Generator.R&amp;D &lt;Tools&gt; "
+                               "&quot;Q&quot; &apos;x&apos; &#220;bung &#8364;\"\n")),
+        std::string::npos);
 }
 
 TEST(GenerateCvfProject, WindowAndControlNumbersOfTwoDigits) {
@@ -182,9 +185,10 @@ TEST(GenerateCvfProject, WindowAndControlNumbersOfTwoDigits) {
  \tend select
 )")),
               std::string::npos);
-    EXPECT_NE(folder.Generated("GUX_Window_ON_WM_CREATE.f90")
-                  .find(ExpectedText(" \\t\\tcase(9)\n \\t\\tcase(10)\n \\t\\tcase(11)\n \\t\\tcase(12)\n \\tend select\n")),
-              std::string::npos);
+    EXPECT_NE(
+        folder.Generated("GUX_Window_ON_WM_CREATE.f90")
+            .find(ExpectedText(" \\t\\tcase(9)\n \\t\\tcase(10)\n \\t\\tcase(11)\n \\t\\tcase(12)\n \\tend select\n")),
+        std::string::npos);
 }
 
 }  // namespace

@@ -123,9 +123,9 @@ std::unique_ptr<Project> MultiWindowProject() {
 class GenerateMultiWindowProject : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* image : {"Wallpaper.bmp", "Main.ico", "Main_s.ico", "Back_1.bmp", "Back_2.bmp", "OK_Up.bmp",
-                                  "OK_Focus.bmp", "OK_Down.bmp", "OK_Dis.bmp", "Logo.bmp", "Info.ico",
-                                  "A_very_long_background_name_01.bmp", "Run.ico"}) {
+        for (const char* image :
+             {"Wallpaper.bmp", "Main.ico", "Main_s.ico", "Back_1.bmp", "Back_2.bmp", "OK_Up.bmp", "OK_Focus.bmp",
+              "OK_Down.bmp", "OK_Dis.bmp", "Logo.bmp", "Info.ico", "A_very_long_background_name_01.bmp", "Run.ico"}) {
             folder_.PutProjectImage(image);
         }
         result_ = GenerateCvfProject(*MultiWindowProject(), folder_.Paths());
@@ -172,14 +172,37 @@ TEST_F(GenerateMultiWindowProject, ResourceScriptNamesEveryImageOnce) {
 }
 
 TEST_F(GenerateMultiWindowProject, CopiesEveryNamedImageAndReportsTheMissingOnes) {
-    const std::vector<std::string> written{
-        "GUX_GUI.gux", "MSImg32.Lib", "resource.h", "resource.fd", "GUX_User_On_Init.f90", "GUX_User_On_Exit.f90",
-        "GUX_W.ico", "Wallpaper.bmp", "Main.ico", "Main_s.ico", "Back_1.bmp", "Back_2.bmp", "OK_Up.bmp",
-        "OK_Focus.bmp", "OK_Down.bmp", "OK_Dis.bmp", "Logo.bmp", "Info.ico", "A_very_long_background_name_01.bmp",
-        "Run.ico", "Demo.rc", "Demo.exe.manifest", "GUX_Button_Handlers.f90", "GUX_StaticControl_OnInit.f90",
-        "GUX_EditBox_Handlers.f90", "GUX_ListBox_Handlers.f90", "GUX_Window_ON_WM_CREATE.f90",
-        "GUX_Window_ON_WM_COMMAND.f90", "GUX_Window_ON_WM_MOUSEMOVE.f90", "GUX_Window_ON_WM_PAINT.f90",
-        "GUX_Window_ON_WM_DESTROY.f90"};
+    const std::vector<std::string> written{"GUX_GUI.gux",
+                                           "MSImg32.Lib",
+                                           "resource.h",
+                                           "resource.fd",
+                                           "GUX_User_On_Init.f90",
+                                           "GUX_User_On_Exit.f90",
+                                           "GUX_W.ico",
+                                           "Wallpaper.bmp",
+                                           "Main.ico",
+                                           "Main_s.ico",
+                                           "Back_1.bmp",
+                                           "Back_2.bmp",
+                                           "OK_Up.bmp",
+                                           "OK_Focus.bmp",
+                                           "OK_Down.bmp",
+                                           "OK_Dis.bmp",
+                                           "Logo.bmp",
+                                           "Info.ico",
+                                           "A_very_long_background_name_01.bmp",
+                                           "Run.ico",
+                                           "Demo.rc",
+                                           "Demo.exe.manifest",
+                                           "GUX_Button_Handlers.f90",
+                                           "GUX_StaticControl_OnInit.f90",
+                                           "GUX_EditBox_Handlers.f90",
+                                           "GUX_ListBox_Handlers.f90",
+                                           "GUX_Window_ON_WM_CREATE.f90",
+                                           "GUX_Window_ON_WM_COMMAND.f90",
+                                           "GUX_Window_ON_WM_MOUSEMOVE.f90",
+                                           "GUX_Window_ON_WM_PAINT.f90",
+                                           "GUX_Window_ON_WM_DESTROY.f90"};
     EXPECT_EQ(result_.Written, written);
     const std::vector<std::string> missing{(folder_.Libraries() / "GUX.lib").string(),
                                            (folder_.ProjectFolder() / "Hand.cur").string()};
