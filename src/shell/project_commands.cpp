@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "generator/generate_cvf_project.h"
 #include "model/default_project.h"
 #include "model/program_folders.h"
 #include "model/project_file.h"
@@ -17,12 +18,19 @@ namespace fs = std::filesystem;
 constexpr const char* kCreateCaption = "Create New Project...";
 constexpr const char* kLoadCaption = "Load Project...";
 constexpr const char* kSaveCaption = "Save Current Project...";
+constexpr const char* kGenerateCaption = "Create Fortran Project...";
 
-void ShowError(Ui& ui, const std::string& text, const char* caption) { ui.ShowMessage(text, caption, MessageStyle::Error); }
+void ShowError(Ui& ui, const std::string& text, const char* caption) {
+    ui.ShowMessage(text, caption, MessageStyle::Error);
+}
 
-void ShowCanceled(Ui& ui, const char* caption) { ShowError(ui, kCanceledMessage, caption); }
+void ShowCanceled(Ui& ui, const char* caption) {
+    ShowError(ui, kCanceledMessage, caption);
+}
 
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) { return FindEntry({std::string(a)}, b) == 0; }
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+    return FindEntry({std::string(a)}, b) == 0;
+}
 
 // A folder made by a command that then failed is removed again, so the name can be used once more.
 void RemoveNewFolder(const fs::path& folder) {
@@ -74,8 +82,10 @@ CommandResult CreateNewProject(Session& session, Ui& ui) {
     if (!CreateFolder(ui, folder, outcome.Name, kCreateCaption)) return {};
     if (const auto failed = CopyFolderFiles(defaultFolder, folder); !failed.empty()) {
         RemoveNewFolder(folder);
-        ShowError(ui, "These files of the default project could not be copied: " + JoinNames(failed) + "\r" +
-                          kCanceledMessage, kCreateCaption);
+        ShowError(
+            ui,
+            "These files of the default project could not be copied: " + JoinNames(failed) + "\r" + kCanceledMessage,
+            kCreateCaption);
         return {};
     }
     std::error_code ignored;
@@ -152,15 +162,19 @@ CommandResult SaveCurrentProjectAs(Session& session, Ui& ui) {
             return {};
         }
         if (const auto failed = DeleteFolderFiles(target); !failed.empty()) {
-            ShowError(ui, "These files of the project <<" + outcome.Name + ">> could not be deleted: " +
-                              JoinNames(failed) + "\r" + kCanceledMessage, kSaveCaption);
+            ShowError(ui,
+                      "These files of the project <<" + outcome.Name + ">> could not be deleted: " + JoinNames(failed) +
+                          "\r" + kCanceledMessage,
+                      kSaveCaption);
             return {};
         }
     }
     if (const auto failed = CopyFolderFiles(current, target); !failed.empty()) {
         if (isNew) RemoveNewFolder(target);
-        ShowError(ui, "These files of the current project could not be copied: " + JoinNames(failed) + "\r" +
-                          kCanceledMessage, kSaveCaption);
+        ShowError(
+            ui,
+            "These files of the current project could not be copied: " + JoinNames(failed) + "\r" + kCanceledMessage,
+            kSaveCaption);
         return {};
     }
     std::error_code ignored;
@@ -176,6 +190,48 @@ CommandResult SaveCurrentProjectAs(Session& session, Ui& ui) {
     session.ProjectToLoad = outcome.Name;
     session.ProjectNotSaved = false;
     return {true};
+}
+
+CommandResult GenerateFortranProgram(Session& session, Ui& ui) {
+    const fs::path programs = session.ProgramFolder / kFortranProgramsFolderName;
+    const NameDialogOutcome outcome =
+        ui.RunNameDialog(NameDialogKind::GenerateProgram, FolderEntries(programs), std::string_view{});
+    if (outcome.Result == kNameDialogCancelled) {
+        ShowCanceled(ui, kGenerateCaption);
+        return {};
+    }
+    const fs::path target = FortranProgramFolder(session.ProgramFolder, outcome.Name);
+    if (outcome.Result == kNameDialogNewName) {
+        if (!CreateFolder(ui, target, outcome.Name, kGenerateCaption)) return {};
+    } else {
+        const char* question =
+            "The FORTRAN project, you selected, already exists...\rWould you like to overwrite this project by new "
+            "one?";
+        if (ui.ShowMessage(question, kGenerateCaption, MessageStyle::Question) != Answer::Yes) {
+            ShowCanceled(ui, kGenerateCaption);
+            return {};
+        }
+        if (const auto failed = DeleteFolderFiles(target); !failed.empty()) {
+            ShowError(ui,
+                      "These files of the FORTRAN project <<" + outcome.Name +
+                          ">> could not be deleted: " + JoinNames(failed) + "\r" + kCanceledMessage,
+                      kGenerateCaption);
+            return {};
+        }
+    }
+    const GenerationResult result =
+        GenerateCvfProject(*session.Current, {session.ProgramFolder, session.CurrentProjectFolder(), target});
+    if (!result.Status.Ok()) {
+        ShowError(ui, "The FORTRAN project could not be completed:\r" + result.Status.Reason, kGenerateCaption);
+        return {};
+    }
+    std::string text = "Fortran Project was created...";
+    if (!result.Missing.empty()) {
+        text += "\r\rThese files were not found, so they are missing from the project:";
+        for (const std::string& missing : result.Missing) text += "\r" + missing;
+    }
+    ui.ShowMessage(text, kGenerateCaption, MessageStyle::Notice);
+    return {};
 }
 
 }  // namespace gux

@@ -21,4 +21,7 @@ CommandResult LoadProjectFromArchive(Session& session, Ui& ui);
 // "Save Current Project As...": in place, or under a new or existing name.
 CommandResult SaveCurrentProjectAs(Session& session, Ui& ui);
 
+// "Generate FORTRAN Program": a compiler project folder under "FORTRAN PROGRAMS" for the current project.
+CommandResult GenerateFortranProgram(Session& session, Ui& ui);
+
 }  // namespace gux

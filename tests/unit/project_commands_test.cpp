@@ -249,5 +249,63 @@ TEST_F(ProjectCommands, AFailedSaveKeepsTheProjectUnsaved) {
     EXPECT_TRUE(session_.ProjectNotSaved);
 }
 
+TEST_F(ProjectCommands, GenerateIntoANewFolder) {
+    MakeProject("Beam", "Bending of a beam");
+    ui_.dialogAnswers.push_back({kNameDialogNewName, "Beam solver"});
+    GenerateFortranProgram(session_, ui_);
+    EXPECT_EQ(ui_.dialogs[0].Kind, NameDialogKind::GenerateProgram);
+    EXPECT_TRUE(ui_.dialogs[0].Entries.empty());
+    const fs::path target = folder_.Path() / "FORTRAN PROGRAMS" / "Beam solver";
+    for (const char* name : {"GUX_GUI.gux", "Beam solver.rc", "Beam solver.exe.manifest", "GUX_Button_Handlers.f90",
+                             "GUX_Window_ON_WM_DESTROY.f90", "Wallpaper.bmp"}) {
+        EXPECT_TRUE(fs::exists(target / name)) << name;
+    }
+    EXPECT_EQ(FileBytes(target / "GUX_GUI.gux"), FileBytes(Projects() / "Beam" / "Beam.gux"));
+    ASSERT_EQ(ui_.shown.size(), 1u);
+    EXPECT_EQ(ui_.shown[0].Caption, "Create Fortran Project...");
+    EXPECT_EQ(ui_.shown[0].Style, MessageStyle::Notice);
+    // The run-time library is not shipped yet: the message says so after the success text.
+    EXPECT_EQ(ui_.shown[0].Text.rfind("Fortran Project was created...\r\rThese files were not found", 0), 0u)
+        << ui_.shown[0].Text;
+    EXPECT_NE(ui_.shown[0].Text.find("GUX.lib"), std::string::npos);
+}
+
+TEST_F(ProjectCommands, GenerateIntoAnExistingFolderEmptiesItsFilesOnlyWhenConfirmed) {
+    const fs::path target = folder_.Path() / "FORTRAN PROGRAMS" / "Solver";
+    fs::create_directories(target / "Debug");
+    std::ofstream(target / "old.f90") << "old";
+    std::ofstream(target / "Debug" / "Solver.exe") << "built";
+    const ScriptedUi::Shown question{
+        "The FORTRAN project, you selected, already exists...\rWould you like to overwrite this project by new one?",
+        "Create Fortran Project...", MessageStyle::Question};
+
+    ui_.dialogAnswers.push_back({kNameDialogListedName, "Solver"});
+    ui_.questionAnswers.push_back(Answer::No);
+    GenerateFortranProgram(session_, ui_);
+    EXPECT_EQ(ui_.shown, (std::vector<ScriptedUi::Shown>{
+                             question, {"Operation was canceled...", "Create Fortran Project...", MessageStyle::Error}}));
+    EXPECT_TRUE(fs::exists(target / "old.f90"));
+
+    ui_.shown.clear();
+    ui_.dialogAnswers.push_back({kNameDialogListedName, "Solver"});
+    ui_.questionAnswers.push_back(Answer::Yes);
+    GenerateFortranProgram(session_, ui_);
+    EXPECT_EQ(ui_.dialogs.back().Entries, std::vector<std::string>{"Solver"});
+    ASSERT_EQ(ui_.shown.size(), 2u);
+    EXPECT_EQ(ui_.shown[0], question);
+    EXPECT_EQ(ui_.shown[1].Style, MessageStyle::Notice);
+    EXPECT_FALSE(fs::exists(target / "old.f90"));
+    EXPECT_TRUE(fs::exists(target / "Debug" / "Solver.exe"));  // sub-folders stay
+    EXPECT_TRUE(fs::exists(target / "Solver.rc"));
+}
+
+TEST_F(ProjectCommands, GenerateCancelled) {
+    ui_.dialogAnswers.push_back({kNameDialogCancelled, ""});
+    GenerateFortranProgram(session_, ui_);
+    EXPECT_EQ(ui_.shown, (std::vector<ScriptedUi::Shown>{
+                             {"Operation was canceled...", "Create Fortran Project...", MessageStyle::Error}}));
+    EXPECT_FALSE(fs::exists(folder_.Path() / "FORTRAN PROGRAMS"));
+}
+
 }  // namespace
 }  // namespace gux
