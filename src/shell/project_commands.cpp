@@ -1,6 +1,7 @@
 #include "shell/project_commands.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "generator/generate_cvf_project.h"
@@ -26,6 +27,15 @@ void ShowError(Ui& ui, const std::string& text, const char* caption) {
 
 void ShowCanceled(Ui& ui, const char* caption) {
     ShowError(ui, kCanceledMessage, caption);
+}
+
+// Runs a name dialog over the entries of `folder`; a cancelled dialog is reported and gives no name.
+std::optional<NameDialogOutcome> AskName(Ui& ui, NameDialogKind kind, const fs::path& folder,
+                                         std::string_view preselected, const char* caption) {
+    NameDialogOutcome outcome = ui.RunNameDialog(kind, FolderEntries(folder), preselected);
+    if (outcome.Result != kNameDialogCancelled) return outcome;
+    ShowCanceled(ui, caption);
+    return std::nullopt;
 }
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
@@ -60,13 +70,10 @@ FileStatus WriteInFolder(const Project& project, const fs::path& folder) {
 }  // namespace
 
 CommandResult CreateNewProject(Session& session, Ui& ui) {
-    const fs::path projects = session.ProgramFolder / kProjectsFolderName;
-    const NameDialogOutcome outcome =
-        ui.RunNameDialog(NameDialogKind::CreateProject, FolderEntries(projects), std::string_view{});
-    if (outcome.Result == kNameDialogCancelled) {
-        ShowCanceled(ui, kCreateCaption);
-        return {};
-    }
+    const auto asked =
+        AskName(ui, NameDialogKind::CreateProject, session.ProgramFolder / kProjectsFolderName, "", kCreateCaption);
+    if (!asked) return {};
+    const NameDialogOutcome& outcome = *asked;
     if (outcome.Result >= kNameDialogListedName) {
         ShowError(ui, "The project you selected already exists. Operation was canceled...", kCreateCaption);
         return {};
@@ -103,13 +110,10 @@ CommandResult CreateNewProject(Session& session, Ui& ui) {
 }
 
 CommandResult LoadProjectFromArchive(Session& session, Ui& ui) {
-    const fs::path projects = session.ProgramFolder / kProjectsFolderName;
-    const NameDialogOutcome outcome =
-        ui.RunNameDialog(NameDialogKind::LoadProject, FolderEntries(projects), session.ProjectToLoad);
-    if (outcome.Result == kNameDialogCancelled) {
-        ShowCanceled(ui, kLoadCaption);
-        return {};
-    }
+    const auto asked = AskName(ui, NameDialogKind::LoadProject, session.ProgramFolder / kProjectsFolderName,
+                               session.ProjectToLoad, kLoadCaption);
+    if (!asked) return {};
+    const NameDialogOutcome& outcome = *asked;
     if (outcome.Name == session.ProjectToLoad) {
         session.ProjectNotSaved = true;
         return {};
@@ -127,13 +131,10 @@ CommandResult LoadProjectFromArchive(Session& session, Ui& ui) {
 }
 
 CommandResult SaveCurrentProjectAs(Session& session, Ui& ui) {
-    const fs::path projects = session.ProgramFolder / kProjectsFolderName;
-    const NameDialogOutcome outcome =
-        ui.RunNameDialog(NameDialogKind::SaveProject, FolderEntries(projects), session.ProjectToLoad);
-    if (outcome.Result == kNameDialogCancelled) {
-        ShowCanceled(ui, kSaveCaption);
-        return {};
-    }
+    const auto asked = AskName(ui, NameDialogKind::SaveProject, session.ProgramFolder / kProjectsFolderName,
+                               session.ProjectToLoad, kSaveCaption);
+    if (!asked) return {};
+    const NameDialogOutcome& outcome = *asked;
     // The default project is the template of every new project: it stays as shipped.
     if (SameNameIgnoringCase(outcome.Name, kDefaultProjectName)) {
         ShowError(ui, "Sorry, but you can't overwrite the default project...", kSaveCaption);
@@ -193,13 +194,10 @@ CommandResult SaveCurrentProjectAs(Session& session, Ui& ui) {
 }
 
 CommandResult GenerateFortranProgram(Session& session, Ui& ui) {
-    const fs::path programs = session.ProgramFolder / kFortranProgramsFolderName;
-    const NameDialogOutcome outcome =
-        ui.RunNameDialog(NameDialogKind::GenerateProgram, FolderEntries(programs), std::string_view{});
-    if (outcome.Result == kNameDialogCancelled) {
-        ShowCanceled(ui, kGenerateCaption);
-        return {};
-    }
+    const auto asked = AskName(ui, NameDialogKind::GenerateProgram, session.ProgramFolder / kFortranProgramsFolderName,
+                               "", kGenerateCaption);
+    if (!asked) return {};
+    const NameDialogOutcome& outcome = *asked;
     const fs::path target = FortranProgramFolder(session.ProgramFolder, outcome.Name);
     if (outcome.Result == kNameDialogNewName) {
         if (!CreateFolder(ui, target, outcome.Name, kGenerateCaption)) return {};
