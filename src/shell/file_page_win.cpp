@@ -121,7 +121,8 @@ void FilePage::OnCommand(int id, int notification, HWND control) {
         case kCmdCreateNewProject: RunCommand(CreateNewProject); break;
         case kCmdLoadProjectFromArchive: RunCommand(LoadProjectFromArchive); break;
         case kCmdSaveCurrentProjectAs: RunCommand(SaveCurrentProjectAs); break;
-        default: break;  // generation and preview come with their own parts
+        case kCmdGenerateFortranProgram: RunCommand(GenerateFortranProgram); break;
+        default: break;  // "Preview Program" comes with the preview
     }
 }
 

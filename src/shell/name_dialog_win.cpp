@@ -1,6 +1,9 @@
 #include "shell/name_dialog_win.h"
 
+#include <algorithm>
+
 #include "win/dialog_template_win.h"
+#include "win/handles_win.h"
 #include "win/window_thunk_win.h"
 
 namespace gux {
@@ -84,19 +87,18 @@ private:
     INT_PTR OnInitDialog() {
         CentreOnOwner();
         SendMessageA(NameField(), EM_LIMITTEXT, kMaxTypedNameLength, 0);
-        FillList();
+        const int widest = FillList();
         if (kind_ == NameDialogKind::CreateProject) {
-            // Wide enough columns for typical names, several side by side.
+            // Three columns side by side, wider when a name needs it.
             RECT list{};
             GetClientRect(List(), &list);
-            SendMessageA(List(), LB_SETCOLUMNWIDTH, static_cast<WPARAM>((list.right - list.left) / 3), 0);
+            const int width = std::min<int>(list.right - list.left, std::max<int>((list.right - list.left) / 3, widest));
+            SendMessageA(List(), LB_SETCOLUMNWIDTH, static_cast<WPARAM>(width), 0);
         } else if (!preselected_.empty()) {
-            const LRESULT index =
-                SendMessageA(List(), LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                             reinterpret_cast<LPARAM>(std::string(preselected_).c_str()));
-            if (index != LB_ERR) {
+            // Picked as if clicked, so that OK at once keeps the current project.
+            if (const int index = FindEntry(entries_, preselected_); index >= 0) {
                 SendMessageA(List(), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
-                Pick(static_cast<int>(index));
+                Pick(index);
             }
         }
         if (kind_ == NameDialogKind::LoadProject) return TRUE;  // focus to the list
@@ -121,24 +123,27 @@ private:
                      area.top + ((area.bottom - area.top) - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     }
 
-    void FillList() {
+    // Fills the list with the entries; returns the width in pixels the widest one needs.
+    int FillList() {
         HWND list = List();
         SendMessageA(list, LB_RESETCONTENT, 0, 0);
         SendMessageA(list, WM_SETREDRAW, FALSE, 0);
         int widest = 0;
-        HDC dc = GetDC(list);
-        HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(list, WM_GETFONT, 0, 0)));
-        for (const std::string& entry : entries_) {
-            SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
-            SIZE size{};
-            GetTextExtentPoint32A(dc, entry.c_str(), static_cast<int>(entry.size()), &size);
-            widest = std::max(widest, static_cast<int>(size.cx));
+        {
+            win::WindowDcScope dc(list);
+            win::SelectionScope font(dc.Dc(), reinterpret_cast<HGDIOBJ>(SendMessageA(list, WM_GETFONT, 0, 0)));
+            for (const std::string& entry : entries_) {
+                SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+                SIZE size{};
+                GetTextExtentPoint32A(dc.Dc(), entry.c_str(), static_cast<int>(entry.size()), &size);
+                widest = std::max(widest, static_cast<int>(size.cx));
+            }
         }
-        SelectObject(dc, previous);
-        ReleaseDC(list, dc);
-        SendMessageA(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 8), 0);
+        widest += 12;
+        SendMessageA(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest), 0);
         SendMessageA(list, WM_SETREDRAW, TRUE, 0);
         InvalidateRect(list, nullptr, TRUE);
+        return widest;
     }
 
     // A list item picked: its name goes into the name field; the load dialog also shows its description.

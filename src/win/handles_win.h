@@ -70,6 +70,20 @@ private:
     HGDIOBJ previous_;
 };
 
+// GetDC and ReleaseDC around one use of a window's device context.
+class WindowDcScope {
+public:
+    explicit WindowDcScope(HWND window) : window_(window), dc_(GetDC(window)) {}
+    ~WindowDcScope() { ReleaseDC(window_, dc_); }
+    WindowDcScope(const WindowDcScope&) = delete;
+    WindowDcScope& operator=(const WindowDcScope&) = delete;
+    [[nodiscard]] HDC Dc() const { return dc_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+};
+
 // BeginPaint and EndPaint around one WM_PAINT.
 class PaintScope {
 public:
