@@ -1,5 +1,6 @@
 #include "shell/backdrop_window_win.h"
 
+#include "preview/preview_win.h"
 #include "shell/startup.h"
 #include "shell/wizard_win.h"
 
@@ -26,6 +27,9 @@ LRESULT BackdropWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
     switch (message) {
         case WM_CREATE: return OnCreate();
         case WM_TIMER: OnTimer(static_cast<UINT_PTR>(wParam)); return 0;
+        case WM_COMMAND:
+            if (LOWORD(wParam) == preview::kCmdPreviewEnded) preview::OnPreviewEnded();
+            return 0;
         case WM_DESTROY: OnDestroy(); return 0;
         default: return Default(message, wParam, lParam);
     }
@@ -38,7 +42,7 @@ LRESULT BackdropWindow::OnCreate() {
     // The preview's "Back" window: it waits hidden and disabled until a preview starts.
     switching_ = CreateWindowExA(WS_EX_DLGMODALFRAME | WS_EX_TOPMOST | WS_EX_CLIENTEDGE | WS_EX_STATICEDGE,
                                  "SwitchingWnd", "", WS_VISIBLE | WS_CAPTION, width - 120, 0, 70, 70, Hwnd(), nullptr,
-                                 wizard_.Instance(), nullptr);
+                                 wizard_.Instance(), wizard_.Resources().Font(ShellFont::CommandButton));
     if (switching_ != nullptr) {
         EnableWindow(switching_, FALSE);
         ShowWindow(switching_, SW_HIDE);

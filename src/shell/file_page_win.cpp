@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "preview/wizard_preview_win.h"
 #include "shell/editor_selection.h"
 #include "shell/structure_tree_win.h"
 #include "shell/wizard_win.h"
@@ -122,7 +123,8 @@ void FilePage::OnCommand(int id, int notification, HWND control) {
         case kCmdLoadProjectFromArchive: RunCommand(LoadProjectFromArchive); break;
         case kCmdSaveCurrentProjectAs: RunCommand(SaveCurrentProjectAs); break;
         case kCmdGenerateFortranProgram: RunCommand(GenerateFortranProgram); break;
-        default: break;  // "Preview Program" comes with the preview
+        case kCmdPreviewProgram: preview::StartWizardPreview(wizard_); break;
+        default: break;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "preview/wizard_preview_win.h"
 #include "shell/editor_selection.h"
 #include "shell/main_window_win.h"
 #include "shell/structure_tree_win.h"
@@ -25,7 +26,7 @@ LRESULT StructurePanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         case WM_PAINT: OnPaint(); return 0;
         case WM_NOTIFY: return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
         case WM_COMMAND:
-            // "Preview" (id 2) starts the preview, which comes with its own part.
+            if (LOWORD(wParam) == kPanelPreviewId && HIWORD(wParam) == BN_CLICKED) preview::StartWizardPreview(wizard_);
             return 0;
         default: return Default(message, wParam, lParam);
     }

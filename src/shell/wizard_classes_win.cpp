@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "preview/preview_win.h"
 #include "shell/backdrop_window_win.h"
 #include "shell/main_window_win.h"
 #include "shell/startup.h"
@@ -31,8 +32,8 @@ std::string RegisterWizardClasses(HINSTANCE instance, HBRUSH panelBrush) {
     constexpr UINT kRedraw = CS_HREDRAW | CS_VREDRAW;
     auto systemColour = [](int index) { return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(index + 1)); };
     auto stock = [](int object) { return static_cast<HBRUSH>(GetStockObject(object)); };
-    // The procedures of the property editor, the pickers and the switching window belong to those parts;
-    // until they exist their windows answer with the defaults.
+    // The procedures of the property editor and the pickers belong to those parts; until they exist their
+    // windows answer with the defaults.
     const std::array<ClassSpec, kWizardClasses.size()> specs{{
         {kRedraw, MainWindow::Procedure, "GUX_TM", "KZQ_TMS", nullptr, systemColour(COLOR_BTNFACE)},
         {kRedraw | CS_OWNDC | CS_SAVEBITS, BackdropWindow::Procedure, "GUX_W", "GUX_W", nullptr,
@@ -42,7 +43,8 @@ std::string RegisterWizardClasses(HINSTANCE instance, HBRUSH panelBrush) {
         {kRedraw | CS_OWNDC, DefWindowProcA, nullptr, nullptr, nullptr, stock(WHITE_BRUSH)},
         {kRedraw | CS_OWNDC, DefWindowProcA, nullptr, nullptr, nullptr, stock(WHITE_BRUSH)},
         {kRedraw | CS_OWNDC | CS_SAVEBITS, DefWindowProcA, nullptr, nullptr, "SEL_CUR", stock(WHITE_BRUSH)},
-        {kRedraw | CS_OWNDC | CS_SAVEBITS, DefWindowProcA, nullptr, nullptr, nullptr, stock(BLACK_BRUSH)},
+        {kRedraw | CS_OWNDC | CS_SAVEBITS, preview::SwitchingWindowProcedure, nullptr, nullptr, nullptr,
+         stock(BLACK_BRUSH)},
     }};
     for (std::size_t i = 0; i < specs.size(); ++i) {
         const ClassSpec& spec = specs[i];

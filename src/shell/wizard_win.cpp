@@ -4,6 +4,7 @@
 
 #include "model/default_project.h"
 #include "model/program_folders.h"
+#include "preview/preview_win.h"
 #include "shell/backdrop_window_win.h"
 #include "shell/main_window_win.h"
 #include "shell/startup.h"
@@ -25,6 +26,7 @@ Wizard::~Wizard() {
 }
 
 void Wizard::DestroyWindows() {
+    preview::ShutDownPreview();
     mainWindow_.reset();
     backdrop_.reset();
 }
@@ -60,6 +62,8 @@ HWND Wizard::CreateMainWindow(bool animate) {
 HWND Wizard::BackdropHwnd() const { return backdrop_ ? backdrop_->Hwnd() : nullptr; }
 
 HWND Wizard::MainHwnd() const { return mainWindow_ ? mainWindow_->Hwnd() : nullptr; }
+
+HWND Wizard::SwitchingHwnd() const { return backdrop_ ? backdrop_->SwitchingWindow() : nullptr; }
 
 void Wizard::OnBackdropTick() {
     if (!mainWindowOpened_) {

@@ -65,6 +65,7 @@ public:
     [[nodiscard]] const ShellResources& Resources() const { return resources_; }
     [[nodiscard]] HWND BackdropHwnd() const;
     [[nodiscard]] HWND MainHwnd() const;
+    [[nodiscard]] HWND SwitchingHwnd() const;
     [[nodiscard]] MainWindow* Main() { return mainWindow_.get(); }
 
 private:

@@ -1,0 +1,311 @@
+#include "preview/preview_state_win.h"
+
+#include "model/style_tables.h"
+#include "preview/preview_dialog.h"
+#include "preview/preview_rules.h"
+#include "preview/preview_window_win.h"
+#include "preview/wallpaper_window_win.h"
+#include "preview/window_placement.h"
+#include "win/dialog_template_win.h"
+
+namespace gux::preview {
+namespace {
+
+HBRUSH SystemColourClassBrush(int colour) { return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(colour + 1)); }
+
+Cursor MakeClassCursor(std::int32_t cursorKind, const std::string& file) {
+    if (cursorKind == 0) {
+        return Cursor::Owned(
+            static_cast<HCURSOR>(LoadImageA(nullptr, file.c_str(), IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE)));
+    }
+    if (const auto standard = StandardCursor(cursorKind)) {
+        return Cursor::Shared(LoadCursorA(nullptr, MAKEINTRESOURCEA(*standard)));
+    }
+    return {};  // 14: no class cursor
+}
+
+Size ClientSizeOf(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    return {client.right - client.left, client.bottom - client.top};
+}
+
+}  // namespace
+
+Preview& Preview::Instance() {
+    static Preview preview;
+    return preview;
+}
+
+std::string Preview::PathOf(const PathText& stored, std::string_view extension) const {
+    return (folder_ / AdjustedPath(stored.Raw(), extension)).string();
+}
+
+HWND Preview::WindowHandle(int number) const {
+    if (number < 1 || number > kMaxWindows) return nullptr;
+    return handles_[static_cast<std::size_t>(number - 1)];
+}
+
+void Preview::SetWindowHandle(int number, HWND window) {
+    if (number >= 1 && number <= kMaxWindows) handles_[static_cast<std::size_t>(number - 1)] = window;
+}
+
+HWND Preview::WallpaperHandle() const { return wallpaper_ ? wallpaper_->Hwnd() : nullptr; }
+
+void Preview::Start(const PreviewHost& host) {
+    if (running_ || host.CurrentSession == nullptr || !host.CurrentSession->Current) return;
+    host_ = host;
+    folder_ = host.CurrentSession->CurrentProjectFolder();
+    ForgetClosedWindows();
+    running_ = true;
+
+    EnableWindow(host_.MainWindow, FALSE);
+    ShowWindow(host_.MainWindow, SW_HIDE);
+    EnableWindow(host_.SwitchingWindow, TRUE);
+    ShowWindow(host_.SwitchingWindow, SW_SHOW);
+
+    if (classesRegistered_) UnregisterPreviewClasses();
+    if (!RegisterPreviewClasses()) {
+        RestoreWizard();
+        return;
+    }
+    classesRegistered_ = true;
+
+    if (!WallpaperPresent()) {
+        CreatePreviewWindow(1);
+        return;
+    }
+    if (wallpaperClassRegistered_) UnregisterWallpaperClass();
+    if (!RegisterWallpaperClass()) {
+        RestoreWizard();
+        return;
+    }
+    wallpaperClassRegistered_ = true;
+    CreateWallpaperWindow();
+}
+
+bool Preview::RegisterPreviewClasses() {
+    const Project& project = CurrentProject();
+    const int count = std::min<int>(project.Parameters.WindowCount, kMaxWindows);
+    for (int number = 1; number <= count; ++number) {
+        const WindowRecord& window = project.Window(number);
+        if (static_cast<WindowType>(window.WindowType) != WindowType::Window) continue;
+        RegisteredClass registered;
+        registered.Name = PreviewClassName(number);
+        registered.Background =
+            MakeClassBrush(window.BrushKind, window.BrushValue, SystemColourClassBrush(COLOR_BACKGROUND));
+        registered.ClassCursor = MakeClassCursor(window.CursorKind, PathOf(window.CursorFile, ".cur"));
+        registered.LargeIcon = MakeIcon(window.IconKind, PathOf(window.IconFile, ".ico"));
+        registered.SmallIcon = MakeIcon(window.SmallIconKind, PathOf(window.SmallIconFile, ".ico"));
+
+        WNDCLASSEXA wc{};
+        wc.cbSize = sizeof wc;
+        wc.style = ComposeStyle(kClassStyleTable, window.ClassStyleFlags);
+        wc.lpfnWndProc = PreviewWindow::Procedure;
+        wc.hInstance = host_.Instance;
+        wc.hCursor = registered.ClassCursor.Get();
+        wc.hbrBackground = registered.Background.Get();
+        wc.hIcon = registered.LargeIcon.Get();
+        wc.hIconSm = registered.SmallIcon.Get();
+        wc.lpszClassName = registered.Name.c_str();
+        if (RegisterClassExA(&wc) == 0) {
+            // Nothing of a failed round stays registered, so that the next preview can register again.
+            UnregisterPreviewClasses();
+            return false;
+        }
+        classes_.push_back(std::move(registered));
+    }
+    return true;
+}
+
+void Preview::UnregisterPreviewClasses() {
+    for (const RegisteredClass& registered : classes_) UnregisterClassA(registered.Name.c_str(), host_.Instance);
+    classes_.clear();  // releases the brushes, cursors and icons made for them
+    classesRegistered_ = false;
+}
+
+bool Preview::RegisterWallpaperClass() {
+    const WallpaperRecord& wallpaper = CurrentProject().Parameters.Wallpaper;
+    wallpaperClass_.Name = kWallpaperClassName;
+    wallpaperClass_.Background =
+        MakeClassBrush(wallpaper.BrushKind, wallpaper.BrushValue, SystemColourClassBrush(COLOR_BACKGROUND));
+    wallpaperClass_.ClassCursor = Cursor::Shared(LoadCursorA(nullptr, IDC_ARROW));
+    wallpaperClass_.LargeIcon = MakeIcon(0, PathOf(wallpaper.IconFile, ".ico"));
+    wallpaperClass_.SmallIcon = MakeIcon(0, PathOf(wallpaper.SmallIconFile, ".ico"));
+
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    wc.style = CS_VREDRAW | CS_HREDRAW | CS_OWNDC;
+    wc.lpfnWndProc = WallpaperWindow::Procedure;
+    wc.hInstance = host_.Instance;
+    wc.hCursor = wallpaperClass_.ClassCursor.Get();
+    wc.hbrBackground = wallpaperClass_.Background.Get();
+    wc.hIcon = wallpaperClass_.LargeIcon.Get();
+    wc.hIconSm = wallpaperClass_.SmallIcon.Get();
+    wc.lpszClassName = kWallpaperClassName;
+    if (RegisterClassExA(&wc) != 0) return true;
+    wallpaperClass_ = {};
+    return false;
+}
+
+void Preview::UnregisterWallpaperClass() {
+    UnregisterClassA(kWallpaperClassName, host_.Instance);
+    wallpaperClass_ = {};
+    wallpaperClassRegistered_ = false;
+}
+
+void Preview::CreateWallpaperWindow() {
+    const ProgramParameters& parameters = CurrentProject().Parameters;
+    wallpaper_ = std::make_unique<WallpaperWindow>(parameters.Wallpaper);
+    const std::string title(parameters.ApplicationName.Visible());
+    if (wallpaper_->Create(host_.Instance, title.c_str(), host_.Backdrop) == nullptr) {
+        wallpaper_.reset();
+        RestoreWizard();
+        return;
+    }
+    KeepSwitchingWindowOnTop();
+}
+
+void Preview::KeepSwitchingWindowOnTop() const {
+    // The full-screen wallpaper is shown after "Back". Wine without a window manager puts the window it
+    // showed last on top of the screen even over a topmost window, so "Back" is shown once more.
+    SetWindowPos(host_.SwitchingWindow, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+    SetWindowPos(host_.SwitchingWindow, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+HWND Preview::ResolveParent(const WindowRecord& window) const {
+    if (!WallpaperPresent()) return host_.Backdrop;  // the backdrop owns the windows of a project without wallpaper
+    if (window.ParentMode == 0) return nullptr;
+    if (window.ParentWndNumber == 0) return WallpaperHandle();
+    return WindowHandle(window.ParentWndNumber);
+}
+
+void Preview::TakeSizeFromImage(WindowRecord& window) const {
+    if (static_cast<SizeMode>(window.SizeMode) != SizeMode::ClientFromImage) return;
+    win::UniqueBitmap bitmap(LoadBitmapFile(PathOf(window.Image(1).Image.ImageFile, ".bmp")));
+    const SIZE size = BitmapSize(bitmap.Get());
+    window.WindowWidth = size.cx;
+    window.WindowHeight = size.cy;
+}
+
+Rect32 Preview::InitialRect(int number, HWND parent) const {
+    const WindowRecord& window = Window(number);
+    const Size area = window.ParentMode == 0
+                          ? Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}
+                          : ClientSizeOf(parent);
+    return ComputeWindowRect(PlacementOf(window), {0, 0, window.WindowWidth, window.WindowHeight}, area);
+}
+
+void Preview::CreatePreviewWindow(int number) {
+    if (number < 1 || number > kMaxWindows || WindowHandle(number) != nullptr) return;
+    windows_[static_cast<std::size_t>(number - 1)].reset();
+    if (static_cast<WindowType>(Window(number).WindowType) == WindowType::Window) {
+        CreateStandardWindow(number);
+    } else {
+        CreateDialogWindow(number);
+    }
+}
+
+void Preview::CreateStandardWindow(int number) {
+    WindowRecord& window = Window(number);
+    DWORD style = ComposeStyle(kWindowStyleTable, window.WindowStyleFlags);
+    const DWORD exStyle = ComposeStyle(kExStyleTable, window.ExStyleFlags);
+    TakeSizeFromImage(window);
+    const HWND parent = ResolveParent(window);
+    const bool animated = window.AppearanceAnimated != 0;
+    if (animated) style &= ~static_cast<DWORD>(WS_VISIBLE);
+    const WindowPlacement placement = PlacementOf(window);
+    const Rect32 rect = InitialRect(number, parent);
+
+    auto surface = std::make_unique<PreviewWindow>(number);
+    PreviewWindow* created = surface.get();
+    windows_[static_cast<std::size_t>(number - 1)] = std::move(surface);
+    const std::string className = PreviewClassName(number);
+    const std::string title(window.WindowTitle.Visible());
+    HWND handle = CreateWindowExA(exStyle, className.c_str(), title.c_str(), style, rect.Left, rect.Top,
+                                  rect.Right - rect.Left, rect.Bottom - rect.Top, parent, nullptr, host_.Instance,
+                                  created);
+    if (handle == nullptr) return;
+    if (animated) {
+        AnimateWindow(handle, static_cast<DWORD>(window.AppearanceTime), AW_ACTIVATE | AW_SLIDE | AW_CENTER);
+    } else {
+        ShowWindow(handle, SW_SHOWNORMAL);
+    }
+    if (static_cast<SizeMode>(window.SizeMode) != SizeMode::Outer) {
+        RECT placed{};
+        GetWindowRect(handle, &placed);
+        const Rect32 fitted = FitClientArea(placement, rect, ClientSizeOf(handle), {placed.left, placed.top});
+        MoveWindow(handle, fitted.Left, fitted.Top, fitted.Right - fitted.Left, fitted.Bottom - fitted.Top, TRUE);
+    }
+    InvalidateRect(handle, nullptr, FALSE);
+}
+
+void Preview::CreateDialogWindow(int number) {
+    WindowRecord& window = Window(number);
+    TakeSizeFromImage(window);
+    const HWND parent = ResolveParent(window);
+    const bool modal = static_cast<WindowType>(window.WindowType) == WindowType::ModalDialog;
+    const bool systemDefault = static_cast<PlacementMode>(window.PlacementMode) == PlacementMode::SystemDefault;
+    Rect32 rect = InitialRect(number, parent);
+    // A dialog has no system default position: its template puts it at the owner's corner and it stays there.
+    if (systemDefault) rect = {0, 0, window.WindowWidth, window.WindowHeight};
+    const LONG baseUnits = GetDialogBaseUnits();
+    const win::DialogDescription description =
+        PreviewDialogDescription(window, ToDialogUnits(rect, LOWORD(baseUnits), HIWORD(baseUnits)));
+
+    auto surface = std::make_unique<PreviewDialog>(number, modal, Point{rect.Left, rect.Top});
+    PreviewDialog* created = surface.get();
+    windows_[static_cast<std::size_t>(number - 1)] = std::move(surface);
+    const LPARAM parameter = reinterpret_cast<LPARAM>(created);
+    if (modal) {
+        // AppearanceAnimated has no effect on a modal dialog: the dialog manager shows it.
+        win::RunDialogFromDescription(host_.Instance, parent, description, PreviewDialog::Procedure, parameter);
+        return;
+    }
+    const DWORD animation = window.AppearanceAnimated != 0 ? static_cast<DWORD>(window.AppearanceTime) : 0;
+    HWND handle = win::CreateDialogFromDescription(host_.Instance, parent, description, PreviewDialog::Procedure,
+                                                   parameter, animation);
+    if (handle != nullptr) InvalidateRect(handle, nullptr, FALSE);
+}
+
+void Preview::ForgetClosedWindows() {
+    for (auto& surface : windows_) {
+        if (surface && surface->Handle() == nullptr) surface.reset();
+    }
+    if (wallpaper_ && wallpaper_->Hwnd() == nullptr) wallpaper_.reset();
+}
+
+void Preview::RestoreWizard() {
+    EnableWindow(host_.MainWindow, TRUE);
+    ShowWindow(host_.MainWindow, SW_SHOW);
+    EnableWindow(host_.SwitchingWindow, FALSE);
+    ShowWindow(host_.SwitchingWindow, SW_HIDE);
+    running_ = false;
+}
+
+void Preview::OnFirstWindowEnded(bool postEnded) {
+    RestoreWizard();
+    if (postEnded) PostMessageA(host_.Backdrop, WM_COMMAND, kCmdPreviewEnded, 0);
+}
+
+void Preview::OnBack() {
+    if (PreviewSurface* first = windows_[0].get(); first != nullptr && first->Handle() != nullptr) {
+        first->Close();
+        return;
+    }
+    // Window 1 is not open yet (the wallpaper's delay) or no more: "Back" still leads back to the wizard.
+    if (HWND wallpaper = WallpaperHandle()) DestroyWindow(wallpaper);
+}
+
+void Preview::ShutDown() {
+    for (auto& surface : windows_) {
+        if (surface && surface->Handle() != nullptr) DestroyWindow(surface->Handle());
+    }
+    if (HWND wallpaper = WallpaperHandle()) DestroyWindow(wallpaper);
+    ForgetClosedWindows();
+    if (classesRegistered_) UnregisterPreviewClasses();
+    if (wallpaperClassRegistered_) UnregisterWallpaperClass();
+    running_ = false;
+}
+
+}  // namespace gux::preview

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <windows.h>
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "model/records.h"
+#include "preview/image_drawing_win.h"
+#include "preview/preview_handles_win.h"
+
+// Everything inside one preview window or dialog: the back buffer with the background brush and images,
+// the controls with their fonts, images, image lists and brushes, and the tooltip control. The records
+// are only read; every handle made here is owned here and released by Release().
+
+namespace gux::preview {
+
+// How a control asks to be coloured (WM_CTLCOLOR*): a copy of its colour block with the brush made for it.
+struct ColourAnswer {
+    bool Custom = false;
+    bool Opaque = false;
+    COLORREF TextColour = 0;
+    Brush Background;
+};
+
+struct PreviewControl {
+    HWND Hwnd = nullptr;
+    win::UniqueFont Font;
+    ColourAnswer Colours;
+    ColourAnswer ReadOnlyColours;  // edit boxes: used while read-only or disabled
+    Icon IconImage;                // buttons and statics showing an icon
+    win::UniqueBitmap BitmapImage;  // buttons and statics showing a bitmap
+    win::UniqueImageList Images;   // the four-state buttons
+};
+
+class WindowContents {
+public:
+    WindowContents() = default;
+    WindowContents(const WindowContents&) = delete;
+    WindowContents& operator=(const WindowContents&) = delete;
+    ~WindowContents() { Release(); }
+
+    // A back buffer of `size` filled with the window's background brush (`defaultBrush` for BrushKind 0)
+    // with the background images drawn over it in number order. Image files are relative to `folder`.
+    void PrepareBackBuffer(HWND window, const WindowRecord& record, SIZE size, HBRUSH defaultBrush,
+                           const std::filesystem::path& folder);
+
+    // Statics, edit boxes, listboxes and buttons in that order, then the tooltip control.
+    void CreateControls(HWND window, HINSTANCE instance, const WindowRecord& record,
+                        const std::filesystem::path& folder);
+
+    // Frees the controls' fonts, images, image lists and brushes, destroys the tooltip control and the
+    // back buffer. The controls themselves go with their window.
+    void Release();
+
+    void Paint(HWND window) const;
+
+    // The answer to WM_CTLCOLORSTATIC / WM_CTLCOLOREDIT / WM_CTLCOLORLISTBOX for `control`, or nothing
+    // when the default handling should answer.
+    [[nodiscard]] std::optional<HBRUSH> AnswerColour(UINT message, HDC dc, HWND control) const;
+
+    // Statics get no mouse messages, so the window hands its mouse moves to the tooltip control.
+    void RelayMouseMove(HWND window, WPARAM wParam, LPARAM lParam) const;
+
+    [[nodiscard]] HWND Tooltip() const { return tooltip_.Get(); }
+    [[nodiscard]] const BackBuffer& Buffer() const { return buffer_; }
+
+private:
+    void CreateStatic(HWND window, HINSTANCE instance, const StaticRecord& record, const std::filesystem::path& folder);
+    void CreateEditBox(HWND window, HINSTANCE instance, const EditBoxRecord& record);
+    void CreateListBox(HWND window, HINSTANCE instance, const ListBoxRecord& record,
+                       const std::filesystem::path& folder);
+    void CreateButton(HWND window, HINSTANCE instance, const ButtonRecord& record, const std::filesystem::path& folder);
+    void CreateTooltip(HWND window, HINSTANCE instance, const WindowRecord& record);
+
+    BackBuffer buffer_;
+    std::vector<PreviewControl> statics_;
+    std::vector<PreviewControl> editBoxes_;
+    std::vector<PreviewControl> listBoxes_;
+    std::vector<PreviewControl> buttons_;
+    win::UniqueWindow tooltip_;
+};
+
+}  // namespace gux::preview

@@ -1,0 +1,541 @@
+// The live preview on real windows: the default project with its wallpaper, window 1 and its controls,
+// a button action, "Back" and a second preview; a modal window 1 that holds StartPreview; colours of the
+// back buffer, images, frames and coloured statics; every kind of button and control; and the objects
+// of the records released at the end.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include "model/colour.h"
+#include "model/style_tables.h"
+#include "preview/preview_win.h"
+#include "shell/file_page_win.h"
+#include "shell/main_window_win.h"
+#include "shell/structure_panel_win.h"
+#include "wizard_fixture.h"
+
+namespace gux::test {
+namespace {
+
+using preview::PreviewWindowHandle;
+using preview::WallpaperWindowHandle;
+
+// A 24-bit bottom-up BMP of `width` x `height` whose pixel (x, y) is `colour(x, y)`.
+void WriteBitmap(const std::filesystem::path& file, int width, int height,
+                 const std::function<COLORREF(int, int)>& colour) {
+    const int stride = (width * 3 + 3) & ~3;
+    const std::uint32_t imageSize = static_cast<std::uint32_t>(stride * height);
+    std::vector<std::uint8_t> bytes(54 + imageSize, 0);
+    auto put32 = [&](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(2, static_cast<std::uint32_t>(bytes.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, static_cast<std::uint32_t>(width));
+    put32(22, static_cast<std::uint32_t>(height));
+    bytes[26] = 1;   // planes
+    bytes[28] = 24;  // bits per pixel
+    put32(34, imageSize);
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = &bytes[54 + static_cast<std::size_t>((height - 1 - y) * stride)];
+        for (int x = 0; x < width; ++x) {
+            const COLORREF c = colour(x, y);
+            row[x * 3 + 0] = GetBValue(c);
+            row[x * 3 + 1] = GetGValue(c);
+            row[x * 3 + 2] = GetRValue(c);
+        }
+    }
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
+
+void Switch(Switches<kWindowStyleCount>& switches, const char* name) { SetSwitch(kWindowStyleTable, switches, name); }
+
+LONG StyleOf(HWND window) { return GetWindowLongA(window, GWL_STYLE); }
+
+std::string WindowTitleOf(HWND window) {
+    char title[256] = {};
+    GetWindowTextA(window, title, sizeof title);
+    return title;
+}
+
+bool ClassRegistered(const char* name) {
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    return GetClassInfoExA(GetModuleHandleA(nullptr), name, &wc) != 0;
+}
+
+// The colour of a window's client pixel as the window shows it.
+COLORREF PixelOf(HWND window, int x, int y) {
+    HDC dc = GetDC(window);
+    const COLORREF colour = GetPixel(dc, x, y);
+    ReleaseDC(window, dc);
+    return colour;
+}
+
+class PreviewTest : public WizardFixture {
+protected:
+    void TearDown() override {
+        // A failed test may leave a preview running; the wizard's end closes it.
+        WizardFixture::TearDown();
+    }
+
+    [[nodiscard]] std::filesystem::path ProjectFolder() const { return program_.Projects() / "Default project"; }
+    [[nodiscard]] WindowRecord& Window1() { return CurrentProject().Window(1); }
+    [[nodiscard]] HWND Switching() const { return wizard_->SwitchingHwnd(); }
+    [[nodiscard]] HWND BackButton() const { return GetDlgItem(Switching(), preview::kCmdBack); }
+
+    // "Preview Program" on the File page, as a click sends it.
+    void PressPreviewProgram() {
+        ChooseMenu(kCmdFile);
+        HWND button = GetDlgItem(Page(), kCmdPreviewProgram);
+        ASSERT_NE(button, nullptr);
+        SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(kCmdPreviewProgram, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    }
+
+    // A project without wallpaper whose window 1 is a standard window placed at the screen's centre.
+    void UseWindowWithoutWallpaper() {
+        CurrentProject().Parameters.WallpaperPresent = 0;
+        Window1().ParentMode = 0;
+        Window1().AppearanceAnimated = 0;
+    }
+
+    HWND WaitForWindow1() {
+        PumpUntil([] { return PreviewWindowHandle(1) != nullptr; }, 5000);
+        Pump(100);
+        return PreviewWindowHandle(1);
+    }
+
+    void PressBack() {
+        ASSERT_NE(BackButton(), nullptr);
+        SendMessageA(Switching(), WM_COMMAND, MAKEWPARAM(preview::kCmdBack, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(BackButton()));
+    }
+
+    void ExpectWizardBack() {
+        EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(Main()) != FALSE; }, 5000));
+        EXPECT_TRUE(IsWindowEnabled(Main()));
+        EXPECT_FALSE(IsWindowVisible(Switching()));
+        EXPECT_FALSE(IsWindowEnabled(Switching()));
+        EXPECT_FALSE(preview::PreviewRunning());
+    }
+};
+
+TEST_F(PreviewTest, DefaultProjectShowsWallpaperThenWindowOneWithItsControlsAndGoesBack) {
+    PressPreviewProgram();
+    // The wizard steps aside for the "Back" window.
+    EXPECT_FALSE(IsWindowVisible(Main()));
+    EXPECT_FALSE(IsWindowEnabled(Main()));
+    EXPECT_TRUE(IsWindowVisible(Switching()));
+    EXPECT_TRUE(IsWindowEnabled(Switching()));
+    ASSERT_NE(BackButton(), nullptr);
+    EXPECT_EQ(ClassOf(BackButton()), "Button");
+    EXPECT_EQ(TextOf(BackButton()), "Back");
+    EXPECT_EQ(static_cast<DWORD>(StyleOf(BackButton())), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_FLAT);
+    EXPECT_TRUE(GetWindowLongA(BackButton(), GWL_EXSTYLE) & WS_EX_STATICEDGE);
+
+    // The wallpaper covers the screen at once; window 1 comes after TimeDelay (200 ms).
+    HWND wallpaper = WallpaperWindowHandle();
+    ASSERT_NE(wallpaper, nullptr);
+    EXPECT_EQ(ClassOf(wallpaper), "GUX_Wallpaper Window Class");
+    EXPECT_EQ(WindowTitleOf(wallpaper), "Default project");
+    EXPECT_TRUE(IsWindowVisible(wallpaper));
+    EXPECT_EQ(GetWindow(wallpaper, GW_OWNER), wizard_->BackdropHwnd());
+    const RECT screen = WindowRectOf(wallpaper);
+    EXPECT_EQ(screen.left, 0);
+    EXPECT_EQ(screen.top, 0);
+    EXPECT_EQ(screen.right, 1024);
+    EXPECT_EQ(screen.bottom, 768);
+    EXPECT_EQ(PreviewWindowHandle(1), nullptr);
+
+    HWND window = WaitForWindow1();
+    ASSERT_NE(window, nullptr);
+    // "Back" stays on top of the wallpaper and window 1: the screen does not show the wallpaper there.
+    const RECT backRect = WindowRectOf(BackButton());
+    const POINT backCentre{(backRect.left + backRect.right) / 2, (backRect.top + backRect.bottom) / 2};
+    EXPECT_EQ(WindowFromPoint(backCentre), BackButton());
+    HDC screenDc = GetDC(nullptr);
+    const COLORREF onScreen = GetPixel(screenDc, backCentre.x, backCentre.y);
+    ReleaseDC(nullptr, screenDc);
+    EXPECT_NE(onScreen, PixelOf(wallpaper, backCentre.x, backCentre.y)) << "the wallpaper covers \"Back\"";
+    EXPECT_EQ(ClassOf(window), "GUX_Window001 Class");
+    EXPECT_EQ(WindowTitleOf(window), "First Application Window");
+    EXPECT_EQ(static_cast<DWORD>(StyleOf(window)), WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_VISIBLE);
+    EXPECT_EQ(GetWindowLongA(window, GWL_EXSTYLE) & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE),
+              WS_EX_CLIENTEDGE | WS_EX_STATICEDGE);
+    EXPECT_EQ(GetWindow(window, GW_OWNER), wallpaper);
+    EXPECT_EQ(GetPropA(window, "Window"), reinterpret_cast<HANDLE>(1));
+    // 300 x 200 centred in the wallpaper's client area.
+    RECT area{};
+    GetClientRect(wallpaper, &area);
+    const RECT placed = WindowRectOf(window);
+    EXPECT_EQ(placed.left, (area.right - 300) / 2);
+    EXPECT_EQ(placed.top, (area.bottom - 200) / 2);
+    EXPECT_EQ(placed.right - placed.left, 300);
+    EXPECT_EQ(placed.bottom - placed.top, 200);
+
+    HWND start = FindChild(window, "Button", "Start");
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(GetDlgCtrlID(start), 1);
+    EXPECT_EQ(static_cast<DWORD>(StyleOf(start)), WS_CHILD | WS_TABSTOP | WS_VISIBLE | BS_PUSHBUTTON | BS_CENTER | BS_VCENTER);
+    const RECT startRect = RectIn(window, start);
+    EXPECT_EQ(startRect.left, 10);
+    EXPECT_EQ(startRect.top, 10);
+    EXPECT_EQ(startRect.right, 60);
+    EXPECT_EQ(startRect.bottom, 45);
+    HWND text = FindChild(window, "Static", "Text Static Control");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(GetDlgCtrlID(text), 0);
+    EXPECT_EQ(static_cast<DWORD>(StyleOf(text)), WS_CHILD | WS_VISIBLE | SS_CENTER);
+    const RECT textRect = RectIn(window, text);
+    EXPECT_EQ(textRect.left, 20);
+    EXPECT_EQ(textRect.top, 20);
+    EXPECT_EQ(textRect.right, 210);
+    EXPECT_EQ(textRect.bottom, 45);
+    // The button's description is its tooltip; the static has none.
+    struct TooltipSearch {
+        HWND Owner;
+        HWND Found;
+    } search{window, nullptr};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND candidate, LPARAM parameter) {
+            auto& s = *reinterpret_cast<TooltipSearch*>(parameter);
+            if (ClassOf(candidate) == TOOLTIPS_CLASSA && GetWindow(candidate, GW_OWNER) == s.Owner) s.Found = candidate;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    HWND tips = search.Found;
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(SendMessageA(tips, TTM_GETTOOLCOUNT, 0, 0), 1);
+
+    // "Start" calls the user's subroutine: a message box, and the window stays.
+    auto box = AnswerMessageBoxLater("Button Action", IDOK);
+    PostMessageA(start, BM_CLICK, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return box.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; }));
+    const SeenMessageBox seen = box.get();
+    EXPECT_TRUE(seen.Found);
+    EXPECT_EQ(seen.Text, "User-provided subroutine was called...");
+    EXPECT_EQ(seen.Buttons, std::vector<std::string>{"OK"});
+    Pump(50);
+    EXPECT_TRUE(IsWindow(window));
+
+    // "Back" closes window 1; the wallpaper goes at its next tick and the wizard returns.
+    PressBack();
+    EXPECT_FALSE(IsWindow(window));
+    ExpectWizardBack();
+    EXPECT_FALSE(IsWindow(wallpaper));
+    EXPECT_FALSE(ClassRegistered("GUX_Window001 Class"));
+
+    // A second preview registers again and opens window 1 again.
+    PressPreviewProgram();
+    HWND again = WaitForWindow1();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(ClassOf(again), "GUX_Window001 Class");
+    PressBack();
+    ExpectWizardBack();
+}
+
+TEST_F(PreviewTest, StructurePanelPreviewAndCloseBoxOfWindowOneWithoutWallpaper) {
+    UseWindowWithoutWallpaper();
+    Window1().PlacementPosition = 8;
+    ChooseMenu(kCmdEdit);
+    HWND panel = FindWindowExA(Page(), nullptr, "WizardDescriptionWindowClass", nullptr);
+    ASSERT_NE(panel, nullptr);
+    HWND previewButton = GetDlgItem(panel, kPanelPreviewId);
+    ASSERT_NE(previewButton, nullptr);
+    SendMessageA(panel, WM_COMMAND, MAKEWPARAM(kPanelPreviewId, BN_CLICKED), reinterpret_cast<LPARAM>(previewButton));
+
+    // No wallpaper: window 1 at once, owned by the backdrop, at the screen's bottom-right corner.
+    HWND window = PreviewWindowHandle(1);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(WallpaperWindowHandle(), nullptr);
+    EXPECT_EQ(GetWindow(window, GW_OWNER), wizard_->BackdropHwnd());
+    const RECT placed = WindowRectOf(window);
+    EXPECT_EQ(placed.left, 724);
+    EXPECT_EQ(placed.top, 568);
+
+    // The close box ends the preview; the backdrop's command 111 unregisters the class.
+    SendMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_FALSE(IsWindow(window));
+    ExpectWizardBack();
+    EXPECT_TRUE(PumpUntil([] { return !ClassRegistered("GUX_Window001 Class"); }, 2000));
+    EXPECT_FALSE(preview::PreviewClassesRegistered());
+}
+
+TEST_F(PreviewTest, ModalWindowOneHoldsStartPreviewUntilBackClosesIt) {
+    UseWindowWithoutWallpaper();
+    Window1().WindowType = 2;
+    SetSwitch(kDialogStyleTable, Window1().DialogStyleFlags, "DS_MODALFRAME");
+
+    struct Seen {
+        bool Found = false;
+        std::string Title;
+        LONG_PTR DialogProperty = 0;
+        bool ButtonFound = false;
+        bool StartReturnedEarly = false;
+        RECT Rect{};
+        RECT Client{};
+    } seen;
+    std::atomic<bool> started{false};
+    std::atomic<bool> returned{false};
+    std::thread closer([&] {
+        WaitUntil([&] { return started.load(); });
+        HWND dialog = nullptr;
+        WaitUntil([&] { return (dialog = FindTopLevel("#32770", "First Application Window")) != nullptr; }, 5000);
+        Sleep(200);
+        seen.StartReturnedEarly = returned.load();
+        seen.Found = dialog != nullptr;
+        if (dialog == nullptr) return;
+        seen.Title = WindowTitleOf(dialog);
+        seen.DialogProperty = reinterpret_cast<LONG_PTR>(GetPropA(dialog, "Dialog"));
+        seen.ButtonFound = FindChild(dialog, "Button", "Start") != nullptr;
+        GetWindowRect(dialog, &seen.Rect);
+        GetClientRect(dialog, &seen.Client);
+        // "Back" belongs to the wizard's thread, whose dialog loop runs it.
+        PostMessageA(GetDlgItem(FindWindowA("SwitchingWnd", nullptr), preview::kCmdBack), BM_CLICK, 0, 0);
+    });
+    started = true;
+    PressPreviewProgram();
+    returned = true;
+    closer.join();
+
+    EXPECT_TRUE(seen.Found);
+    EXPECT_FALSE(seen.StartReturnedEarly) << "StartPreview returned while the modal dialog was open";
+    EXPECT_EQ(seen.DialogProperty, 1);
+    EXPECT_TRUE(seen.ButtonFound);
+    // 300 x 200 in pixels at the centre of the screen, whatever the dialog units.
+    EXPECT_EQ(seen.Rect.left, 362);
+    EXPECT_EQ(seen.Rect.top, 284);
+    EXPECT_EQ(seen.Rect.right - seen.Rect.left, 300);
+    EXPECT_EQ(seen.Rect.bottom - seen.Rect.top, 200);
+    EXPECT_EQ(PreviewWindowHandle(1), nullptr);
+    ExpectWizardBack();
+}
+
+// A window whose back buffer has a navy brush, a tiled image with a yellow frame, a small image at the
+// bottom-right corner, and a static painted green with red text.
+TEST_F(PreviewTest, BackBufferShowsBrushImagesFrameAndCustomColouredStatic) {
+    UseWindowWithoutWallpaper();
+    WriteBitmap(ProjectFolder() / "Halves.bmp", 64, 48, [](int x, int) { return x < 32 ? RGB(255, 0, 0) : RGB(0, 128, 0); });
+    WriteBitmap(ProjectFolder() / "Blue.bmp", 30, 20, [](int, int) { return RGB(0, 0, 255); });
+    WindowRecord& window = Window1();
+    window.SizeMode = 2;  // client area 400 x 300
+    window.WindowWidth = 400;
+    window.WindowHeight = 300;
+    window.BrushKind = 1;
+    window.BrushValue = Rgb(0, 0, 128);
+    window.ButtonCount = 0;
+    window.ImageCount = 2;
+    BackgroundImageRecord& tiled = window.Image(1);
+    tiled.PlacementMode = 2;  // top left
+    tiled.SizeFromImage = 0;
+    tiled.Width = 200;
+    tiled.Height = 100;
+    tiled.Image.DrawMode = 1;
+    tiled.Image.Transparent = 0;
+    tiled.Image.Frame = 1;
+    tiled.Image.FrameWidth = 2;
+    tiled.Image.FrameHeight = 2;
+    tiled.Image.FrameColor = Rgb(255, 255, 0);
+    tiled.Image.ImageFile.Assign("Halves");
+    BackgroundImageRecord& corner = window.Image(2);
+    corner = tiled;
+    corner.PlacementMode = 6;  // bottom right
+    corner.SizeFromImage = 1;
+    corner.Image.DrawMode = 3;
+    corner.Image.Frame = 0;
+    corner.Image.ImageFile.Assign("Blue");
+    StaticRecord& text = window.Static(1);
+    text.CustomColors = 1;
+    text.BrushKind = 1;
+    text.BrushValue = Rgb(0, 255, 0);
+    text.OpaqueBackground = 0;
+    text.TextColor = Rgb(255, 0, 0);
+    text.XLeft = 250;
+    text.YTop = 20;
+    text.Width = 120;
+    text.Height = 40;
+    text.Text.AssignCaption("WWWW");
+
+    PressPreviewProgram();
+    HWND shown = PreviewWindowHandle(1);
+    ASSERT_NE(shown, nullptr);
+    UpdateWindow(shown);
+    Pump(200);
+    RECT client{};
+    GetClientRect(shown, &client);
+    EXPECT_EQ(client.right, 400);
+    EXPECT_EQ(client.bottom, 300);
+
+    const struct {
+        int x, y;
+        COLORREF expected;
+        const char* what;
+    } samples[] = {
+        {100, 200, RGB(0, 0, 128), "window brush"},
+        {5, 5, RGB(255, 0, 0), "first tile, left half"},
+        {40, 5, RGB(0, 128, 0), "first tile, right half"},
+        {69, 5, RGB(255, 0, 0), "second tile starts again"},
+        {196, 50, RGB(255, 0, 0), "8-pixel strip of the fourth tile"},
+        {5, 98, RGB(255, 0, 0), "4-pixel bottom row"},
+        {198, 50, RGB(255, 0, 0), "last pixel of the image inside the frame"},
+        {199, 50, RGB(255, 255, 0), "frame, inner pixel"},
+        {200, 50, RGB(255, 255, 0), "frame, outer pixel"},
+        {201, 50, RGB(0, 0, 128), "outside the frame"},
+        {50, 99, RGB(255, 255, 0), "frame below, inner pixel"},
+        {50, 100, RGB(255, 255, 0), "frame below, outer pixel"},
+        {390, 290, RGB(0, 0, 255), "image at the bottom-right corner"},
+        {368, 290, RGB(0, 0, 128), "left of the corner image"},
+        {252, 22, RGB(0, 255, 0), "static background"},
+    };
+    for (const auto& s : samples) {
+        EXPECT_EQ(PixelOf(shown, s.x, s.y), s.expected) << s.what << " at (" << s.x << ", " << s.y << ")";
+    }
+    // The static's text is drawn in its text colour.
+    int red = 0;
+    for (int y = 20; y < 60; ++y) {
+        for (int x = 250; x < 370; ++x) red += PixelOf(shown, x, y) == RGB(255, 0, 0);
+    }
+    EXPECT_GT(red, 20) << "no red text in the static";
+
+    PressBack();
+    ExpectWizardBack();
+}
+
+TEST_F(PreviewTest, EveryButtonKindEditBoxDirectoryListAndTheirObjectsFreedAtTheEnd) {
+    UseWindowWithoutWallpaper();
+    WriteBitmap(ProjectFolder() / "Picture.bmp", 40, 20, [](int x, int) { return x < 20 ? RGB(255, 0, 255) : RGB(0, 255, 255); });
+    WindowRecord& window = Window1();
+    window.WindowWidth = 500;
+    window.WindowHeight = 300;
+    window.ButtonCount = 5;
+    ButtonRecord& standard = window.Button(1);
+    standard.CustomFont = 1;
+    standard.Font.Height = -20;
+    standard.Font.Weight = 700;
+    standard.Font.FaceName.AssignCaption("Arial");
+    ButtonRecord& picture = window.Button(2);
+    picture = standard;
+    picture.ButtonKind = 1;
+    picture.ImageKind = 2;
+    picture.ImageFile().Assign("Picture");
+    SetSwitch(kButtonStyleTable, picture.ButtonStyleFlags, "BS_BITMAP");
+    picture.XLeft = 70;
+    picture.ControlId = 2;
+    ButtonRecord& fourStates = window.Button(3);
+    fourStates = standard;
+    fourStates.ButtonKind = 2;
+    fourStates.Width = 120;
+    fourStates.XLeft = 130;
+    fourStates.ControlId = 3;  // Button_001_001 and its three state pictures are in the default project
+    ButtonRecord& threeState = window.Button(4);
+    threeState = standard;
+    threeState.CustomFont = 0;
+    threeState.ButtonStyleFlags = {};
+    SetSwitch(kButtonStyleTable, threeState.ButtonStyleFlags, "BS_AUTO3STATE");
+    threeState.CheckState = 2;
+    threeState.Text.AssignCaption("Three");
+    threeState.XLeft = 260;
+    threeState.Width = 80;
+    threeState.ControlId = 4;
+    ButtonRecord& checkBox = window.Button(5);
+    checkBox = threeState;
+    SetSwitch(kButtonStyleTable, checkBox.ButtonStyleFlags, "BS_AUTO3STATE", false);
+    SetSwitch(kButtonStyleTable, checkBox.ButtonStyleFlags, "BS_AUTOCHECKBOX");
+    checkBox.CheckState = 1;
+    checkBox.Text.AssignCaption("Check");
+    checkBox.XLeft = 350;
+    checkBox.ControlId = 5;
+
+    window.EditBoxCount = 1;
+    EditBoxRecord& edit = window.EditBox(1);
+    edit.Text.Assign("Edit");
+    edit.XLeft = 10;
+    edit.YTop = 60;
+    edit.Width = 150;
+    edit.Height = 22;
+    Switch(edit.WindowStyleFlags, "WS_VISIBLE");
+    Switch(edit.WindowStyleFlags, "WS_BORDER");
+    edit.ControlId = 101;
+    window.ListBoxCount = 1;
+    ListBoxRecord& list = window.ListBox(1);
+    list.DirPath.AssignCaption("*.*");
+    list.DirList = 1;
+    SetSwitch(kDirAttrTable, list.DirAttrFlags, "DDL_DIRECTORY");
+    SetSwitch(kDirAttrTable, list.DirAttrFlags, "DDL_DRIVES");
+    list.XLeft = 10;
+    list.YTop = 90;
+    list.Width = 200;
+    list.Height = 150;
+    Switch(list.WindowStyleFlags, "WS_VISIBLE");
+    Switch(list.WindowStyleFlags, "WS_VSCROLL");
+    list.ControlId = 201;
+
+    char folderBefore[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, folderBefore);
+    PressPreviewProgram();
+    HWND shown = PreviewWindowHandle(1);
+    ASSERT_NE(shown, nullptr);
+    Pump(200);
+
+    HWND standardButton = GetDlgItem(shown, 1);
+    const auto font = reinterpret_cast<HFONT>(SendMessageA(standardButton, WM_GETFONT, 0, 0));
+    ASSERT_NE(font, nullptr);
+    LOGFONTA made{};
+    GetObjectA(font, sizeof made, &made);
+    EXPECT_EQ(made.lfHeight, -20);
+    EXPECT_EQ(made.lfWeight, 700);
+    EXPECT_STREQ(made.lfFaceName, "Arial");
+
+    HWND pictureButton = GetDlgItem(shown, 2);
+    const auto bitmap = reinterpret_cast<HBITMAP>(SendMessageA(pictureButton, BM_GETIMAGE, IMAGE_BITMAP, 0));
+    ASSERT_NE(bitmap, nullptr);
+    BITMAP size{};
+    GetObjectA(bitmap, sizeof size, &size);
+    EXPECT_EQ(size.bmWidth, 40);
+    EXPECT_EQ(size.bmHeight, 20);
+
+    BUTTON_IMAGELIST states{};
+    SendMessageA(GetDlgItem(shown, 3), BCM_GETIMAGELIST, 0, reinterpret_cast<LPARAM>(&states));
+    ASSERT_NE(states.himl, nullptr);
+    EXPECT_EQ(ImageList_GetImageCount(states.himl), 5);
+    EXPECT_EQ(states.margin.left, 10);
+    EXPECT_EQ(states.margin.right, 40);
+
+    EXPECT_EQ(SendMessageA(GetDlgItem(shown, 4), BM_GETCHECK, 0, 0), BST_INDETERMINATE);
+    EXPECT_EQ(SendMessageA(GetDlgItem(shown, 5), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+
+    // The whole text field as stored: "Edit" and the 256 blanks that pad it.
+    EXPECT_EQ(TextOf(GetDlgItem(shown, 101)), "Edit" + std::string(256, ' '));
+
+    HWND listBox = GetDlgItem(shown, 201);
+    const int count = static_cast<int>(SendMessageA(listBox, LB_GETCOUNT, 0, 0));
+    bool driveListed = false;
+    for (int i = 0; i < count; ++i) {
+        char item[MAX_PATH] = {};
+        SendMessageA(listBox, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item));
+        driveListed |= std::string(item).rfind("[-", 0) == 0;
+    }
+    EXPECT_TRUE(driveListed) << count << " items without a drive";
+    char folderAfter[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, folderAfter);
+    EXPECT_STREQ(folderAfter, folderBefore);
+
+    // Closing window 1 frees every object made for its controls.
+    PressBack();
+    ExpectWizardBack();
+    EXPECT_EQ(GetObjectType(font), 0u);
+    EXPECT_EQ(GetObjectType(bitmap), 0u);
+}
+
+}  // namespace
+}  // namespace gux::test
