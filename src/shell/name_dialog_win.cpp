@@ -161,6 +161,8 @@ private:
             case kNameListId:
                 if (notification == LBN_SELCHANGE) {
                     Pick(static_cast<int>(SendMessageA(List(), LB_GETCURSEL, 0, 0)));
+                } else if (notification == LBN_DBLCLK) {
+                    OnOk();  // a double click picks and confirms
                 }
                 break;
             case kNameOkId:
