@@ -43,6 +43,14 @@ public:
         return Save(text, name);
     }
 
+    // The design as it is in memory: the embedded project must match the handler sources written
+    // from it, also when the user has not saved the latest edits.
+    [[nodiscard]] bool SaveProject(const Project& project) {
+        result_.Status = WriteProjectFile(project, paths_.TargetFolder / kEmbeddedProjectFileName);
+        if (result_.Status.Ok()) result_.Written.emplace_back(kEmbeddedProjectFileName);
+        return result_.Status.Ok();
+    }
+
     [[nodiscard]] GenerationResult Result() && { return std::move(result_); }
 
 private:
@@ -50,9 +58,8 @@ private:
     GenerationResult result_;
 };
 
-bool CopyInputs(Generation& generation, const GenerationPaths& paths) {
-    const std::string projectName = FolderName(paths.ProjectFolder);
-    if (!generation.Copy(ProjectFilePath(paths.ProjectFolder, projectName), kEmbeddedProjectFileName)) return false;
+bool CopyInputs(Generation& generation, const Project& project, const GenerationPaths& paths) {
+    if (!generation.SaveProject(project)) return false;
     const std::filesystem::path libraries = LibrariesFolder(paths.ProgramFolder);
     for (const std::string_view name : kSupportFiles) {
         if (!generation.Copy(libraries / name, name)) return false;
@@ -90,7 +97,7 @@ bool WriteSources(Generation& generation, const Project& project) {
 
 GenerationResult GenerateCvfProject(const Project& project, const GenerationPaths& paths) {
     Generation generation(paths);
-    if (CopyInputs(generation, paths) && WriteResourceScriptAndManifest(generation, project, paths)) {
+    if (CopyInputs(generation, project, paths) && WriteResourceScriptAndManifest(generation, project, paths)) {
         WriteSources(generation, project);
     }
     return std::move(generation).Result();

@@ -17,7 +17,7 @@ inline constexpr std::string_view kEmbeddedProjectFileName = "GUX_GUI.gux";
 // names of their folders.
 struct GenerationPaths {
     std::filesystem::path ProgramFolder;  // the installation: its "LIBRARIES" folder holds the support files
-    std::filesystem::path ProjectFolder;  // the saved project file "<folder name>.gux" and its images
+    std::filesystem::path ProjectFolder;  // the images, icons and cursors the project names
     std::filesystem::path TargetFolder;   // the generated project; it must exist
 };
 
@@ -30,8 +30,8 @@ struct [[nodiscard]] GenerationResult {
     std::vector<std::string> Missing;
 };
 
-// Fills the target folder with a complete compiler project for `project`: the saved project file as
-// "GUX_GUI.gux", the support files from "LIBRARIES", the resource script with the images it names, the
+// Fills the target folder with a complete compiler project for `project`: the project as it is in memory
+// written as "GUX_GUI.gux", the support files from "LIBRARIES", the resource script with the images it names, the
 // manifest and the nine Fortran handler sources. Existing files of the same names are replaced.
 GenerationResult GenerateCvfProject(const Project& project, const GenerationPaths& paths);
 

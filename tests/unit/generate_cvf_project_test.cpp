@@ -13,6 +13,7 @@
 
 #include "expected_text.h"
 #include "generation_folder.h"
+#include "model/project_file.h"
 #include "model/default_project.h"
 
 namespace gux {
@@ -34,8 +35,9 @@ std::vector<std::string> Lines(const std::string& text) {
 TEST(GenerateCvfProject, AMissingSupportFileIsReportedAndTheGenerationGoesOn) {
     GenerationFolder folder;
     std::filesystem::remove(folder.Libraries() / "resource.fd");
+    const auto project = DefaultProject();
 
-    const GenerationResult result = GenerateCvfProject(*DefaultProject(), folder.Paths());
+    const GenerationResult result = GenerateCvfProject(*project, folder.Paths());
 
     ASSERT_TRUE(result.Status.Ok()) << result.Status.Reason;
     const std::vector<std::string> missing{(folder.Libraries() / "GUX.lib").string(),
@@ -44,7 +46,7 @@ TEST(GenerateCvfProject, AMissingSupportFileIsReportedAndTheGenerationGoesOn) {
     EXPECT_EQ(result.Missing, missing);
     EXPECT_EQ(folder.TargetFiles().count("resource.fd"), 0u);
     EXPECT_EQ(folder.Generated("resource.h"), "stand-in resource.h");
-    EXPECT_EQ(folder.Generated("GUX_GUI.gux"), GenerationFolder::kProjectFileBytes);
+    EXPECT_EQ(folder.Generated("GUX_GUI.gux"), SerializeProject(*project));
     EXPECT_EQ(folder.TargetFiles().count("GUX_Window_ON_WM_DESTROY.f90"), 1u);
 }
 
@@ -79,7 +81,6 @@ TEST(GenerateCvfProject, GeneratingAgainReplacesEveryFile) {
     const std::string firstButtons = folder.Generated("GUX_Button_Handlers.f90");
 
     PutFileBytes(folder.Libraries() / "resource.h", "changed resource.h");
-    PutFileBytes(folder.ProjectFolder() / "Demo project.gux", "saved again");
     folder.PutProjectImage("Wallpaper.bmp");
     project->Window(1).Button(1).Text.AssignCaption("Go");
     project->Parameters.WindowCount = 2;
@@ -98,7 +99,8 @@ TEST(GenerateCvfProject, GeneratingAgainReplacesEveryFile) {
     }
     EXPECT_NE(folder.Generated("GUX_Button_Handlers.f90"), firstButtons);
     EXPECT_EQ(folder.Generated("resource.h"), "changed resource.h");
-    EXPECT_EQ(folder.Generated("GUX_GUI.gux"), "saved again");
+    // The design as edited, saved or not, is what the generated program embeds.
+    EXPECT_EQ(folder.Generated("GUX_GUI.gux"), SerializeProject(*project));
     EXPECT_EQ(folder.TargetFiles().count("Demo.rc.tmp~"), 0u);
 }
 

@@ -12,12 +12,10 @@
 #include "temp_folder.h"
 
 // A program folder for generations: "LIBRARIES" with stand-ins for every support file but the run-time
-// library "GUX.lib" (not part of the installation yet), the project folder "Projects/Demo project" with a
-// stand-in project file, and the empty target folder "FORTRAN PROGRAMS/Demo".
+// library "GUX.lib" (not part of the installation yet), the empty project folder "Projects/Demo project"
+// and the empty target folder "FORTRAN PROGRAMS/Demo".
 class GenerationFolder {
 public:
-    static constexpr std::string_view kProjectFileBytes{"3.02    \0\1 stand-in project file\r\n", 34};
-
     GenerationFolder() {
         std::filesystem::create_directories(Libraries());
         for (const char* name : {"MSImg32.Lib", "resource.h", "resource.fd", "GUX_User_On_Init.f90",
@@ -25,7 +23,6 @@ public:
             PutFileBytes(Libraries() / name, std::string("stand-in ") + name);
         }
         std::filesystem::create_directories(ProjectFolder());
-        PutFileBytes(ProjectFolder() / "Demo project.gux", kProjectFileBytes);
         std::filesystem::create_directories(Target());
     }
 
