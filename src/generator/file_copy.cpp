@@ -3,28 +3,13 @@
 #include <algorithm>
 #include <system_error>
 
+#include "model/atomic_file.h"
+
 namespace gux {
 namespace {
 
 void AddOnce(std::vector<std::string>& names, std::string name) {
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
-}
-
-// Copies to a temporary file beside the destination, then renames it over the destination: the copy
-// is replaced whole, like the generated text files, and libstdc++ on Windows fails to overwrite an existing
-// file with copy_file.
-std::error_code CopyReplacing(const std::filesystem::path& source, const std::filesystem::path& destination) {
-    std::filesystem::path temporary = destination;
-    temporary += ".tmp~";
-    std::error_code error;
-    std::filesystem::remove(temporary, error);
-    std::filesystem::copy_file(source, temporary, error);
-    if (!error) std::filesystem::rename(temporary, destination, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-    }
-    return error;
 }
 
 }  // namespace
@@ -37,7 +22,7 @@ void CopyInto(const std::filesystem::path& source, const std::filesystem::path& 
         return;
     }
     const std::filesystem::path destination = targetFolder / name;
-    if (const std::error_code failed = CopyReplacing(source, destination)) {
+    if (const std::error_code failed = CopyFileAtomically(source, destination)) {
         result.Status =
             FileStatus::Failure(FileErrorKind::CannotWrite, "Cannot copy \"" + source.string() + "\" to \"" +
                                                                 destination.string() + "\": " + failed.message() + ".");

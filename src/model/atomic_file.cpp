@@ -41,4 +41,18 @@ FileStatus WriteFileAtomically(const std::filesystem::path& file,
     return FileStatus::Success();
 }
 
+std::error_code CopyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& destination) {
+    std::filesystem::path temporary = destination;
+    temporary += ".tmp~";
+    std::error_code error;
+    std::filesystem::remove(temporary, error);
+    std::filesystem::copy_file(source, temporary, error);
+    if (!error) std::filesystem::rename(temporary, destination, error);
+    if (error) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+    }
+    return error;
+}
+
 }  // namespace gux

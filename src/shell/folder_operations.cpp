@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "model/atomic_file.h"
+
 namespace gux {
 namespace {
 
@@ -39,9 +41,9 @@ std::vector<std::string> CopyFolderFiles(const fs::path& from, const fs::path& t
     std::vector<std::string> failed;
     for (const fs::directory_entry& entry : Entries(from)) {
         if (!IsFile(entry)) continue;
-        std::error_code error;
-        fs::copy_file(entry.path(), to / entry.path().filename(), fs::copy_options::overwrite_existing, error);
-        if (error) failed.push_back(entry.path().filename().string());
+        if (CopyFileAtomically(entry.path(), to / entry.path().filename())) {
+            failed.push_back(entry.path().filename().string());
+        }
     }
     return failed;
 }
