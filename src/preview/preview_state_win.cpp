@@ -225,7 +225,10 @@ void Preview::CreateStandardWindow(int number) {
     HWND handle = CreateWindowExA(exStyle, className.c_str(), title.c_str(), style, rect.Left, rect.Top,
                                   rect.Right - rect.Left, rect.Bottom - rect.Top, parent, nullptr, host_.Instance,
                                   created);
-    if (handle == nullptr) return;
+    if (handle == nullptr) {
+        OnWindowNotCreated(number);
+        return;
+    }
     if (animated) {
         AnimateWindow(handle, static_cast<DWORD>(window.AppearanceTime), AW_ACTIVATE | AW_SLIDE | AW_CENTER);
     } else {
@@ -259,13 +262,25 @@ void Preview::CreateDialogWindow(int number) {
     const LPARAM parameter = reinterpret_cast<LPARAM>(created);
     if (modal) {
         // AppearanceAnimated has no effect on a modal dialog: the dialog manager shows it.
-        win::RunDialogFromDescription(host_.Instance, parent, description, PreviewDialog::Procedure, parameter);
+        if (win::RunDialogFromDescription(host_.Instance, parent, description, PreviewDialog::Procedure, parameter) ==
+            -1) {
+            OnWindowNotCreated(number);
+        }
         return;
     }
     const DWORD animation = window.AppearanceAnimated != 0 ? static_cast<DWORD>(window.AppearanceTime) : 0;
     HWND handle = win::CreateDialogFromDescription(host_.Instance, parent, description, PreviewDialog::Procedure,
                                                    parameter, animation);
-    if (handle != nullptr) InvalidateRect(handle, nullptr, FALSE);
+    if (handle == nullptr) {
+        OnWindowNotCreated(number);
+        return;
+    }
+    InvalidateRect(handle, nullptr, FALSE);
+}
+
+void Preview::OnWindowNotCreated(int number) {
+    // Without window 1 nothing would ever end the preview; with a wallpaper, its next tick does.
+    if (number == 1 && !WallpaperPresent()) RestoreWizard();
 }
 
 void Preview::ForgetClosedWindows() {
@@ -293,8 +308,13 @@ void Preview::OnBack() {
         first->Close();
         return;
     }
-    // Window 1 is not open yet (the wallpaper's delay) or no more: "Back" still leads back to the wizard.
-    if (HWND wallpaper = WallpaperHandle()) DestroyWindow(wallpaper);
+    // Window 1 is not open yet (the wallpaper's delay) or could not be opened: "Back" still leads back to
+    // the wizard.
+    if (HWND wallpaper = WallpaperHandle()) {
+        DestroyWindow(wallpaper);
+    } else {
+        RestoreWizard();
+    }
 }
 
 void Preview::ShutDown() {

@@ -91,6 +91,7 @@ private:
     void KeepSwitchingWindowOnTop() const;
     void CreateStandardWindow(int number);
     void CreateDialogWindow(int number);
+    void OnWindowNotCreated(int number);
     // Drops the objects of windows that have closed.
     void ForgetClosedWindows();
     [[nodiscard]] HWND ResolveParent(const WindowRecord& window) const;

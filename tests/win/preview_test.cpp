@@ -321,6 +321,64 @@ TEST_F(PreviewTest, ModalWindowOneHoldsStartPreviewUntilBackClosesIt) {
     ExpectWizardBack();
 }
 
+TEST_F(PreviewTest, ModelessDialogTakesItsClientSizeFromImageOneAndClosesByCloseBoxOrAction) {
+    UseWindowWithoutWallpaper();
+    WriteBitmap(ProjectFolder() / "Size.bmp", 240, 160, [](int, int) { return RGB(10, 20, 30); });
+    WindowRecord& window = Window1();
+    window.WindowType = 1;
+    window.SizeMode = 1;
+    window.ImageCount = 1;
+    window.Image(1).PlacementMode = 0;
+    window.Image(1).SizeFromImage = 1;
+    window.Image(1).Image.DrawMode = 3;
+    window.Image(1).Image.ImageFile.Assign("Size");
+
+    PressPreviewProgram();
+    HWND dialog = PreviewWindowHandle(1);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(ClassOf(dialog), "#32770");
+    EXPECT_EQ(WindowTitleOf(dialog), "First Application Window");
+    EXPECT_EQ(GetPropA(dialog, "Dialog"), reinterpret_cast<HANDLE>(1));
+    EXPECT_EQ(GetWindow(dialog, GW_OWNER), wizard_->BackdropHwnd());
+    // The bitmap's size is the client size, written back into the window record; the dialog stays centred.
+    EXPECT_EQ(Window1().WindowWidth, 240);
+    EXPECT_EQ(Window1().WindowHeight, 160);
+    RECT client{};
+    GetClientRect(dialog, &client);
+    EXPECT_EQ(client.right, 240);
+    EXPECT_EQ(client.bottom, 160);
+    const RECT placed = WindowRectOf(dialog);
+    EXPECT_LE(std::abs(placed.left + placed.right - 1024), 1);
+    EXPECT_LE(std::abs(placed.top + placed.bottom - 768), 1);
+    Pump(100);
+    EXPECT_EQ(PixelOf(dialog, 200, 150), RGB(10, 20, 30));
+    // Text the dialog draws on its own background: green, transparent, on the window's brush.
+    HDC dc = CreateCompatibleDC(nullptr);
+    const auto brush = reinterpret_cast<HBRUSH>(SendMessageA(dialog, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc),
+                                                             reinterpret_cast<LPARAM>(dialog)));
+    EXPECT_EQ(brush, GetSysColorBrush(COLOR_BACKGROUND));
+    EXPECT_EQ(GetTextColor(dc), RGB(0, 255, 0));
+    EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
+    DeleteDC(dc);
+
+    // Its close box closes it as it closes a window.
+    SendMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_FALSE(IsWindow(dialog));
+    ExpectWizardBack();
+
+    // Action 1 closes the current window after saying so.
+    Window1().Button(1).Action = 1;
+    PressPreviewProgram();
+    dialog = PreviewWindowHandle(1);
+    ASSERT_NE(dialog, nullptr);
+    auto box = AnswerMessageBoxLater("Button Action", IDOK);
+    PostMessageA(GetDlgItem(dialog, 1), BM_CLICK, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return box.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; }));
+    EXPECT_EQ(box.get().Text, "Current window is closed now...");
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(dialog); }, 2000));
+    ExpectWizardBack();
+}
+
 // A window whose back buffer has a navy brush, a tiled image with a yellow frame, a small image at the
 // bottom-right corner, and a static painted green with red text.
 TEST_F(PreviewTest, BackBufferShowsBrushImagesFrameAndCustomColouredStatic) {
