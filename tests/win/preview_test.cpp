@@ -155,6 +155,28 @@ TEST_F(PreviewTest, DefaultProjectShowsWallpaperThenWindowOneWithItsControlsAndG
     EXPECT_EQ(screen.right, 1024);
     EXPECT_EQ(screen.bottom, 768);
     EXPECT_EQ(PreviewWindowHandle(1), nullptr);
+    // Its brush (the desktop colour), and "Wallpaper.bmp" centred at its own size; the yellow 2 x 2 frame
+    // covers the outermost two pixels of the image rectangle grown by one pixel.
+    const auto picture = static_cast<HBITMAP>(LoadImageA(nullptr, (ProjectFolder() / "Wallpaper.bmp").string().c_str(),
+                                                         IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    ASSERT_NE(picture, nullptr);
+    BITMAP size{};
+    GetObjectA(picture, sizeof size, &size);
+    DeleteObject(picture);
+    RECT area{};
+    GetClientRect(wallpaper, &area);
+    const int left = (area.right - size.bmWidth) / 2;
+    const int top = (area.bottom - size.bmHeight) / 2;
+    const int middle = top + size.bmHeight / 2;
+    PumpUntil([&] { return PixelOf(wallpaper, left - 1, middle) == RGB(255, 255, 0); }, 1000);
+    EXPECT_EQ(PixelOf(wallpaper, 5, 5), GetSysColor(COLOR_BACKGROUND));
+    EXPECT_EQ(PixelOf(wallpaper, left - 2, middle), GetSysColor(COLOR_BACKGROUND));
+    EXPECT_EQ(PixelOf(wallpaper, left - 1, middle), RGB(255, 255, 0));
+    EXPECT_EQ(PixelOf(wallpaper, left, middle), RGB(255, 255, 0));
+    EXPECT_NE(PixelOf(wallpaper, left + 1, middle), RGB(255, 255, 0)) << "the image itself";
+    EXPECT_EQ(PixelOf(wallpaper, left + size.bmWidth - 1, middle), RGB(255, 255, 0));
+    EXPECT_EQ(PixelOf(wallpaper, left + size.bmWidth, middle), RGB(255, 255, 0));
+    EXPECT_EQ(PixelOf(wallpaper, left + size.bmWidth + 1, middle), GetSysColor(COLOR_BACKGROUND));
 
     HWND window = WaitForWindow1();
     ASSERT_NE(window, nullptr);
@@ -174,8 +196,6 @@ TEST_F(PreviewTest, DefaultProjectShowsWallpaperThenWindowOneWithItsControlsAndG
     EXPECT_EQ(GetWindow(window, GW_OWNER), wallpaper);
     EXPECT_EQ(GetPropA(window, "Window"), reinterpret_cast<HANDLE>(1));
     // 300 x 200 centred in the wallpaper's client area.
-    RECT area{};
-    GetClientRect(wallpaper, &area);
     const RECT placed = WindowRectOf(window);
     EXPECT_EQ(placed.left, (area.right - 300) / 2);
     EXPECT_EQ(placed.top, (area.bottom - 200) / 2);
