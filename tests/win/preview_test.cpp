@@ -298,12 +298,10 @@ TEST_F(PreviewTest, ModalWindowOneHoldsStartPreviewUntilBackClosesIt) {
 
     struct Seen {
         bool Found = false;
-        std::string Title;
         LONG_PTR DialogProperty = 0;
         bool ButtonFound = false;
         bool StartReturnedEarly = false;
         RECT Rect{};
-        RECT Client{};
     } seen;
     std::atomic<bool> started{false};
     std::atomic<bool> returned{false};
@@ -314,13 +312,13 @@ TEST_F(PreviewTest, ModalWindowOneHoldsStartPreviewUntilBackClosesIt) {
         Sleep(200);
         seen.StartReturnedEarly = returned.load();
         seen.Found = dialog != nullptr;
-        if (dialog == nullptr) return;
-        seen.Title = WindowTitleOf(dialog);
-        seen.DialogProperty = reinterpret_cast<LONG_PTR>(GetPropA(dialog, "Dialog"));
-        seen.ButtonFound = FindChild(dialog, "Button", "Start") != nullptr;
-        GetWindowRect(dialog, &seen.Rect);
-        GetClientRect(dialog, &seen.Client);
-        // "Back" belongs to the wizard's thread, whose dialog loop runs it.
+        if (dialog != nullptr) {
+            seen.DialogProperty = reinterpret_cast<LONG_PTR>(GetPropA(dialog, "Dialog"));
+            seen.ButtonFound = FindChild(dialog, "Button", "Start") != nullptr;
+            GetWindowRect(dialog, &seen.Rect);
+        }
+        // "Back" belongs to the wizard's thread, whose dialog loop runs it; pressed in any case, so that a
+        // dialog that was not found cannot hold the test.
         PostMessageA(GetDlgItem(FindWindowA("SwitchingWnd", nullptr), preview::kCmdBack), BM_CLICK, 0, 0);
     });
     started = true;
@@ -339,6 +337,32 @@ TEST_F(PreviewTest, ModalWindowOneHoldsStartPreviewUntilBackClosesIt) {
     EXPECT_EQ(seen.Rect.bottom - seen.Rect.top, 200);
     EXPECT_EQ(PreviewWindowHandle(1), nullptr);
     ExpectWizardBack();
+}
+
+TEST_F(PreviewTest, ModalWindowOneOverAWallpaperOpensFromItsTimerAndTheWallpaperGoesWithIt) {
+    Window1().WindowType = 2;  // a dialog-based application: StartPreview returns, the wallpaper's timer waits
+    std::atomic<bool> started{false};
+    std::atomic<HWND> owner{nullptr};
+    std::thread closer([&] {
+        WaitUntil([&] { return started.load(); });
+        HWND dialog = nullptr;
+        WaitUntil([&] { return (dialog = FindTopLevel("#32770", "First Application Window")) != nullptr; }, 5000);
+        if (dialog != nullptr) owner = GetWindow(dialog, GW_OWNER);
+        Sleep(100);
+        // Pressed in any case, so that a dialog that was not found cannot hold the test.
+        PostMessageA(GetDlgItem(FindWindowA("SwitchingWnd", nullptr), preview::kCmdBack), BM_CLICK, 0, 0);
+    });
+    PressPreviewProgram();
+    started = true;
+    HWND wallpaper = WallpaperWindowHandle();
+    EXPECT_NE(wallpaper, nullptr);
+    EXPECT_EQ(PreviewWindowHandle(1), nullptr);
+    // The first tick runs the dialog; "Back" ends it, and the next tick takes the wallpaper away.
+    ExpectWizardBack();
+    closer.join();
+    EXPECT_EQ(owner.load(), wallpaper);
+    EXPECT_FALSE(IsWindow(wallpaper));
+    EXPECT_FALSE(preview::PreviewClassesRegistered());
 }
 
 TEST_F(PreviewTest, ModelessDialogTakesItsClientSizeFromImageOneAndClosesByCloseBoxOrAction) {
