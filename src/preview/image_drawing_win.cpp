@@ -53,7 +53,8 @@ void DrawImage(const ImageToDraw& image, SIZE bitmapSize, HDC source, HDC target
             }
             break;
         }
-        case DrawPlan::Kind::Nothing: break;
+        case DrawPlan::Kind::Nothing:
+            break;
     }
 
     if (image.Frame) {

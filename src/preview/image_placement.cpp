@@ -34,17 +34,19 @@ enum class Anchor { Low, Centre, High };
 
 Span Axis(Anchor anchor, std::int32_t low, std::int32_t high, std::int32_t bitmap) {
     switch (anchor) {
-        case Anchor::Low: return AtLow(low, high - low, bitmap);
-        case Anchor::Centre: return Centred(low, high - low, bitmap);
-        case Anchor::High: return AtHigh(high, high - low, bitmap);
+        case Anchor::Low:
+            return AtLow(low, high - low, bitmap);
+        case Anchor::Centre:
+            return Centred(low, high - low, bitmap);
+        case Anchor::High:
+            return AtHigh(high, high - low, bitmap);
     }
     return {};
 }
 
 }  // namespace
 
-Rect32 PlaceImage(int placementMode, Rect32 imageRect, const Rect32& area, std::int32_t offsetX,
-                  std::int32_t offsetY) {
+Rect32 PlaceImage(int placementMode, Rect32 imageRect, const Rect32& area, std::int32_t offsetX, std::int32_t offsetY) {
     const std::int32_t w = imageRect.Right - imageRect.Left;
     const std::int32_t h = imageRect.Bottom - imageRect.Top;
     const std::int32_t areaWidth = area.Right - area.Left;
@@ -52,16 +54,26 @@ Rect32 PlaceImage(int placementMode, Rect32 imageRect, const Rect32& area, std::
     const std::int32_t centreX = (areaWidth - w) / 2;
     const std::int32_t centreY = (areaHeight - h) / 2;
     switch (static_cast<ImagePlacement>(placementMode)) {
-        case ImagePlacement::Fill: return area;
-        case ImagePlacement::Centre: return {centreX, centreY, centreX + w, centreY + h};
-        case ImagePlacement::TopLeft: return {0, 0, w, h};
-        case ImagePlacement::TopCentre: return {centreX, 0, centreX + w, h};
-        case ImagePlacement::TopRight: return {area.Right - w, 0, area.Right, h};
-        case ImagePlacement::RightCentre: return {area.Right - w, centreY, area.Right, centreY + h};
-        case ImagePlacement::BottomRight: return {area.Right - w, area.Bottom - h, area.Right, area.Bottom};
-        case ImagePlacement::BottomCentre: return {centreX, area.Bottom - h, centreX + w, area.Bottom};
-        case ImagePlacement::BottomLeft: return {0, area.Bottom - h, w, area.Bottom};
-        case ImagePlacement::LeftCentre: return {0, centreY, w, centreY + h};
+        case ImagePlacement::Fill:
+            return area;
+        case ImagePlacement::Centre:
+            return {centreX, centreY, centreX + w, centreY + h};
+        case ImagePlacement::TopLeft:
+            return {0, 0, w, h};
+        case ImagePlacement::TopCentre:
+            return {centreX, 0, centreX + w, h};
+        case ImagePlacement::TopRight:
+            return {area.Right - w, 0, area.Right, h};
+        case ImagePlacement::RightCentre:
+            return {area.Right - w, centreY, area.Right, centreY + h};
+        case ImagePlacement::BottomRight:
+            return {area.Right - w, area.Bottom - h, area.Right, area.Bottom};
+        case ImagePlacement::BottomCentre:
+            return {centreX, area.Bottom - h, centreX + w, area.Bottom};
+        case ImagePlacement::BottomLeft:
+            return {0, area.Bottom - h, w, area.Bottom};
+        case ImagePlacement::LeftCentre:
+            return {0, centreY, w, centreY + h};
         case ImagePlacement::Offset:
             return {imageRect.Left + offsetX, imageRect.Top + offsetY, imageRect.Right + offsetX,
                     imageRect.Bottom + offsetY};
@@ -100,8 +112,7 @@ std::vector<ImagePiece> TileImage(std::int32_t x0, std::int32_t y0, std::int32_t
     return pieces;
 }
 
-DrawPlan PlanDrawImage(int drawMode, const Rect32& destination, std::int32_t bitmapWidth,
-                       std::int32_t bitmapHeight) {
+DrawPlan PlanDrawImage(int drawMode, const Rect32& destination, std::int32_t bitmapWidth, std::int32_t bitmapHeight) {
     DrawPlan plan;
     Anchor horizontal = Anchor::Low;
     Anchor vertical = Anchor::Low;
@@ -111,17 +122,37 @@ DrawPlan PlanDrawImage(int drawMode, const Rect32& destination, std::int32_t bit
             plan.Pieces = TileImage(destination.Left, destination.Top, destination.Right - destination.Left,
                                     destination.Bottom - destination.Top, bitmapWidth, bitmapHeight);
             return plan;
-        case DrawMode::Stretched: plan.How = DrawPlan::Kind::Stretch; return plan;
-        case DrawMode::Centred: horizontal = vertical = Anchor::Centre; break;
-        case DrawMode::TopLeft: break;
-        case DrawMode::TopCentre: horizontal = Anchor::Centre; break;
-        case DrawMode::TopRight: horizontal = Anchor::High; break;
-        case DrawMode::RightCentre: horizontal = Anchor::High, vertical = Anchor::Centre; break;
-        case DrawMode::BottomRight: horizontal = vertical = Anchor::High; break;
-        case DrawMode::BottomCentre: horizontal = Anchor::Centre, vertical = Anchor::High; break;
-        case DrawMode::BottomLeft: vertical = Anchor::High; break;
-        case DrawMode::LeftCentre: vertical = Anchor::Centre; break;
-        default: return plan;
+        case DrawMode::Stretched:
+            plan.How = DrawPlan::Kind::Stretch;
+            return plan;
+        case DrawMode::Centred:
+            horizontal = vertical = Anchor::Centre;
+            break;
+        case DrawMode::TopLeft:
+            break;
+        case DrawMode::TopCentre:
+            horizontal = Anchor::Centre;
+            break;
+        case DrawMode::TopRight:
+            horizontal = Anchor::High;
+            break;
+        case DrawMode::RightCentre:
+            horizontal = Anchor::High, vertical = Anchor::Centre;
+            break;
+        case DrawMode::BottomRight:
+            horizontal = vertical = Anchor::High;
+            break;
+        case DrawMode::BottomCentre:
+            horizontal = Anchor::Centre, vertical = Anchor::High;
+            break;
+        case DrawMode::BottomLeft:
+            vertical = Anchor::High;
+            break;
+        case DrawMode::LeftCentre:
+            vertical = Anchor::Centre;
+            break;
+        default:
+            return plan;
     }
     const Span x = Axis(horizontal, destination.Left, destination.Right, bitmapWidth);
     const Span y = Axis(vertical, destination.Top, destination.Bottom, bitmapHeight);

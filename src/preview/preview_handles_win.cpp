@@ -9,10 +9,14 @@ namespace gux::preview {
 Brush MakeBrush(std::int32_t brushKind, std::int32_t brushValue) {
     const BrushChoice choice = ResolveBrush(brushKind, brushValue);
     switch (choice.What) {
-        case BrushChoice::Kind::Solid: return Brush::Owned(CreateSolidBrush(static_cast<COLORREF>(choice.Value)));
-        case BrushChoice::Kind::SystemColour: return Brush::Shared(GetSysColorBrush(static_cast<int>(choice.Value)));
-        case BrushChoice::Kind::Stock: return Brush::Shared(static_cast<HBRUSH>(GetStockObject(static_cast<int>(choice.Value))));
-        case BrushChoice::Kind::None: break;
+        case BrushChoice::Kind::Solid:
+            return Brush::Owned(CreateSolidBrush(static_cast<COLORREF>(choice.Value)));
+        case BrushChoice::Kind::SystemColour:
+            return Brush::Shared(GetSysColorBrush(static_cast<int>(choice.Value)));
+        case BrushChoice::Kind::Stock:
+            return Brush::Shared(static_cast<HBRUSH>(GetStockObject(static_cast<int>(choice.Value))));
+        case BrushChoice::Kind::None:
+            break;
     }
     return {};
 }
@@ -20,11 +24,14 @@ Brush MakeBrush(std::int32_t brushKind, std::int32_t brushValue) {
 Brush MakeClassBrush(std::int32_t brushKind, std::int32_t brushValue, HBRUSH fallback) {
     const BrushChoice choice = ResolveBrush(brushKind, brushValue);
     switch (choice.What) {
-        case BrushChoice::Kind::Solid: return Brush::Owned(CreateSolidBrush(static_cast<COLORREF>(choice.Value)));
+        case BrushChoice::Kind::Solid:
+            return Brush::Owned(CreateSolidBrush(static_cast<COLORREF>(choice.Value)));
         case BrushChoice::Kind::SystemColour:
             return Brush::Shared(reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(choice.Value + 1)));
-        case BrushChoice::Kind::Stock: return Brush::Shared(static_cast<HBRUSH>(GetStockObject(static_cast<int>(choice.Value))));
-        case BrushChoice::Kind::None: break;
+        case BrushChoice::Kind::Stock:
+            return Brush::Shared(static_cast<HBRUSH>(GetStockObject(static_cast<int>(choice.Value))));
+        case BrushChoice::Kind::None:
+            break;
     }
     return Brush::Shared(fallback);
 }

@@ -11,8 +11,8 @@ std::optional<std::uint32_t> LookUp(const StyleTable& table, std::int32_t index)
 }
 
 // Switch positions of the button style table that make a box three-state.
-constexpr int kThreeStateSwitch = 0;      // BS_3STATE
-constexpr int kAutoThreeStateSwitch = 1;  // BS_AUTO3STATE
+constexpr int kThreeStateSwitch = 0;         // BS_3STATE
+constexpr int kAutoThreeStateSwitch = 1;     // BS_AUTO3STATE
 constexpr std::uint32_t kChecked = 1;        // BST_CHECKED
 constexpr std::uint32_t kIndeterminate = 2;  // BST_INDETERMINATE
 
@@ -20,24 +20,30 @@ constexpr std::uint32_t kIndeterminate = 2;  // BST_INDETERMINATE
 
 BrushChoice ResolveBrush(std::int32_t brushKind, std::int32_t brushValue) {
     switch (brushKind) {
-        case 1: return {BrushChoice::Kind::Solid, static_cast<std::uint32_t>(brushValue)};
+        case 1:
+            return {BrushChoice::Kind::Solid, static_cast<std::uint32_t>(brushValue)};
         case 2:
             if (auto colour = LookUp(kSystemColourTable, brushValue)) return {BrushChoice::Kind::SystemColour, *colour};
             break;
         case 3:
             if (auto stock = LookUp(kStockBrushTable, brushValue)) return {BrushChoice::Kind::Stock, *stock};
             break;
-        default: break;
+        default:
+            break;
     }
     return {};
 }
 
 std::optional<ButtonActionEffect> ButtonAction(std::int32_t action) {
     switch (action) {
-        case 0: return ButtonActionEffect{"User-provided subroutine was called...", false};
-        case 1: return ButtonActionEffect{"Current window is closed now...", true};
-        case 2: return ButtonActionEffect{"Application is closed now...", true};
-        default: return std::nullopt;
+        case 0:
+            return ButtonActionEffect{"User-provided subroutine was called...", false};
+        case 1:
+            return ButtonActionEffect{"Current window is closed now...", true};
+        case 2:
+            return ButtonActionEffect{"Application is closed now...", true};
+        default:
+            return std::nullopt;
     }
 }
 
@@ -53,15 +59,22 @@ std::optional<std::uint32_t> InitialCheck(const ButtonRecord& button) {
         return std::nullopt;
     }
     switch (button.CheckState) {
-        case 1: return kChecked;
-        case 2: return kIndeterminate;
-        default: return std::nullopt;
+        case 1:
+            return kChecked;
+        case 2:
+            return kIndeterminate;
+        default:
+            return std::nullopt;
     }
 }
 
-std::optional<std::uint32_t> StandardCursor(std::int32_t cursorKind) { return LookUp(kStandardCursorTable, cursorKind); }
+std::optional<std::uint32_t> StandardCursor(std::int32_t cursorKind) {
+    return LookUp(kStandardCursorTable, cursorKind);
+}
 
-std::optional<std::uint32_t> StandardIcon(std::int32_t iconKind) { return LookUp(kStandardIconTable, iconKind); }
+std::optional<std::uint32_t> StandardIcon(std::int32_t iconKind) {
+    return LookUp(kStandardIconTable, iconKind);
+}
 
 std::string AdjustedPath(std::string_view stored, std::string_view extension) {
     stored = stored.substr(0, stored.find('\0'));

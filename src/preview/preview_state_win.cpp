@@ -1,5 +1,7 @@
 #include "preview/preview_state_win.h"
 
+#include <algorithm>
+
 #include "model/style_tables.h"
 #include "preview/preview_dialog.h"
 #include "preview/preview_rules.h"
@@ -11,7 +13,9 @@
 namespace gux::preview {
 namespace {
 
-HBRUSH SystemColourClassBrush(int colour) { return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(colour + 1)); }
+HBRUSH SystemColourClassBrush(int colour) {
+    return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(colour + 1));
+}
 
 Cursor MakeClassCursor(std::int32_t cursorKind, const std::string& file) {
     if (cursorKind == 0) {
@@ -50,7 +54,9 @@ void Preview::SetWindowHandle(int number, HWND window) {
     if (number >= 1 && number <= kMaxWindows) handles_[static_cast<std::size_t>(number - 1)] = window;
 }
 
-HWND Preview::WallpaperHandle() const { return wallpaper_ ? wallpaper_->Hwnd() : nullptr; }
+HWND Preview::WallpaperHandle() const {
+    return wallpaper_ ? wallpaper_->Hwnd() : nullptr;
+}
 
 void Preview::Start(const PreviewHost& host) {
     if (running_ || host.CurrentSession == nullptr || !host.CurrentSession->Current) return;
@@ -169,8 +175,10 @@ void Preview::CreateWallpaperWindow() {
 void Preview::KeepSwitchingWindowOnTop() const {
     // The full-screen wallpaper is shown after "Back". Wine without a window manager puts the window it
     // showed last on top of the screen even over a topmost window, so "Back" is shown once more.
-    SetWindowPos(host_.SwitchingWindow, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_HIDEWINDOW);
-    SetWindowPos(host_.SwitchingWindow, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SetWindowPos(host_.SwitchingWindow, HWND_TOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+    SetWindowPos(host_.SwitchingWindow, HWND_TOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 HWND Preview::ResolveParent(const WindowRecord& window) const {
@@ -190,9 +198,8 @@ void Preview::TakeSizeFromImage(WindowRecord& window) const {
 
 Rect32 Preview::InitialRect(int number, HWND parent) const {
     const WindowRecord& window = Window(number);
-    const Size area = window.ParentMode == 0
-                          ? Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}
-                          : ClientSizeOf(parent);
+    const Size area = window.ParentMode == 0 ? Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}
+                                             : ClientSizeOf(parent);
     return ComputeWindowRect(PlacementOf(window), {0, 0, window.WindowWidth, window.WindowHeight}, area);
 }
 
@@ -222,9 +229,9 @@ void Preview::CreateStandardWindow(int number) {
     windows_[static_cast<std::size_t>(number - 1)] = std::move(surface);
     const std::string className = PreviewClassName(number);
     const std::string title(window.WindowTitle.Visible());
-    HWND handle = CreateWindowExA(exStyle, className.c_str(), title.c_str(), style, rect.Left, rect.Top,
-                                  rect.Right - rect.Left, rect.Bottom - rect.Top, parent, nullptr, host_.Instance,
-                                  created);
+    HWND handle =
+        CreateWindowExA(exStyle, className.c_str(), title.c_str(), style, rect.Left, rect.Top, rect.Right - rect.Left,
+                        rect.Bottom - rect.Top, parent, nullptr, host_.Instance, created);
     if (handle == nullptr) {
         OnWindowNotCreated(number);
         return;

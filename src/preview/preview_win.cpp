@@ -20,7 +20,9 @@ void OnSwitchingWindowCreate(HWND window, const CREATESTRUCTA& creation) {
 
 }  // namespace
 
-void StartPreview(const PreviewHost& host) { Preview::Instance().Start(host); }
+void StartPreview(const PreviewHost& host) {
+    Preview::Instance().Start(host);
+}
 
 void OnPreviewEnded() {
     Preview& preview = Preview::Instance();
@@ -29,7 +31,9 @@ void OnPreviewEnded() {
 
 LRESULT CALLBACK SwitchingWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_CREATE: OnSwitchingWindowCreate(window, *reinterpret_cast<const CREATESTRUCTA*>(lParam)); return 0;
+        case WM_CREATE:
+            OnSwitchingWindowCreate(window, *reinterpret_cast<const CREATESTRUCTA*>(lParam));
+            return 0;
         case WM_COMMAND:
             if (LOWORD(wParam) == kCmdBack) {
                 try {
@@ -40,19 +44,30 @@ LRESULT CALLBACK SwitchingWindowProcedure(HWND window, UINT message, WPARAM wPar
                 return 0;
             }
             break;
-        default: break;
+        default:
+            break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-void ShutDownPreview() { Preview::Instance().ShutDown(); }
+void ShutDownPreview() {
+    Preview::Instance().ShutDown();
+}
 
-HWND PreviewWindowHandle(int windowNumber) { return Preview::Instance().WindowHandle(windowNumber); }
+HWND PreviewWindowHandle(int windowNumber) {
+    return Preview::Instance().WindowHandle(windowNumber);
+}
 
-HWND WallpaperWindowHandle() { return Preview::Instance().WallpaperHandle(); }
+HWND WallpaperWindowHandle() {
+    return Preview::Instance().WallpaperHandle();
+}
 
-bool PreviewClassesRegistered() { return Preview::Instance().ClassesRegistered(); }
+bool PreviewClassesRegistered() {
+    return Preview::Instance().ClassesRegistered();
+}
 
-bool PreviewRunning() { return Preview::Instance().Running(); }
+bool PreviewRunning() {
+    return Preview::Instance().Running();
+}
 
 }  // namespace gux::preview

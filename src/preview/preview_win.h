@@ -16,9 +16,9 @@ namespace gux::preview {
 // What the preview needs of the wizard.
 struct PreviewHost {
     HINSTANCE Instance = nullptr;
-    HWND Backdrop = nullptr;   // owns the preview's windows when there is no wallpaper; told 111 at the end
-    HWND MainWindow = nullptr;  // hidden and disabled while the preview runs
-    HWND SwitchingWindow = nullptr;  // "SwitchingWnd" with its "Back" button, shown while the preview runs
+    HWND Backdrop = nullptr;            // owns the preview's windows when there is no wallpaper; told 111 at the end
+    HWND MainWindow = nullptr;          // hidden and disabled while the preview runs
+    HWND SwitchingWindow = nullptr;     // "SwitchingWnd" with its "Back" button, shown while the preview runs
     Session* CurrentSession = nullptr;  // the project shown; its images are in CurrentProjectFolder()
 };
 

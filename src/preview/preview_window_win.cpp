@@ -16,7 +16,9 @@ SIZE BackBufferSize(HWND window, const WindowRecord& record) {
     return {record.WindowWidth, record.WindowHeight};
 }
 
-HANDLE NumberAsProperty(int number) { return reinterpret_cast<HANDLE>(static_cast<INT_PTR>(number)); }
+HANDLE NumberAsProperty(int number) {
+    return reinterpret_cast<HANDLE>(static_cast<INT_PTR>(number));
+}
 
 // Carries out the action of the button that answers command `id`. Returns true when the window is to close.
 // Only clicks count: focus and double-click notifications of BS_NOTIFY buttons carry the same id.
@@ -49,8 +51,11 @@ void PreviewWindow::Close() {
 
 LRESULT PreviewWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_CREATE: return OnCreate();
-        case WM_PAINT: contents_.Paint(Hwnd()); return 0;
+        case WM_CREATE:
+            return OnCreate();
+        case WM_PAINT:
+            contents_.Paint(Hwnd());
+            return 0;
         case WM_COMMAND:
             if (RunButtonAction(Hwnd(), Preview::Instance().Window(Number()), LOWORD(wParam), HIWORD(wParam))) Close();
             return 0;
@@ -61,9 +66,14 @@ LRESULT PreviewWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             const LRESULT brush = ColourResult<LRESULT>(contents_, message, wParam, lParam, answered);
             return answered ? brush : Default(message, wParam, lParam);
         }
-        case WM_MOUSEMOVE: contents_.RelayMouseMove(Hwnd(), wParam, lParam); return 0;
-        case WM_DESTROY: OnDestroy(); return 0;
-        default: return Default(message, wParam, lParam);
+        case WM_MOUSEMOVE:
+            contents_.RelayMouseMove(Hwnd(), wParam, lParam);
+            return 0;
+        case WM_DESTROY:
+            OnDestroy();
+            return 0;
+        default:
+            return Default(message, wParam, lParam);
     }
 }
 
@@ -108,8 +118,11 @@ void PreviewDialog::Close() {
 
 INT_PTR PreviewDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_INITDIALOG: return OnInitDialog();
-        case WM_PAINT: contents_.Paint(Hwnd()); return TRUE;
+        case WM_INITDIALOG:
+            return OnInitDialog();
+        case WM_PAINT:
+            contents_.Paint(Hwnd());
+            return TRUE;
         case WM_CTLCOLORDLG: {
             // Text the dialog draws on its own background is green on a transparent background.
             const HDC dc = reinterpret_cast<HDC>(wParam);
@@ -127,10 +140,16 @@ INT_PTR PreviewDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         case WM_COMMAND:
             if (RunButtonAction(Hwnd(), Preview::Instance().Window(Number()), LOWORD(wParam), HIWORD(wParam))) Close();
             return TRUE;
-        case WM_MOUSEMOVE: contents_.RelayMouseMove(Hwnd(), wParam, lParam); return FALSE;
-        case WM_SYSCOMMAND: return OnSysCommand(static_cast<UINT>(wParam & 0xFFF0));
-        case WM_DESTROY: OnDestroy(); return TRUE;
-        default: return FALSE;
+        case WM_MOUSEMOVE:
+            contents_.RelayMouseMove(Hwnd(), wParam, lParam);
+            return FALSE;
+        case WM_SYSCOMMAND:
+            return OnSysCommand(static_cast<UINT>(wParam & 0xFFF0));
+        case WM_DESTROY:
+            OnDestroy();
+            return TRUE;
+        default:
+            return FALSE;
     }
 }
 

@@ -9,8 +9,9 @@ WallpaperWindow::~WallpaperWindow() {
 }
 
 HWND WallpaperWindow::Create(HINSTANCE instance, const char* title, HWND owner) {
-    HWND window = CreateWindowExA(0, kWallpaperClassName, title, WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER,
-                                  CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, owner, nullptr, instance, this);
+    HWND window =
+        CreateWindowExA(0, kWallpaperClassName, title, WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER,
+                        CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, owner, nullptr, instance, this);
     if (window == nullptr) return nullptr;
     if (record_.AppearanceAnimated != 0) {
         AnimateWindow(window, static_cast<DWORD>(record_.AppearanceTime), AW_ACTIVATE | AW_SLIDE | AW_CENTER);
@@ -22,14 +23,20 @@ HWND WallpaperWindow::Create(HINSTANCE instance, const char* title, HWND owner) 
 
 LRESULT WallpaperWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_CREATE: return OnCreate();
-        case WM_TIMER: OnTimer(static_cast<UINT_PTR>(wParam)); return 0;
+        case WM_CREATE:
+            return OnCreate();
+        case WM_TIMER:
+            OnTimer(static_cast<UINT_PTR>(wParam));
+            return 0;
         case WM_PAINT:
             if (record_.ImagePresent != 1) return Default(message, wParam, lParam);
             OnPaint();
             return 0;
-        case WM_DESTROY: OnDestroy(); return 0;
-        default: return Default(message, wParam, lParam);
+        case WM_DESTROY:
+            OnDestroy();
+            return 0;
+        default:
+            return Default(message, wParam, lParam);
     }
 }
 

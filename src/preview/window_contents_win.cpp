@@ -14,21 +14,25 @@ constexpr COLORREF kTooltipBackground = RGB(255, 255, 128);
 constexpr int kTooltipMaxWidth = 222;
 
 // The positions of switches the preview itself looks at.
-constexpr int kGroupBoxSwitch = 6;         // BS_GROUPBOX in the button table
-constexpr int kMultiColumnSwitch = 3;      // LBS_MULTICOLUMN in the listbox table
+constexpr int kGroupBoxSwitch = 6;     // BS_GROUPBOX in the button table
+constexpr int kMultiColumnSwitch = 3;  // LBS_MULTICOLUMN in the listbox table
 
 enum StaticKind { kTextStatic = 0, kGraphicsStatic = 1, kImageStatic = 2 };
 enum ButtonKind { kStandardButton = 0, kWindowsImageButton = 1, kFourImageButton = 2 };
 enum ImageKind { kIconImage = 1, kBitmapImage = 2 };
 
 // A stored caption as Win32 reads it: the bytes up to the first NUL (the whole field when it has none).
-std::string AsCString(std::string_view stored) { return std::string(stored.substr(0, stored.find('\0'))); }
+std::string AsCString(std::string_view stored) {
+    return std::string(stored.substr(0, stored.find('\0')));
+}
 
 std::string PathIn(const std::filesystem::path& folder, const PathText& stored, std::string_view extension) {
     return (folder / AdjustedPath(stored.Raw(), extension)).string();
 }
 
-HMENU IdAsMenu(int id) { return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)); }
+HMENU IdAsMenu(int id) {
+    return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
+}
 
 ColourAnswer MakeColourAnswer(const ColourBlock& block) {
     ColourAnswer answer;
@@ -62,7 +66,8 @@ void SetCustomFont(PreviewControl& control, std::int32_t customFont, const LogFo
 
 // An icon from the standard table (StdIcon 1..6) or from `file`.
 Icon LoadControlIcon(std::int32_t stdIcon, const std::string& file) {
-    if (const auto standard = StandardIcon(stdIcon)) return Icon::Shared(LoadIconA(nullptr, MAKEINTRESOURCEA(*standard)));
+    if (const auto standard = StandardIcon(stdIcon))
+        return Icon::Shared(LoadIconA(nullptr, MAKEINTRESOURCEA(*standard)));
     return Icon::Owned(static_cast<HICON>(LoadImageA(nullptr, file.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE)));
 }
 
@@ -178,13 +183,15 @@ void WindowContents::CreateButton(HWND window, HINSTANCE instance, const ButtonR
                         ComposeStyle(kWindowStyleTable, record.WindowStyleFlags) | WS_CHILD;
     const DWORD exStyle = ComposeStyle(kExStyleTable, record.ExStyleFlags);
     PreviewControl& control = buttons_.emplace_back();
-    control.Hwnd = CreateWindowExA(exStyle, "button", AsCString(record.Text.Raw()).c_str(), style, record.XLeft,
-                                   record.YTop, record.Width, record.Height, window, IdAsMenu(record.ControlId),
-                                   instance, nullptr);
+    control.Hwnd =
+        CreateWindowExA(exStyle, "button", AsCString(record.Text.Raw()).c_str(), style, record.XLeft, record.YTop,
+                        record.Width, record.Height, window, IdAsMenu(record.ControlId), instance, nullptr);
     if (const auto check = InitialCheck(record)) SendMessageA(control.Hwnd, BM_SETCHECK, *check, 0);
 
     switch (record.ButtonKind) {
-        case kStandardButton: SetCustomFont(control, record.CustomFont, record.Font); break;
+        case kStandardButton:
+            SetCustomFont(control, record.CustomFont, record.Font);
+            break;
         case kWindowsImageButton:
             if (record.ImageKind == kIconImage) {
                 control.IconImage = LoadControlIcon(record.StdIcon, PathIn(folder, record.ImageFile(), ".ico"));
@@ -216,7 +223,8 @@ void WindowContents::CreateButton(HWND window, HINSTANCE instance, const ButtonR
             SendMessageA(control.Hwnd, BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&list));
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -313,7 +321,8 @@ std::optional<HBRUSH> WindowContents::AnswerColour(UINT message, HDC dc, HWND co
                 return Answer(item->Colours, dc);
             }
             return std::nullopt;
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 

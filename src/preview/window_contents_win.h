@@ -28,10 +28,10 @@ struct PreviewControl {
     HWND Hwnd = nullptr;
     win::UniqueFont Font;
     ColourAnswer Colours;
-    ColourAnswer ReadOnlyColours;  // edit boxes: used while read-only or disabled
-    Icon IconImage;                // buttons and statics showing an icon
+    ColourAnswer ReadOnlyColours;   // edit boxes: used while read-only or disabled
+    Icon IconImage;                 // buttons and statics showing an icon
     win::UniqueBitmap BitmapImage;  // buttons and statics showing a bitmap
-    win::UniqueImageList Images;   // the four-state buttons
+    win::UniqueImageList Images;    // the four-state buttons
 };
 
 class WindowContents {

@@ -6,17 +6,26 @@ namespace gux::preview {
 namespace {
 
 // The column (0 left, 1 centre, 2 right) and row (0 top, 1 centre, 2 bottom) of a cell.
-constexpr int Column(int cell) { return cell % 3; }
-constexpr int Row(int cell) { return cell / 3; }
-constexpr bool IsCell(int cell) { return cell >= 0 && cell <= 8; }
+constexpr int Column(int cell) {
+    return cell % 3;
+}
+constexpr int Row(int cell) {
+    return cell / 3;
+}
+constexpr bool IsCell(int cell) {
+    return cell >= 0 && cell <= 8;
+}
 
 // Where an extent of `size` starts inside `area` when aligned at `alignment` (0 start, 1 centre, 2 end).
 // C++ division truncates toward zero, as the halves must.
 std::int32_t Align(int alignment, std::int32_t area, std::int32_t size) {
     switch (alignment) {
-        case 0: return 0;
-        case 1: return (area - size) / 2;
-        default: return area - size;
+        case 0:
+            return 0;
+        case 1:
+            return (area - size) / 2;
+        default:
+            return area - size;
     }
 }
 
@@ -25,12 +34,16 @@ std::int32_t Align(int alignment, std::int32_t area, std::int32_t size) {
 // extra still gives the whole client size.
 void Grow(int alignment, std::int32_t extra, std::int32_t& low, std::int32_t& high) {
     switch (alignment) {
-        case 0: high += extra; break;
+        case 0:
+            high += extra;
+            break;
         case 1:
             low -= extra / 2;
             high += extra - extra / 2;
             break;
-        default: low -= extra; break;
+        default:
+            low -= extra;
+            break;
     }
 }
 
@@ -77,8 +90,10 @@ Rect32 FitClientArea(const WindowPlacement& placement, Rect32 rect, Size client,
             break;
         }
         case PlacementMode::Coordinates:
-        case PlacementMode::Cell: break;
-        default: return rect;
+        case PlacementMode::Cell:
+            break;
+        default:
+            return rect;
     }
     const std::int32_t dx = (rect.Right - rect.Left) - client.Width;
     const std::int32_t dy = (rect.Bottom - rect.Top) - client.Height;

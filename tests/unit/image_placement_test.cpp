@@ -1,11 +1,11 @@
 // Background and wallpaper images: where the image rectangle lies (PlaceImage), which part of the bitmap
 // each draw mode shows, and the pieces of a tiling.
 
+#include "preview/image_placement.h"
+
 #include <gtest/gtest.h>
 
 #include "rect_printer.h"
-
-#include "preview/image_placement.h"
 
 namespace gux::preview {
 namespace {
@@ -97,9 +97,9 @@ TEST(PlanDrawImage, SourceAndDestinationOfEveryCopyingMode) {
         int mode;
         ImagePiece expected;
     } small[] = {
-        {0, {84, 54, 51, 31, 0, 0}},   {3, {10, 20, 51, 31, 0, 0}},  {4, {84, 20, 51, 31, 0, 0}},
-        {5, {159, 20, 51, 31, 0, 0}},  {6, {159, 54, 51, 31, 0, 0}}, {7, {159, 89, 51, 31, 0, 0}},
-        {8, {84, 89, 51, 31, 0, 0}},   {9, {10, 89, 51, 31, 0, 0}},  {10, {10, 54, 51, 31, 0, 0}},
+        {0, {84, 54, 51, 31, 0, 0}},  {3, {10, 20, 51, 31, 0, 0}},  {4, {84, 20, 51, 31, 0, 0}},
+        {5, {159, 20, 51, 31, 0, 0}}, {6, {159, 54, 51, 31, 0, 0}}, {7, {159, 89, 51, 31, 0, 0}},
+        {8, {84, 89, 51, 31, 0, 0}},  {9, {10, 89, 51, 31, 0, 0}},  {10, {10, 54, 51, 31, 0, 0}},
     };
     for (const auto& c : small) {
         const DrawPlan plan = PlanDrawImage(c.mode, d, 51, 31);

@@ -1,5 +1,7 @@
 // The template of a preview dialog: the default project's window 1 as a dialog, byte by byte.
 
+#include "preview/preview_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "model/default_project.h"
-#include "preview/preview_dialog.h"
 #include "win/dialog_template.h"
 
 namespace gux::preview {
@@ -35,8 +36,8 @@ TEST(PreviewDialogDescription, DefaultWindowAsDialogTemplate) {
         0x00, 0x00, 0x00, 0x00,  // no extended style
         0x00, 0x00,              // no items
         0xB5, 0x00, 0x8E, 0x00, 0x96, 0x00, 0x64, 0x00,  // 181, 142, 150 x 100 dialog units
-        0x00, 0x00,              // no menu
-        0x00, 0x00,              // the dialog class
+        0x00, 0x00,                                      // no menu
+        0x00, 0x00,                                      // the dialog class
     };
     const auto title = Utf16("First Application Window");  // cut at the NUL that follows the title
     expected.insert(expected.end(), title.begin(), title.end());

@@ -1,12 +1,13 @@
 // What the preview decides without a window: brushes, button actions, the button that answers a command,
 // initial check states, standard cursors and icons, and the paths of image files.
 
+#include "preview/preview_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "model/style_tables.h"
-#include "preview/preview_rules.h"
 
 namespace gux::preview {
 namespace {
@@ -21,9 +22,9 @@ TEST(ResolveBrush, KindsAndTableIndices) {
     } cases[] = {
         {0, 5, {}},
         {1, 0x00FF00, {Kind::Solid, 0x00FF00}},
-        {2, 4, {Kind::SystemColour, 1}},    // COLOR_BACKGROUND, the default project's window
-        {2, 5, {Kind::SystemColour, 15}},   // COLOR_BTNFACE
-        {2, 19, {Kind::SystemColour, 8}},   // COLOR_WINDOWTEXT, the last entry
+        {2, 4, {Kind::SystemColour, 1}},   // COLOR_BACKGROUND, the default project's window
+        {2, 5, {Kind::SystemColour, 15}},  // COLOR_BTNFACE
+        {2, 19, {Kind::SystemColour, 8}},  // COLOR_WINDOWTEXT, the last entry
         {2, 20, {}},
         {2, 0, {}},
         {3, 1, {Kind::Stock, 4}},  // BLACK_BRUSH
@@ -83,7 +84,7 @@ TEST(InitialCheck, OnlyThreeStateBoxesGetOne) {
 }
 
 TEST(StandardCursorAndIcon, NoneAndFileKindsIndexNoEntry) {
-    EXPECT_EQ(StandardCursor(2), 32512u);  // IDC_ARROW
+    EXPECT_EQ(StandardCursor(2), 32512u);   // IDC_ARROW
     EXPECT_EQ(StandardCursor(13), 32514u);  // IDC_WAIT
     EXPECT_FALSE(StandardCursor(0));
     EXPECT_FALSE(StandardCursor(14));

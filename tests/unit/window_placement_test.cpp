@@ -1,11 +1,11 @@
 // Placement of preview windows: cells against the screen or a parent, coordinates, the system default,
 // the client-area correction, the dialog-unit conversion and the class names.
 
+#include "preview/window_placement.h"
+
 #include <gtest/gtest.h>
 
 #include "rect_printer.h"
-
-#include "preview/window_placement.h"
 
 namespace gux::preview {
 namespace {
@@ -18,10 +18,10 @@ TEST(ComputeWindowRect, CellsAgainstTheArea) {
         int cell;
         Rect32 expected;
     } cases[] = {
-        {0, {0, 0, 300, 200}},     {1, {362, 0, 662, 200}},     {2, {724, 0, 1024, 200}},
-        {3, {0, 284, 300, 484}},   {4, {362, 284, 662, 484}},   {5, {724, 284, 1024, 484}},
-        {6, {0, 568, 300, 768}},   {7, {362, 568, 662, 768}},   {8, {724, 568, 1024, 768}},
-        {9, {0, 0, 300, 200}},     {-1, {0, 0, 300, 200}},  // unknown cells leave the rectangle alone
+        {0, {0, 0, 300, 200}},      {1, {362, 0, 662, 200}},    {2, {724, 0, 1024, 200}}, {3, {0, 284, 300, 484}},
+        {4, {362, 284, 662, 484}},  {5, {724, 284, 1024, 484}}, {6, {0, 568, 300, 768}},  {7, {362, 568, 662, 768}},
+        {8, {724, 568, 1024, 768}}, {9, {0, 0, 300, 200}},      {-1, {0, 0, 300, 200}},  // unknown cells leave the
+                                                                                         // rectangle alone
     };
     for (const auto& c : cases) {
         const Rect32 rect = ComputeWindowRect({0, c.cell, 50, 100}, {0, 0, 300, 200}, kScreen);
@@ -53,10 +53,16 @@ TEST(FitClientArea, KeepsTheAnchoredSidesOfTheCell) {
         int cell;
         Rect32 expected;
     } cases[] = {
-        {0, {100, 100, 410, 331}}, {1, {95, 100, 405, 331}}, {2, {90, 100, 400, 331}},
+        {0, {100, 100, 410, 331}},
+        {1, {95, 100, 405, 331}},
+        {2, {90, 100, 400, 331}},
         // An odd extra: half toward zero above, the rest below.
-        {3, {100, 85, 410, 316}},  {4, {95, 85, 405, 316}},  {5, {90, 85, 400, 316}},
-        {6, {100, 69, 410, 300}},  {7, {95, 69, 405, 300}},  {8, {90, 69, 400, 300}},
+        {3, {100, 85, 410, 316}},
+        {4, {95, 85, 405, 316}},
+        {5, {90, 85, 400, 316}},
+        {6, {100, 69, 410, 300}},
+        {7, {95, 69, 405, 300}},
+        {8, {90, 69, 400, 300}},
     };
     for (const auto& c : cases) {
         const Rect32 rect = FitClientArea({0, c.cell, 0, 0}, {100, 100, 400, 300}, client, {});

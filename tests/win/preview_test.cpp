@@ -15,7 +15,6 @@
 #include "model/style_tables.h"
 #include "preview/preview_win.h"
 #include "shell/file_page_win.h"
-#include "shell/main_window_win.h"
 #include "shell/structure_panel_win.h"
 #include "wizard_fixture.h"
 
@@ -53,13 +52,17 @@ void WriteBitmap(const std::filesystem::path& file, int width, int height,
             row[x * 3 + 2] = GetRValue(c);
         }
     }
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-void Switch(Switches<kWindowStyleCount>& switches, const char* name) { SetSwitch(kWindowStyleTable, switches, name); }
+void SetWindowStyle(Switches<kWindowStyleCount>& switches, const char* name) {
+    SetSwitch(kWindowStyleTable, switches, name);
+}
 
-LONG StyleOf(HWND window) { return GetWindowLongA(window, GWL_STYLE); }
+LONG StyleOf(HWND window) {
+    return GetWindowLongA(window, GWL_STYLE);
+}
 
 std::string WindowTitleOf(HWND window) {
     char title[256] = {};
@@ -81,13 +84,9 @@ COLORREF PixelOf(HWND window, int x, int y) {
     return colour;
 }
 
+// A failed test may leave a preview running: the wizard's end closes it with the fixture.
 class PreviewTest : public WizardFixture {
 protected:
-    void TearDown() override {
-        // A failed test may leave a preview running; the wizard's end closes it.
-        WizardFixture::TearDown();
-    }
-
     [[nodiscard]] std::filesystem::path ProjectFolder() const { return program_.Projects() / "Default project"; }
     [[nodiscard]] WindowRecord& Window1() { return CurrentProject().Window(1); }
     [[nodiscard]] HWND Switching() const { return wizard_->SwitchingHwnd(); }
@@ -157,8 +156,8 @@ TEST_F(PreviewTest, DefaultProjectShowsWallpaperThenWindowOneWithItsControlsAndG
     EXPECT_EQ(PreviewWindowHandle(1), nullptr);
     // Its brush (the desktop colour), and "Wallpaper.bmp" centred at its own size; the yellow 2 x 2 frame
     // covers the outermost two pixels of the image rectangle grown by one pixel.
-    const auto picture = static_cast<HBITMAP>(LoadImageA(nullptr, (ProjectFolder() / "Wallpaper.bmp").string().c_str(),
-                                                         IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    const auto picture = static_cast<HBITMAP>(
+        LoadImageA(nullptr, (ProjectFolder() / "Wallpaper.bmp").string().c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
     ASSERT_NE(picture, nullptr);
     BITMAP size{};
     GetObjectA(picture, sizeof size, &size);
@@ -205,7 +204,8 @@ TEST_F(PreviewTest, DefaultProjectShowsWallpaperThenWindowOneWithItsControlsAndG
     HWND start = FindChild(window, "Button", "Start");
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(GetDlgCtrlID(start), 1);
-    EXPECT_EQ(static_cast<DWORD>(StyleOf(start)), WS_CHILD | WS_TABSTOP | WS_VISIBLE | BS_PUSHBUTTON | BS_CENTER | BS_VCENTER);
+    EXPECT_EQ(static_cast<DWORD>(StyleOf(start)),
+              WS_CHILD | WS_TABSTOP | WS_VISIBLE | BS_PUSHBUTTON | BS_CENTER | BS_VCENTER);
     const RECT startRect = RectIn(window, start);
     EXPECT_EQ(startRect.left, 10);
     EXPECT_EQ(startRect.top, 10);
@@ -398,8 +398,8 @@ TEST_F(PreviewTest, ModelessDialogTakesItsClientSizeFromImageOneAndClosesByClose
     EXPECT_EQ(PixelOf(dialog, 200, 150), RGB(10, 20, 30));
     // Text the dialog draws on its own background: green, transparent, on the window's brush.
     HDC dc = CreateCompatibleDC(nullptr);
-    const auto brush = reinterpret_cast<HBRUSH>(SendMessageA(dialog, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc),
-                                                             reinterpret_cast<LPARAM>(dialog)));
+    const auto brush = reinterpret_cast<HBRUSH>(
+        SendMessageA(dialog, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(dialog)));
     EXPECT_EQ(brush, GetSysColorBrush(COLOR_BACKGROUND));
     EXPECT_EQ(GetTextColor(dc), RGB(0, 255, 0));
     EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
@@ -427,7 +427,8 @@ TEST_F(PreviewTest, ModelessDialogTakesItsClientSizeFromImageOneAndClosesByClose
 // bottom-right corner, and a static painted green with red text.
 TEST_F(PreviewTest, BackBufferShowsBrushImagesFrameAndCustomColouredStatic) {
     UseWindowWithoutWallpaper();
-    WriteBitmap(ProjectFolder() / "Halves.bmp", 64, 48, [](int x, int) { return x < 32 ? RGB(255, 0, 0) : RGB(0, 128, 0); });
+    WriteBitmap(ProjectFolder() / "Halves.bmp", 64, 48,
+                [](int x, int) { return x < 32 ? RGB(255, 0, 0) : RGB(0, 128, 0); });
     WriteBitmap(ProjectFolder() / "Blue.bmp", 30, 20, [](int, int) { return RGB(0, 0, 255); });
     WindowRecord& window = Window1();
     window.SizeMode = 2;  // client area 400 x 300
@@ -515,7 +516,8 @@ TEST_F(PreviewTest, BackBufferShowsBrushImagesFrameAndCustomColouredStatic) {
 
 TEST_F(PreviewTest, EveryButtonKindEditBoxDirectoryListAndTheirObjectsFreedAtTheEnd) {
     UseWindowWithoutWallpaper();
-    WriteBitmap(ProjectFolder() / "Picture.bmp", 40, 20, [](int x, int) { return x < 20 ? RGB(255, 0, 255) : RGB(0, 255, 255); });
+    WriteBitmap(ProjectFolder() / "Picture.bmp", 40, 20,
+                [](int x, int) { return x < 20 ? RGB(255, 0, 255) : RGB(0, 255, 255); });
     WindowRecord& window = Window1();
     window.WindowWidth = 500;
     window.WindowHeight = 300;
@@ -565,8 +567,8 @@ TEST_F(PreviewTest, EveryButtonKindEditBoxDirectoryListAndTheirObjectsFreedAtThe
     edit.YTop = 60;
     edit.Width = 150;
     edit.Height = 22;
-    Switch(edit.WindowStyleFlags, "WS_VISIBLE");
-    Switch(edit.WindowStyleFlags, "WS_BORDER");
+    SetWindowStyle(edit.WindowStyleFlags, "WS_VISIBLE");
+    SetWindowStyle(edit.WindowStyleFlags, "WS_BORDER");
     edit.ControlId = 101;
     window.ListBoxCount = 1;
     ListBoxRecord& list = window.ListBox(1);
@@ -578,8 +580,8 @@ TEST_F(PreviewTest, EveryButtonKindEditBoxDirectoryListAndTheirObjectsFreedAtThe
     list.YTop = 90;
     list.Width = 200;
     list.Height = 150;
-    Switch(list.WindowStyleFlags, "WS_VISIBLE");
-    Switch(list.WindowStyleFlags, "WS_VSCROLL");
+    SetWindowStyle(list.WindowStyleFlags, "WS_VISIBLE");
+    SetWindowStyle(list.WindowStyleFlags, "WS_VSCROLL");
     list.ControlId = 201;
 
     char folderBefore[MAX_PATH] = {};
