@@ -423,13 +423,15 @@ TEST_F(PreviewTest, ModelessDialogTakesItsClientSizeFromImageOneAndClosesByClose
     ExpectWizardBack();
 }
 
-// A window whose back buffer has a navy brush, a tiled image with a yellow frame, a small image at the
-// bottom-right corner, and a static painted green with red text.
+// A window whose back buffer has a navy brush, a tiled image with a yellow frame, a small image with a
+// transparent colour at the bottom-right corner, and a static painted green with red text.
 TEST_F(PreviewTest, BackBufferShowsBrushImagesFrameAndCustomColouredStatic) {
     UseWindowWithoutWallpaper();
     WriteBitmap(ProjectFolder() / "Halves.bmp", 64, 48,
                 [](int x, int) { return x < 32 ? RGB(255, 0, 0) : RGB(0, 128, 0); });
-    WriteBitmap(ProjectFolder() / "Blue.bmp", 30, 20, [](int, int) { return RGB(0, 0, 255); });
+    // Blue on the left, white on the right: the white is the transparent colour.
+    WriteBitmap(ProjectFolder() / "Blue.bmp", 30, 20,
+                [](int x, int) { return x < 15 ? RGB(0, 0, 255) : RGB(255, 255, 255); });
     WindowRecord& window = Window1();
     window.SizeMode = 2;  // client area 400 x 300
     window.WindowWidth = 400;
@@ -456,6 +458,8 @@ TEST_F(PreviewTest, BackBufferShowsBrushImagesFrameAndCustomColouredStatic) {
     corner.SizeFromImage = 1;
     corner.Image.DrawMode = 3;
     corner.Image.Frame = 0;
+    corner.Image.Transparent = 1;
+    corner.Image.TransparentColor = Rgb(255, 255, 255);
     corner.Image.ImageFile.Assign("Blue");
     StaticRecord& text = window.Static(1);
     text.CustomColors = 1;
@@ -496,7 +500,8 @@ TEST_F(PreviewTest, BackBufferShowsBrushImagesFrameAndCustomColouredStatic) {
         {201, 50, RGB(0, 0, 128), "outside the frame"},
         {50, 99, RGB(255, 255, 0), "frame below, inner pixel"},
         {50, 100, RGB(255, 255, 0), "frame below, outer pixel"},
-        {390, 290, RGB(0, 0, 255), "image at the bottom-right corner"},
+        {375, 290, RGB(0, 0, 255), "image at the bottom-right corner"},
+        {395, 290, RGB(0, 0, 128), "its transparent colour lets the window brush through"},
         {368, 290, RGB(0, 0, 128), "left of the corner image"},
         {252, 22, RGB(0, 255, 0), "static background"},
     };
