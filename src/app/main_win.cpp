@@ -4,4 +4,6 @@
 
 #include "shell/wizard_win.h"
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) { return gux::RunWizard(instance); }
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    return gux::RunWizard(instance);
+}

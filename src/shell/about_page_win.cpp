@@ -19,8 +19,11 @@ AboutPage::~AboutPage() {
 
 INT_PTR AboutPage::HandleMessage(UINT message, WPARAM, LPARAM) {
     switch (message) {
-        case WM_INITDIALOG: OnInitDialog(); return TRUE;
-        default: return FALSE;
+        case WM_INITDIALOG:
+            OnInitDialog();
+            return TRUE;
+        default:
+            return FALSE;
     }
 }
 

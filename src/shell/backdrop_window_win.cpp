@@ -25,13 +25,19 @@ HWND BackdropWindow::Create(bool animate) {
 
 LRESULT BackdropWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_CREATE: return OnCreate();
-        case WM_TIMER: OnTimer(static_cast<UINT_PTR>(wParam)); return 0;
+        case WM_CREATE:
+            return OnCreate();
+        case WM_TIMER:
+            OnTimer(static_cast<UINT_PTR>(wParam));
+            return 0;
         case WM_COMMAND:
             if (LOWORD(wParam) == preview::kCmdPreviewEnded) preview::OnPreviewEnded();
             return 0;
-        case WM_DESTROY: OnDestroy(); return 0;
-        default: return Default(message, wParam, lParam);
+        case WM_DESTROY:
+            OnDestroy();
+            return 0;
+        default:
+            return Default(message, wParam, lParam);
     }
 }
 

@@ -19,8 +19,11 @@ EditPage::~EditPage() {
 
 INT_PTR EditPage::HandleMessage(UINT message, WPARAM, LPARAM) {
     switch (message) {
-        case WM_INITDIALOG: OnInitDialog(); return TRUE;
-        default: return FALSE;
+        case WM_INITDIALOG:
+            OnInitDialog();
+            return TRUE;
+        default:
+            return FALSE;
     }
 }
 

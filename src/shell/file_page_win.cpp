@@ -26,19 +26,21 @@ FilePage::~FilePage() {
 
 INT_PTR FilePage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_INITDIALOG: OnInitDialog(); return TRUE;
+        case WM_INITDIALOG:
+            OnInitDialog();
+            return TRUE;
         case WM_COMMAND:
             OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
             return TRUE;
-        default: return FALSE;
+        default:
+            return FALSE;
     }
 }
 
-HWND FilePage::AddControl(DWORD exStyle, const char* className, const char* text, DWORD style, int x, int y,
-                          int width, int height, int id, HFONT font) {
-    HWND control = CreateWindowExA(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height,
-                                   Hwnd(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), wizard_.Instance(),
-                                   nullptr);
+HWND FilePage::AddControl(DWORD exStyle, const char* className, const char* text, DWORD style, int x, int y, int width,
+                          int height, int id, HFONT font) {
+    HWND control = CreateWindowExA(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, Hwnd(),
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), wizard_.Instance(), nullptr);
     if (control != nullptr && font != nullptr) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return control;
 }
@@ -91,14 +93,15 @@ void FilePage::OnInitDialog() {
         AddControl(0, "button", title, BS_GROUPBOX | BS_CENTER, groupX, top, groupWidth, height, 0, titleFont);
     };
     group(" Project Name ", 62, 100);
-    nameValue_ = AddControl(WS_EX_STATICEDGE, "static", "", SS_CENTER, groupX + 10, 102, groupWidth - 20, 25, 0,
-                            valueFont);
+    nameValue_ =
+        AddControl(WS_EX_STATICEDGE, "static", "", SS_CENTER, groupX + 10, 102, groupWidth - 20, 25, 0, valueFont);
     group(" Project Description ", 172, 260);
-    descriptionValue_ = AddControl(WS_EX_STATICEDGE, "edit", "", ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | WS_VSCROLL,
-                                   groupX + 20, 212, groupWidth - 40, 190, 0, valueFont);
+    descriptionValue_ =
+        AddControl(WS_EX_STATICEDGE, "edit", "", ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | WS_VSCROLL, groupX + 20,
+                   212, groupWidth - 40, 190, 0, valueFont);
     group(" Author ", 442, 100);
-    designerValue_ = AddControl(WS_EX_STATICEDGE, "static", "", SS_CENTER, groupX + 10, 482, groupWidth - 20, 25, 0,
-                                valueFont);
+    designerValue_ =
+        AddControl(WS_EX_STATICEDGE, "static", "", SS_CENTER, groupX + 10, 482, groupWidth - 20, 25, 0, valueFont);
     group(" Created ", 552, b - 577);
     createdValue_ = AddControl(0, "static", "", SS_CENTER, groupX + 10, 592, groupWidth - 20, 25, 0, valueFont);
 
@@ -119,12 +122,23 @@ void FilePage::OnCommand(int id, int notification, HWND control) {
     // Only clicks of the page's own buttons; the dialog manager's IDOK (1) has no control.
     if (notification != BN_CLICKED || control == nullptr) return;
     switch (id) {
-        case kCmdCreateNewProject: RunCommand(CreateNewProject); break;
-        case kCmdLoadProjectFromArchive: RunCommand(LoadProjectFromArchive); break;
-        case kCmdSaveCurrentProjectAs: RunCommand(SaveCurrentProjectAs); break;
-        case kCmdGenerateFortranProgram: RunCommand(GenerateFortranProgram); break;
-        case kCmdPreviewProgram: preview::StartWizardPreview(wizard_); break;
-        default: break;
+        case kCmdCreateNewProject:
+            RunCommand(CreateNewProject);
+            break;
+        case kCmdLoadProjectFromArchive:
+            RunCommand(LoadProjectFromArchive);
+            break;
+        case kCmdSaveCurrentProjectAs:
+            RunCommand(SaveCurrentProjectAs);
+            break;
+        case kCmdGenerateFortranProgram:
+            RunCommand(GenerateFortranProgram);
+            break;
+        case kCmdPreviewProgram:
+            preview::StartWizardPreview(wizard_);
+            break;
+        default:
+            break;
     }
 }
 

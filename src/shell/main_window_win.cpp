@@ -12,7 +12,9 @@
 namespace gux {
 namespace {
 
-int CommandOf(MainPage page) { return 1000 + static_cast<int>(page); }
+int CommandOf(MainPage page) {
+    return 1000 + static_cast<int>(page);
+}
 
 }  // namespace
 
@@ -39,13 +41,19 @@ HWND MainWindow::Create(HWND backdrop, bool animate) {
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_CREATE: return OnCreate();
-        case WM_COMMAND: OnCommand(LOWORD(wParam)); return 0;
+        case WM_CREATE:
+            return OnCreate();
+        case WM_COMMAND:
+            OnCommand(LOWORD(wParam));
+            return 0;
         case WM_SYSCOMMAND:
             if ((wParam & 0xFFF0) == SC_CLOSE && !OnSysCommandClose()) return 0;
             return Default(message, wParam, lParam);
-        case WM_DESTROY: OnDestroy(); return 0;
-        default: return Default(message, wParam, lParam);
+        case WM_DESTROY:
+            OnDestroy();
+            return 0;
+        default:
+            return Default(message, wParam, lParam);
     }
 }
 
@@ -91,16 +99,22 @@ void MainWindow::OpenPage(MainPage page) {
     wizard_.CloseEditor();
     pageWindow_.reset();
     switch (page) {
-        case MainPage::File: pageWindow_ = FilePage::Create(wizard_, Hwnd()); break;
-        case MainPage::Edit: pageWindow_ = EditPage::Create(wizard_, Hwnd()); break;
-        case MainPage::About: pageWindow_ = AboutPage::Create(wizard_, Hwnd()); break;
+        case MainPage::File:
+            pageWindow_ = FilePage::Create(wizard_, Hwnd());
+            break;
+        case MainPage::Edit:
+            pageWindow_ = EditPage::Create(wizard_, Hwnd());
+            break;
+        case MainPage::About:
+            pageWindow_ = AboutPage::Create(wizard_, Hwnd());
+            break;
     }
 }
 
 bool MainWindow::OnSysCommandClose() {
     if (!wizard_.CurrentSession().ProjectNotSaved) return true;
-    const int answer = MessageBoxA(Hwnd(), kUnsavedProjectQuestion, kWarningCaption,
-                                   MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL);
+    const int answer =
+        MessageBoxA(Hwnd(), kUnsavedProjectQuestion, kWarningCaption, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL);
     return answer != IDYES;
 }
 

@@ -29,24 +29,30 @@ win::DialogDescription NameDialogTemplate(NameDialogKind kind) {
 
     DWORD listStyle = WS_TABSTOP | LBS_NOINTEGRALHEIGHT;
     switch (kind) {
-        case NameDialogKind::CreateProject: listStyle |= LBS_MULTICOLUMN | LBS_NOSEL | WS_HSCROLL; break;
-        case NameDialogKind::LoadProject: listStyle |= LBS_NOTIFY | WS_VSCROLL | WS_HSCROLL; break;
-        default: listStyle |= LBS_NOTIFY | WS_VSCROLL; break;
+        case NameDialogKind::CreateProject:
+            listStyle |= LBS_MULTICOLUMN | LBS_NOSEL | WS_HSCROLL;
+            break;
+        case NameDialogKind::LoadProject:
+            listStyle |= LBS_NOTIFY | WS_VSCROLL | WS_HSCROLL;
+            break;
+        default:
+            listStyle |= LBS_NOTIFY | WS_VSCROLL;
+            break;
     }
     const std::int16_t listHeight = load ? 72 : 84;
     auto& items = dialog.Items;
     items.push_back(Item(win::ControlAtom::Button, texts.ListGroup, kNoId, BS_GROUPBOX, 0,
                          {7, 4, 226, static_cast<std::int16_t>(listHeight + 18)}));
-    items.push_back(Item(win::ControlAtom::ListBox, "", kNameListId, listStyle, WS_EX_CLIENTEDGE,
-                         {14, 16, 212, listHeight}));
+    items.push_back(
+        Item(win::ControlAtom::ListBox, "", kNameListId, listStyle, WS_EX_CLIENTEDGE, {14, 16, 212, listHeight}));
     std::int16_t y = static_cast<std::int16_t>(listHeight + 26);
     items.push_back(Item(win::ControlAtom::Button, texts.NameGroup, kNoId, BS_GROUPBOX, 0, {7, y, 226, 34}));
     if (load) {
         items.push_back(Item(win::ControlAtom::Static, "", kNameFieldId, SS_LEFTNOWORDWRAP | SS_NOPREFIX,
                              WS_EX_STATICEDGE, {14, static_cast<std::int16_t>(y + 14), 212, 12}));
         y = static_cast<std::int16_t>(y + 38);
-        items.push_back(Item(win::ControlAtom::Button, " Project Description : ", kNoId, BS_GROUPBOX, 0,
-                             {7, y, 226, 70}));
+        items.push_back(
+            Item(win::ControlAtom::Button, " Project Description : ", kNoId, BS_GROUPBOX, 0, {7, y, 226, 70}));
         items.push_back(Item(win::ControlAtom::Edit, "", kNameDescriptionId,
                              ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE,
                              {14, static_cast<std::int16_t>(y + 13), 212, 50}));
@@ -56,10 +62,10 @@ win::DialogDescription NameDialogTemplate(NameDialogKind kind) {
                              {14, static_cast<std::int16_t>(y + 13), 212, 14}));
         y = static_cast<std::int16_t>(y + 42);
     }
-    items.push_back(Item(win::ControlAtom::Button, texts.OkButton, kNameOkId, WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
-                         {40, y, 70, 16}));
-    items.push_back(Item(win::ControlAtom::Button, "Cancel", kNameCancelId, WS_TABSTOP | BS_PUSHBUTTON, 0,
-                         {130, y, 70, 16}));
+    items.push_back(
+        Item(win::ControlAtom::Button, texts.OkButton, kNameOkId, WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {40, y, 70, 16}));
+    items.push_back(
+        Item(win::ControlAtom::Button, "Cancel", kNameCancelId, WS_TABSTOP | BS_PUSHBUTTON, 0, {130, y, 70, 16}));
     dialog.Rect = {0, 0, 240, static_cast<std::int16_t>(y + 24)};
     return dialog;
 }
@@ -74,9 +80,13 @@ public:
 
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM) {
         switch (message) {
-            case WM_INITDIALOG: return OnInitDialog();
-            case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return TRUE;
-            default: return FALSE;
+            case WM_INITDIALOG:
+                return OnInitDialog();
+            case WM_COMMAND:
+                OnCommand(LOWORD(wParam), HIWORD(wParam));
+                return TRUE;
+            default:
+                return FALSE;
         }
     }
 
@@ -92,7 +102,8 @@ private:
             // Three columns side by side, wider when a name needs it.
             RECT list{};
             GetClientRect(List(), &list);
-            const int width = std::min<int>(list.right - list.left, std::max<int>((list.right - list.left) / 3, widest));
+            const int width =
+                std::min<int>(list.right - list.left, std::max<int>((list.right - list.left) / 3, widest));
             SendMessageA(List(), LB_SETCOLUMNWIDTH, static_cast<WPARAM>(width), 0);
         } else if (!preselected_.empty()) {
             // Picked as if clicked, so that OK at once keeps the current project.
@@ -166,13 +177,16 @@ private:
                 }
                 break;
             case kNameOkId:
-            case IDOK: OnOk(); break;
+            case IDOK:
+                OnOk();
+                break;
             case kNameCancelId:
             case IDCANCEL:
                 outcome_ = {kNameDialogCancelled, {}};
                 EndDialog(Hwnd(), kNameDialogCancelled);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 

@@ -26,13 +26,13 @@ enum class ShellCursor { Arrow, SizeAll, SizeWe, SizeNs, SizeNwse };
 
 // The shell's GDI objects, image lists and cursors: made once at start-up and released at exit.
 struct ShellResources {
-    win::UniqueBrush PanelBrush;                  // RGB(239, 239, 239), the structure panel's class background
+    win::UniqueBrush PanelBrush;                   // RGB(239, 239, 239), the structure panel's class background
     std::array<win::UniqueBrush, 4> SolidBrushes;  // navy, maroon, green, grey, for the editors
     std::array<win::UniqueFont, kShellFontCount> Fonts;
-    std::array<HCURSOR, 5> Cursors{};            // shared system cursors: never destroyed
-    win::UniqueImageList TreeImages;             // the nine structure tree pictures
-    win::UniqueImageList EditorImages;           // "BMP4" and "BMP4S"
-    win::UniqueImageList SizeImages;             // "SIZES"
+    std::array<HCURSOR, 5> Cursors{};   // shared system cursors: never destroyed
+    win::UniqueImageList TreeImages;    // the nine structure tree pictures
+    win::UniqueImageList EditorImages;  // "BMP4" and "BMP4S"
+    win::UniqueImageList SizeImages;    // "SIZES"
 
     [[nodiscard]] HFONT Font(ShellFont use) const { return Fonts.at(static_cast<std::size_t>(use)).Get(); }
     [[nodiscard]] HCURSOR Cursor(ShellCursor use) const { return Cursors.at(static_cast<std::size_t>(use)); }

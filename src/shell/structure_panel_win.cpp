@@ -15,20 +15,25 @@ StructurePanel::~StructurePanel() {
 }
 
 HWND StructurePanel::Create(HWND page, const RECT& area) {
-    return CreateWindowExA(WS_EX_CLIENTEDGE, "WizardDescriptionWindowClass", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
-                           area.left, area.top, area.right - area.left, area.bottom - area.top, page, nullptr,
-                           wizard_.Instance(), this);
+    return CreateWindowExA(WS_EX_CLIENTEDGE, "WizardDescriptionWindowClass", "",
+                           WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, area.left, area.top, area.right - area.left,
+                           area.bottom - area.top, page, nullptr, wizard_.Instance(), this);
 }
 
 LRESULT StructurePanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_CREATE: return OnCreate();
-        case WM_PAINT: OnPaint(); return 0;
-        case WM_NOTIFY: return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
+        case WM_CREATE:
+            return OnCreate();
+        case WM_PAINT:
+            OnPaint();
+            return 0;
+        case WM_NOTIFY:
+            return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
         case WM_COMMAND:
             if (LOWORD(wParam) == kPanelPreviewId && HIWORD(wParam) == BN_CLICKED) preview::StartWizardPreview(wizard_);
             return 0;
-        default: return Default(message, wParam, lParam);
+        default:
+            return Default(message, wParam, lParam);
     }
 }
 
@@ -43,10 +48,10 @@ LRESULT StructurePanel::OnCreate() {
                             WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
                             l + 10, t + 30, r - l - 20, b - t - 80, Hwnd(),
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPanelTreeId)), wizard_.Instance(), nullptr);
-    previewButton_ = CreateWindowExA(WS_EX_STATICEDGE | WS_EX_CLIENTEDGE, "button", "Preview",
-                                     WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, l + 10, b - 40, r - l - 20, 30, Hwnd(),
-                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPanelPreviewId)), wizard_.Instance(),
-                                     nullptr);
+    previewButton_ =
+        CreateWindowExA(WS_EX_STATICEDGE | WS_EX_CLIENTEDGE, "button", "Preview", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
+                        l + 10, b - 40, r - l - 20, 30, Hwnd(),
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPanelPreviewId)), wizard_.Instance(), nullptr);
     SendMessageA(previewButton_, WM_SETFONT,
                  reinterpret_cast<WPARAM>(wizard_.Resources().Font(ShellFont::CommandButton)), FALSE);
     SendMessageA(tree_, TVM_SETBKCOLOR, 0, static_cast<LPARAM>(RGB(224, 224, 224)));

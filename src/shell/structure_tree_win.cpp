@@ -8,7 +8,9 @@
 
 namespace gux {
 
-void ClearStructureTree(HWND tree) { SendMessageA(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT)); }
+void ClearStructureTree(HWND tree) {
+    SendMessageA(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+}
 
 void RebuildStructureTree(HWND tree, const Project& project, int codeToSelect) {
     const std::vector<StructureTreeItem> items = StructureTreeItems(project);
@@ -24,8 +26,8 @@ void RebuildStructureTree(HWND tree, const Project& project, int codeToSelect) {
         insert.item.iImage = static_cast<int>(item.Image);
         insert.item.iSelectedImage = static_cast<int>(item.Image);
         insert.item.lParam = item.Code;
-        handles.push_back(reinterpret_cast<HTREEITEM>(
-            SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert))));
+        handles.push_back(
+            reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert))));
     }
     if (handles.empty()) return;
     const HTREEITEM selected = handles.at(static_cast<std::size_t>(ItemToSelect(items, codeToSelect)));

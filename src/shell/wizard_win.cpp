@@ -18,7 +18,9 @@ bool CheckScreenSize(int width, int height, MessageBoxFunction show) {
     return false;
 }
 
-Wizard::Wizard(HINSTANCE instance) : instance_(instance) { session_.Today = TodayAsCreationDate; }
+Wizard::Wizard(HINSTANCE instance) : instance_(instance) {
+    session_.Today = TodayAsCreationDate;
+}
 
 Wizard::~Wizard() {
     DestroyWindows();
@@ -59,11 +61,17 @@ HWND Wizard::CreateMainWindow(bool animate) {
     return mainWindow_->Create(BackdropHwnd(), animate);
 }
 
-HWND Wizard::BackdropHwnd() const { return backdrop_ ? backdrop_->Hwnd() : nullptr; }
+HWND Wizard::BackdropHwnd() const {
+    return backdrop_ ? backdrop_->Hwnd() : nullptr;
+}
 
-HWND Wizard::MainHwnd() const { return mainWindow_ ? mainWindow_->Hwnd() : nullptr; }
+HWND Wizard::MainHwnd() const {
+    return mainWindow_ ? mainWindow_->Hwnd() : nullptr;
+}
 
-HWND Wizard::SwitchingHwnd() const { return backdrop_ ? backdrop_->SwitchingWindow() : nullptr; }
+HWND Wizard::SwitchingHwnd() const {
+    return backdrop_ ? backdrop_->SwitchingWindow() : nullptr;
+}
 
 void Wizard::OnBackdropTick() {
     if (!mainWindowOpened_) {
@@ -73,7 +81,9 @@ void Wizard::OnBackdropTick() {
     }
 }
 
-void Wizard::OnMainWindowDestroyed() { CloseEditor(); }
+void Wizard::OnMainWindowDestroyed() {
+    CloseEditor();
+}
 
 void Wizard::OpenEditor(const EditorSelection& selection) {
     CloseEditor();

@@ -29,8 +29,8 @@ HWND CreateDialogFromDescription(HINSTANCE instance, HWND parent, DialogDescript
     return window;
 }
 
-INT_PTR RunDialogFromDescription(HINSTANCE instance, HWND parent, const DialogDescription& dialog,
-                                 DLGPROC procedure, LPARAM parameter) {
+INT_PTR RunDialogFromDescription(HINSTANCE instance, HWND parent, const DialogDescription& dialog, DLGPROC procedure,
+                                 LPARAM parameter) {
     const std::vector<std::uint8_t> bytes = BuildDialogTemplate(dialog, WidenAnsi);
     return DialogBoxIndirectParamA(instance, reinterpret_cast<LPCDLGTEMPLATEA>(bytes.data()), parent, procedure,
                                    parameter);

@@ -18,7 +18,7 @@ HWND CreateDialogFromDescription(HINSTANCE instance, HWND parent, DialogDescript
                                  LPARAM parameter, DWORD animationMs = 0);
 
 // A modal dialog from `dialog`; returns what the dialog ended with (-1 when it could not be created).
-INT_PTR RunDialogFromDescription(HINSTANCE instance, HWND parent, const DialogDescription& dialog,
-                                 DLGPROC procedure, LPARAM parameter);
+INT_PTR RunDialogFromDescription(HINSTANCE instance, HWND parent, const DialogDescription& dialog, DLGPROC procedure,
+                                 LPARAM parameter);
 
 }  // namespace gux::win

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <windows.h>
+// commctrl.h needs the types of windows.h
 #include <commctrl.h>
 
 #include <utility>

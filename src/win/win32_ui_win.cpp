@@ -11,10 +11,14 @@ namespace gux::win {
 
 UINT Win32Ui::MessageBoxFlags(MessageStyle style) {
     switch (style) {
-        case MessageStyle::Error: return MB_ICONHAND | MB_TASKMODAL;
-        case MessageStyle::Notice: return MB_ICONINFORMATION | MB_TASKMODAL;
-        case MessageStyle::Question: return MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL;
-        case MessageStyle::StopQuestion: return MB_YESNO | MB_ICONHAND | MB_TASKMODAL;
+        case MessageStyle::Error:
+            return MB_ICONHAND | MB_TASKMODAL;
+        case MessageStyle::Notice:
+            return MB_ICONINFORMATION | MB_TASKMODAL;
+        case MessageStyle::Question:
+            return MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL;
+        case MessageStyle::StopQuestion:
+            return MB_YESNO | MB_ICONHAND | MB_TASKMODAL;
     }
     return MB_ICONHAND | MB_TASKMODAL;
 }
@@ -23,9 +27,12 @@ Answer Win32Ui::ShowMessage(std::string_view text, std::string_view caption, Mes
     const int pressed =
         MessageBoxA(owner_, std::string(text).c_str(), std::string(caption).c_str(), MessageBoxFlags(style));
     switch (pressed) {
-        case IDYES: return Answer::Yes;
-        case IDNO: return Answer::No;
-        default: return Answer::Ok;
+        case IDYES:
+            return Answer::Yes;
+        case IDNO:
+            return Answer::No;
+        default:
+            return Answer::Ok;
     }
 }
 

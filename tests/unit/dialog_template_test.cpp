@@ -1,12 +1,12 @@
 // In-memory dialog templates, checked against bytes written out by hand from the DLGTEMPLATE and
 // DLGITEMTEMPLATE layouts.
 
+#include "win/dialog_template.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
-
-#include "win/dialog_template.h"
 
 namespace gux::win {
 namespace {
@@ -21,6 +21,7 @@ TEST(DialogTemplate, DialogWithoutItems) {
     dialog.Rect = {1, 2, 300, 200};
     dialog.FontName = "Arial";
     dialog.PointSize = 10;
+    // clang-format off
     const Bytes expected{
         0x40, 0x00, 0xC8, 0x80,                          // style with DS_SETFONT added
         0x01, 0x00, 0x00, 0x00,                          // extended style
@@ -32,6 +33,7 @@ TEST(DialogTemplate, DialogWithoutItems) {
         0x0A, 0x00,                                      // 10 points
         0x41, 0x00, 0x72, 0x00, 0x69, 0x00, 0x61, 0x00, 0x6C, 0x00, 0x00, 0x00,  // "Arial"
     };
+    // clang-format on
     EXPECT_EQ(BuildDialogTemplate(dialog), expected);
 }
 
@@ -43,6 +45,7 @@ TEST(DialogTemplate, ItemsStartOnFourByteBoundariesWithAtomOrClassName) {
     dialog.PointSize = 8;
     dialog.Items.push_back({ControlAtom::Button, "OK", 25, 0x50010000, 0x00020000, {5, 6, 50, 14}});
     dialog.Items.push_back({std::string("Tr"), "", 1, 0x50000000, 0, {0, 0, 10, 10}});
+    // clang-format off
     const Bytes expected{
         // header: 30 bytes
         0x40, 0x00, 0x00, 0x40, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00,  // style, extended style, 2 items
@@ -67,6 +70,7 @@ TEST(DialogTemplate, ItemsStartOnFourByteBoundariesWithAtomOrClassName) {
         0x00, 0x00,                                                  // empty text
         0x00, 0x00,                                                  // no creation data
     };
+    // clang-format on
     EXPECT_EQ(BuildDialogTemplate(dialog), expected);
 }
 
@@ -78,9 +82,8 @@ TEST(DialogTemplate, TextsGoThroughTheWidener) {
     EXPECT_EQ(plain[22], 0xE9);
     EXPECT_EQ(plain[23], 0x00);
 
-    const Bytes custom = BuildDialogTemplate(dialog, [](std::string_view text) {
-        return std::u16string(text.size(), u'\x263A');
-    });
+    const Bytes custom =
+        BuildDialogTemplate(dialog, [](std::string_view text) { return std::u16string(text.size(), u'\x263A'); });
     EXPECT_EQ(custom[22], 0x3A);
     EXPECT_EQ(custom[23], 0x26);
 }

@@ -1,5 +1,7 @@
 // The description read from a project file's head for the load dialog.
 
+#include "model/project_head.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,7 +9,6 @@
 #include "bytes.h"
 #include "model/default_project.h"
 #include "model/project_file.h"
-#include "model/project_head.h"
 #include "temp_folder.h"
 
 namespace gux {

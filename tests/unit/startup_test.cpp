@@ -1,8 +1,8 @@
 // The start-up rules that do not need Windows: the smallest screen and the critical error text.
 
-#include <gtest/gtest.h>
-
 #include "shell/startup.h"
+
+#include <gtest/gtest.h>
 
 namespace gux {
 namespace {

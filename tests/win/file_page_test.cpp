@@ -2,8 +2,8 @@
 // commands answered from a second thread while the page's command runs.
 
 #include <gtest/gtest.h>
-
 #include <windows.h>
+// commctrl.h needs the types of windows.h
 #include <commctrl.h>
 
 #include <string>
@@ -68,8 +68,8 @@ TEST_F(FilePageTest, ControlsAreLaidOutAsTabled) {
         // An etched line gives itself a static edge, which Wine draws outside the requested width.
         {"Static", "", 225, 52, r - 255, 2, SS_ETCHEDHORZ, 0, nullptr, 0, 0, 2},
         {"Static", "Program Stucture", 205, 74, 300, 25, SS_CENTER, WS_EX_STATICEDGE, kTnr, 22, 700},
-        {"SysTreeView32", "", 205, 101, 300, b - 126, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT,
-         WS_EX_STATICEDGE, nullptr, 0, 0},
+        {"SysTreeView32", "", 205, 101, 300, b - 126, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, WS_EX_STATICEDGE,
+         nullptr, 0, 0},
         {"Button", " Project Name ", 515, 62, w, 100, BS_GROUPBOX | BS_CENTER, 0, kTnr, 22, 700},
         {"Static", "Default project", 525, 102, w - 20, 25, SS_CENTER, WS_EX_STATICEDGE, kTnr, 22, 400},
         {"Button", " Project Description ", 515, 172, w, 260, BS_GROUPBOX | BS_CENTER, 0, kTnr, 22, 700},
@@ -230,9 +230,9 @@ TEST_F(FilePageTest, CancelledCreateSaysSoAndChangesNothing) {
     EXPECT_EQ(canceled.Text, "Operation was canceled...");
     Pump(20);
     EXPECT_FALSE(wizard_->CurrentSession().ProjectNotSaved);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(program_.Projects()),
-                            std::filesystem::directory_iterator()),
-              1);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(program_.Projects()), std::filesystem::directory_iterator()),
+        1);
 }
 
 TEST_F(FilePageTest, GenerateAsksForATargetNameAndWritesTheCompilerProject) {

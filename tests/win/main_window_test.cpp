@@ -126,8 +126,8 @@ TEST_F(MainWindowTest, MenuSwitchesPagesAndGreysOnlyTheCurrentItem) {
         bool NewPage;  // whether a new page window must appear
     };
     const Step steps[] = {
-        {1001, MainPage::File, true},   {1001, MainPage::File, false}, {1002, MainPage::Edit, true},
-        {1003, MainPage::About, true},  {1003, MainPage::About, false}, {1002, MainPage::Edit, true},
+        {1001, MainPage::File, true},  {1001, MainPage::File, false},  {1002, MainPage::Edit, true},
+        {1003, MainPage::About, true}, {1003, MainPage::About, false}, {1002, MainPage::Edit, true},
         {1001, MainPage::File, true},
     };
     for (const Step& step : steps) {
@@ -148,9 +148,15 @@ TEST_F(MainWindowTest, MenuSwitchesPagesAndGreysOnlyTheCurrentItem) {
         EXPECT_TRUE(IsWindowVisible(Page()));
         auto* page = wizard_->Main()->CurrentPage();
         switch (step.Expected) {
-            case MainPage::File: EXPECT_NE(dynamic_cast<FilePage*>(page), nullptr); break;
-            case MainPage::Edit: EXPECT_NE(dynamic_cast<EditPage*>(page), nullptr); break;
-            case MainPage::About: EXPECT_NE(dynamic_cast<AboutPage*>(page), nullptr); break;
+            case MainPage::File:
+                EXPECT_NE(dynamic_cast<FilePage*>(page), nullptr);
+                break;
+            case MainPage::Edit:
+                EXPECT_NE(dynamic_cast<EditPage*>(page), nullptr);
+                break;
+            case MainPage::About:
+                EXPECT_NE(dynamic_cast<AboutPage*>(page), nullptr);
+                break;
         }
     }
     EXPECT_EQ(wizard_->Main()->PreviousPage(), MainPage::Edit);

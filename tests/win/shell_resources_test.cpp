@@ -1,8 +1,8 @@
 // What start-up creates before the first window: the eight classes, the fonts and the image lists.
 
 #include <gtest/gtest.h>
-
 #include <windows.h>
+// commctrl.h needs the types of windows.h
 #include <commctrl.h>
 
 #include <array>

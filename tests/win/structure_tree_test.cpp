@@ -2,8 +2,8 @@
 // back from the real tree control, the item selected after a rebuild, and what a selection opens.
 
 #include <gtest/gtest.h>
-
 #include <windows.h>
+// commctrl.h needs the types of windows.h
 #include <commctrl.h>
 
 #include <functional>
@@ -53,8 +53,8 @@ std::vector<TreeItem> ReadTree(HWND tree) {
             read.cchTextMax = sizeof text;
             read.stateMask = TVIS_SELECTED | TVIS_EXPANDED;
             SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&read));
-            items.push_back({item, {depth, text, read.iImage, static_cast<int>(read.lParam)}, read.iSelectedImage,
-                             read.state});
+            items.push_back(
+                {item, {depth, text, read.iImage, static_cast<int>(read.lParam)}, read.iSelectedImage, read.state});
             walk(TreeView_GetChild(tree, item), depth + 1);
         }
     };
@@ -84,7 +84,8 @@ void SetCounts(WindowRecord& window, int images, int buttons, int statics, int e
 
 const std::vector<TreeCase>& TreeCases() {
     static const std::vector<TreeCase> cases{
-        {"DefaultProjectWithWallpaperAndImage", [](Project&) {},
+        {"DefaultProjectWithWallpaperAndImage",
+         [](Project&) {},
          {
              {0, "GUX Program - Default project", 0, 0},
              {1, "GUX Wallpaper", 1, 1},
@@ -93,14 +94,16 @@ const std::vector<TreeCase>& TreeCases() {
              {2, "GUX Button", 5, 5001001},
              {2, "GUX Static Control", 6, 6001001},
          }},
-        {"WithoutWallpaper", [](Project& p) { p.Parameters.WallpaperPresent = 0; },
+        {"WithoutWallpaper",
+         [](Project& p) { p.Parameters.WallpaperPresent = 0; },
          {
              {0, "GUX Program - Default project", 0, 0},
              {1, "GUX Window", 3, 3},
              {2, "GUX Button", 5, 5001001},
              {2, "GUX Static Control", 6, 6001001},
          }},
-        {"WallpaperWithoutImage", [](Project& p) { p.Parameters.Wallpaper.ImagePresent = 0; },
+        {"WallpaperWithoutImage",
+         [](Project& p) { p.Parameters.Wallpaper.ImagePresent = 0; },
          {
              {0, "GUX Program - Default project", 0, 0},
              {1, "GUX Wallpaper", 1, 1},
@@ -192,10 +195,10 @@ TEST_F(StructureTreeSelectionTest, SelectingOnTheEditPageOpensTheDecodedElement)
         EditorSelection Expected;
     };
     const Pick picks[] = {
-        {1, {ElementKind::Wallpaper, 0, 0}},      {2, {ElementKind::BackgroundImage, 0, 1}},
-        {3, {ElementKind::Window, 1, 0}},         {5, {ElementKind::BackgroundImage, 1, 2}},
-        {8, {ElementKind::Button, 1, 3}},         {10, {ElementKind::Static, 1, 2}},
-        {11, {ElementKind::EditBox, 1, 1}},       {14, {ElementKind::ListBox, 1, 2}},
+        {1, {ElementKind::Wallpaper, 0, 0}}, {2, {ElementKind::BackgroundImage, 0, 1}},
+        {3, {ElementKind::Window, 1, 0}},    {5, {ElementKind::BackgroundImage, 1, 2}},
+        {8, {ElementKind::Button, 1, 3}},    {10, {ElementKind::Static, 1, 2}},
+        {11, {ElementKind::EditBox, 1, 1}},  {14, {ElementKind::ListBox, 1, 2}},
         {0, {ElementKind::Program, 0, 0}},
     };
     for (const Pick& pick : picks) {

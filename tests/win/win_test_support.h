@@ -4,6 +4,7 @@
 // this or another process, and answering message boxes from a second thread.
 
 #include <windows.h>
+// commctrl.h needs the types of windows.h
 #include <commctrl.h>
 
 #include <atomic>

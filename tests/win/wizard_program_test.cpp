@@ -30,8 +30,8 @@ public:
         std::string command = "\"" + WindowsPath(GUX_WIZARD_EXE) + "\"";
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
-        started_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                  folder.string().c_str(), &startup, &info_) != FALSE;
+        started_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.string().c_str(),
+                                  &startup, &info_) != FALSE;
     }
     ~WizardProcess() {
         if (!started_) return;
