@@ -50,10 +50,10 @@ std::string CreateShellPictures(HINSTANCE instance, ShellResources& resources) {
     }
 
     for (std::size_t i = 0; i < kShellFontCount; ++i) {
-        const FontSpec& spec = kFontSpecs[i];
-        resources.Fonts[i].Reset(CreateFontA(spec.Height, 0, 0, 0, spec.Weight, 0, 0, 0, 0, 0, 0, PROOF_QUALITY,
-                                             spec.PitchAndFamily, spec.Face));
-        if (!resources.Fonts[i]) return std::string("Can't create the font ") + spec.Face;
+        const FontSpec& font = kFontSpecs[i];
+        resources.Fonts[i].Reset(CreateFontA(font.Height, 0, 0, 0, font.Weight, 0, 0, 0, 0, 0, 0, PROOF_QUALITY,
+                                             font.PitchAndFamily, font.Face));
+        if (!resources.Fonts[i]) return std::string("Can't create the font ") + font.Face;
     }
     constexpr std::array<COLORREF, 4> kSolid{RGB(0, 0, 128), RGB(128, 0, 0), RGB(0, 128, 0), RGB(112, 112, 112)};
     for (std::size_t i = 0; i < kSolid.size(); ++i) {

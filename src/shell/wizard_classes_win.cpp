@@ -34,7 +34,7 @@ std::string RegisterWizardClasses(HINSTANCE instance, HBRUSH panelBrush) {
     auto stock = [](int object) { return static_cast<HBRUSH>(GetStockObject(object)); };
     // The procedures of the property editor and the pickers belong to those parts; until they exist their
     // windows answer with the defaults.
-    const std::array<ClassSpec, kWizardClasses.size()> specs{{
+    const std::array<ClassSpec, kWizardClasses.size()> classes{{
         {kRedraw, MainWindow::Procedure, "GUX_TM", "KZQ_TMS", nullptr, systemColour(COLOR_BTNFACE)},
         {kRedraw | CS_OWNDC | CS_SAVEBITS, BackdropWindow::Procedure, "GUX_W", "GUX_W", nullptr,
          systemColour(COLOR_BACKGROUND)},
@@ -46,17 +46,17 @@ std::string RegisterWizardClasses(HINSTANCE instance, HBRUSH panelBrush) {
         {kRedraw | CS_OWNDC | CS_SAVEBITS, preview::SwitchingWindowProcedure, nullptr, nullptr, nullptr,
          stock(BLACK_BRUSH)},
     }};
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        const ClassSpec& spec = specs[i];
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        const ClassSpec& wanted = classes[i];
         WNDCLASSEXA wc{};
         wc.cbSize = sizeof wc;
-        wc.style = spec.Style;
-        wc.lpfnWndProc = spec.Procedure;
+        wc.style = wanted.Style;
+        wc.lpfnWndProc = wanted.Procedure;
         wc.hInstance = instance;
-        wc.hIcon = LoadProgramIcon(instance, spec.Icon, SM_CXICON, SM_CYICON);
-        wc.hIconSm = LoadProgramIcon(instance, spec.SmallIcon, SM_CXSMICON, SM_CYSMICON);
-        wc.hCursor = spec.Cursor != nullptr ? LoadCursorA(instance, spec.Cursor) : LoadCursorA(nullptr, IDC_ARROW);
-        wc.hbrBackground = spec.Background;
+        wc.hIcon = LoadProgramIcon(instance, wanted.Icon, SM_CXICON, SM_CYICON);
+        wc.hIconSm = LoadProgramIcon(instance, wanted.SmallIcon, SM_CXSMICON, SM_CYSMICON);
+        wc.hCursor = wanted.Cursor != nullptr ? LoadCursorA(instance, wanted.Cursor) : LoadCursorA(nullptr, IDC_ARROW);
+        wc.hbrBackground = wanted.Background;
         wc.lpszClassName = kWizardClasses[i].Name;
         if (RegisterClassExA(&wc) == 0) return kWizardClasses[i].RegistrationFailure;
     }
