@@ -9,6 +9,7 @@
 #include "preview/wallpaper_window_win.h"
 #include "preview/window_placement.h"
 #include "win/dialog_template_win.h"
+#include "win/window_appearance_win.h"
 
 namespace gux::preview {
 namespace {
@@ -236,11 +237,7 @@ void Preview::CreateStandardWindow(int number) {
         OnWindowNotCreated(number);
         return;
     }
-    if (animated) {
-        AnimateWindow(handle, static_cast<DWORD>(window.AppearanceTime), AW_ACTIVATE | AW_SLIDE | AW_CENTER);
-    } else {
-        ShowWindow(handle, SW_SHOWNORMAL);
-    }
+    win::ShowAppearing(handle, animated ? static_cast<DWORD>(window.AppearanceTime) : 0);
     if (static_cast<SizeMode>(window.SizeMode) != SizeMode::Outer) {
         RECT placed{};
         GetWindowRect(handle, &placed);

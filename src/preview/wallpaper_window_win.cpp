@@ -1,6 +1,7 @@
 #include "preview/wallpaper_window_win.h"
 
 #include "preview/preview_state_win.h"
+#include "win/window_appearance_win.h"
 
 namespace gux::preview {
 
@@ -13,11 +14,7 @@ HWND WallpaperWindow::Create(HINSTANCE instance, const char* title, HWND owner) 
         CreateWindowExA(0, kWallpaperClassName, title, WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER,
                         CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, owner, nullptr, instance, this);
     if (window == nullptr) return nullptr;
-    if (record_.AppearanceAnimated != 0) {
-        AnimateWindow(window, static_cast<DWORD>(record_.AppearanceTime), AW_ACTIVATE | AW_SLIDE | AW_CENTER);
-    } else {
-        ShowWindow(window, SW_SHOWNORMAL);
-    }
+    win::ShowAppearing(window, record_.AppearanceAnimated != 0 ? static_cast<DWORD>(record_.AppearanceTime) : 0);
     return window;
 }
 

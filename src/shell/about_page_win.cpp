@@ -6,11 +6,7 @@
 namespace gux {
 
 std::unique_ptr<AboutPage> AboutPage::Create(Wizard& wizard, HWND mainWindow) {
-    auto page = std::make_unique<AboutPage>(wizard);
-    const HWND window = win::CreateDialogFromDescription(wizard.Instance(), mainWindow, PageDialogDescription(true),
-                                                         Procedure, reinterpret_cast<LPARAM>(page.get()));
-    if (window == nullptr) return nullptr;
-    return page;
+    return CreatePage(wizard.Instance(), mainWindow, true, std::make_unique<AboutPage>(wizard));
 }
 
 AboutPage::~AboutPage() {

@@ -3,6 +3,7 @@
 #include "preview/preview_win.h"
 #include "shell/startup.h"
 #include "shell/wizard_win.h"
+#include "win/window_appearance_win.h"
 
 namespace gux {
 
@@ -15,11 +16,7 @@ HWND BackdropWindow::Create(bool animate) {
                                   WS_POPUP | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, 800, 600, nullptr,
                                   nullptr, wizard_.Instance(), this);
     if (window == nullptr) return nullptr;
-    if (animate) {
-        AnimateWindow(window, kAppearanceMs, AW_CENTER | AW_ACTIVATE | AW_SLIDE);
-    } else {
-        ShowWindow(window, SW_SHOWNORMAL);
-    }
+    win::ShowAppearing(window, animate ? kAppearanceMs : 0);
     return window;
 }
 

@@ -6,11 +6,7 @@
 namespace gux {
 
 std::unique_ptr<EditPage> EditPage::Create(Wizard& wizard, HWND mainWindow) {
-    auto page = std::make_unique<EditPage>(wizard);
-    const HWND window = win::CreateDialogFromDescription(wizard.Instance(), mainWindow, PageDialogDescription(false),
-                                                         Procedure, reinterpret_cast<LPARAM>(page.get()));
-    if (window == nullptr) return nullptr;
-    return page;
+    return CreatePage(wizard.Instance(), mainWindow, false, std::make_unique<EditPage>(wizard));
 }
 
 EditPage::~EditPage() {

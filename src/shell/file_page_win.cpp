@@ -13,11 +13,7 @@
 namespace gux {
 
 std::unique_ptr<FilePage> FilePage::Create(Wizard& wizard, HWND mainWindow) {
-    auto page = std::make_unique<FilePage>(wizard);
-    const HWND window = win::CreateDialogFromDescription(wizard.Instance(), mainWindow, PageDialogDescription(true),
-                                                         Procedure, reinterpret_cast<LPARAM>(page.get()));
-    if (window == nullptr) return nullptr;
-    return page;
+    return CreatePage(wizard.Instance(), mainWindow, true, std::make_unique<FilePage>(wizard));
 }
 
 FilePage::~FilePage() {

@@ -8,6 +8,7 @@
 #include "shell/edit_page_win.h"
 #include "shell/file_page_win.h"
 #include "shell/startup.h"
+#include "win/window_appearance_win.h"
 
 namespace gux {
 namespace {
@@ -30,12 +31,8 @@ HWND MainWindow::Create(HWND backdrop, bool animate) {
                                   kMainWindowTitle, WS_CAPTION | WS_SYSMENU, x, y, kMainWindowWidth, kMainWindowHeight,
                                   backdrop, nullptr, wizard_.Instance(), this);
     if (window == nullptr) return nullptr;
-    if (animate) {
-        AnimateWindow(window, kAppearanceMs, AW_CENTER | AW_ACTIVATE | AW_SLIDE);
-    } else {
-        ShowWindow(window, SW_SHOWNORMAL);
-        UpdateWindow(window);
-    }
+    win::ShowAppearing(window, animate ? kAppearanceMs : 0);
+    UpdateWindow(window);
     return window;
 }
 

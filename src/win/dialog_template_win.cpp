@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "win/window_appearance_win.h"
+
 namespace gux::win {
 
 std::u16string WidenAnsi(std::string_view text) {
@@ -20,12 +22,8 @@ HWND CreateDialogFromDescription(HINSTANCE instance, HWND parent, DialogDescript
     HWND window = CreateDialogIndirectParamA(instance, reinterpret_cast<LPCDLGTEMPLATEA>(bytes.data()), parent,
                                              procedure, parameter);
     if (window == nullptr) return nullptr;
-    if (animationMs != 0) {
-        AnimateWindow(window, animationMs, AW_ACTIVATE | AW_SLIDE | AW_CENTER);
-    } else {
-        ShowWindow(window, SW_SHOWNORMAL);
-        UpdateWindow(window);
-    }
+    ShowAppearing(window, animationMs);
+    UpdateWindow(window);
     return window;
 }
 

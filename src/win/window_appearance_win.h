@@ -1,0 +1,10 @@
+#pragma once
+
+#include <windows.h>
+
+namespace gux::win {
+
+// Shows a new window: through AnimateWindow (centre, slide) when it has an appearance time, else at once.
+void ShowAppearing(HWND window, DWORD animationMs);
+
+}  // namespace gux::win
