@@ -4,9 +4,7 @@
 
 namespace gux {
 
-// Sizes of the parts of a project file, in bytes.
-inline constexpr std::size_t kProjectHeadSize = 2636;
-inline constexpr std::size_t kEmptyWindowSectionSize = 1376;
+// Sizes of the records of a project file, in bytes.
 inline constexpr std::size_t kBackgroundImageSize = 352;
 inline constexpr std::size_t kButtonRecordSize = 2412;
 inline constexpr std::size_t kStaticRecordSize = 1368;

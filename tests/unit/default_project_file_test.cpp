@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "bytes.h"
+#include "file_bytes.h"
 #include "model/default_project.h"
 #include "model/project_file.h"
 
@@ -188,11 +187,8 @@ TEST(DefaultProjectFile, StaticRecord) {
 TEST(DefaultProjectFile, ShippedFileEqualsTheDefaultProject) {
     const std::filesystem::path shipped =
         std::filesystem::path(GUX_DATA_DIR) / "Projects" / "Default project" / "Default project.gux";
-    std::ifstream in(shipped, std::ios::binary);
-    ASSERT_TRUE(in) << shipped;
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    EXPECT_EQ(contents.str(), DefaultBytes());
+    ASSERT_TRUE(std::filesystem::exists(shipped)) << shipped;
+    EXPECT_EQ(FileBytes(shipped), DefaultBytes());
 }
 
 TEST(DefaultProjectFile, ReadsBackAndPassesTheSignatureCheck) {

@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "file_bytes.h"
 #include "model/project_file.h"
 #include "shell/session.h"
 #include "temp_folder.h"
@@ -23,13 +22,6 @@ protected:
     }
 
     std::filesystem::path Projects() const { return folder_.Path() / "Projects"; }
-
-    static std::string FileBytes(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream contents;
-        contents << in.rdbuf();
-        return contents.str();
-    }
 
     static std::unique_ptr<gux::Project> ReadBack(const std::filesystem::path& file) {
         std::unique_ptr<gux::Project> project;

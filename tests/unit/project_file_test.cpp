@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "bytes.h"
+#include "file_bytes.h"
 #include "model/default_project.h"
 #include "model/project_file.h"
 #include "temp_folder.h"
@@ -99,13 +98,6 @@ std::unique_ptr<Project> RichProject() {
     return project;
 }
 
-std::string ReadFileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return contents.str();
-}
-
 TEST(ProjectFile, RichProjectRoundTripsByteForByte) {
     const auto original = RichProject();
     const std::string bytes = SerializeProject(*original);
@@ -131,7 +123,7 @@ TEST(ProjectFile, WriteThenReadThroughTheFileSystem) {
     const std::filesystem::path file = ProjectFilePath(folder.Path(), original->Parameters.ApplicationName.Raw());
     EXPECT_EQ(file.filename().string(), std::string(100, 'N') + ".gux");
     ASSERT_TRUE(WriteProjectFile(*original, file).Ok());
-    EXPECT_EQ(ReadFileBytes(file), SerializeProject(*original));
+    EXPECT_EQ(FileBytes(file), SerializeProject(*original));
     std::unique_ptr<Project> read;
     ASSERT_TRUE(ReadProjectFile(file, read).Ok());
     EXPECT_EQ(SerializeProject(*read), SerializeProject(*original));
@@ -166,14 +158,14 @@ TEST(ProjectFile, FailedWriteKeepsTheLastGoodFile) {
     FillDefaultProject(*project);
     const std::filesystem::path file = folder.Path() / "Default project.gux";
     ASSERT_TRUE(WriteProjectFile(*project, file).Ok());
-    const std::string good = ReadFileBytes(file);
+    const std::string good = FileBytes(file);
     // The temporary name is taken by a folder, so the new file cannot be created.
     std::filesystem::create_directory(folder.Path() / "Default project.gux.tmp~");
     project->Parameters.Description.Assign("changed");
     const FileStatus status = WriteProjectFile(*project, file);
     EXPECT_FALSE(status.Ok());
     EXPECT_FALSE(status.Reason.empty());
-    EXPECT_EQ(ReadFileBytes(file), good);
+    EXPECT_EQ(FileBytes(file), good);
 }
 
 class RefusedFile : public ::testing::Test {
