@@ -15,6 +15,7 @@
 #include "generator/generate_cvf_project.h"
 #include "model/default_project.h"
 #include "model/project_file.h"
+#include "full_capacity.h"
 #include "ratio_report.h"
 
 namespace {
@@ -32,15 +33,14 @@ void FillWindow(gux::WindowRecord& window, int number) {
     window.IconFile.Assign(Numbered("Wnd", number, 0));
     window.SmallIconFile.Assign(Numbered("Wnd_s", number, 0));
     window.CursorFile.Assign(Numbered("Wnd", number, 0));
-    window.ImageCount = gux::kMaxImagesPerWindow;
-    for (int image = 1; image <= window.ImageCount; ++image) {
+    FillWindowToCapacity(window);
+    for (int image = 1; image <= window.ImageCount(); ++image) {
         window.Image(image).Image.ImageFile.Assign(Numbered("Image", number, image));
         window.Image(image).Image.LoadFromResource = image % 2;
     }
     const std::string description =
         "A control of the benchmark project, described at some length so that its description fills "
         "two of the three description lines.";
-    window.ButtonCount = window.StaticCount = window.EditBoxCount = window.ListBoxCount = gux::kMaxControlsPerKind;
     for (int control = 1; control <= gux::kMaxControlsPerKind; ++control) {
         window.Button(control).Text.AssignCaption(Numbered("Button", number, control));
         window.Button(control).Description.Assign(description);
@@ -58,7 +58,7 @@ std::unique_ptr<gux::Project> FullProject() {
     auto project = std::make_unique<gux::Project>();
     gux::FillDefaultProject(*project);
     project->Parameters.ApplicationName.Assign("Bench");
-    project->Parameters.WindowCount = gux::kMaxWindows;
+    FillToCapacity(project->Windows);
     for (int number = 1; number <= gux::kMaxWindows; ++number) FillWindow(project->Window(number), number);
     return project;
 }

@@ -7,6 +7,7 @@
 
 #include "model/default_project.h"
 #include "model/project_file.h"
+#include "full_capacity.h"
 #include "ratio_report.h"
 
 namespace {
@@ -16,12 +17,9 @@ namespace fs = std::filesystem;
 std::unique_ptr<gux::Project> FullProject() {
     auto project = std::make_unique<gux::Project>();
     gux::FillDefaultProject(*project);
-    project->Parameters.WindowCount = gux::kMaxWindows;
-    for (gux::WindowRecord& window : project->Windows) {
-        window = project->Window(1);
-        window.ImageCount = gux::kMaxImagesPerWindow;
-        window.ButtonCount = window.StaticCount = window.EditBoxCount = window.ListBoxCount = gux::kMaxControlsPerKind;
-    }
+    FillWindowToCapacity(project->Window(1));
+    FillToCapacity(project->Windows);
+    for (gux::WindowRecord& window : project->Windows) window = project->Window(1);
     return project;
 }
 

@@ -58,7 +58,7 @@ void WriteActionBlock(TextFileWriter& writer, int number, const ButtonRecord& bu
 }  // namespace
 
 void WriteButtonHandlers(const Project& project, TextFileWriter& writer) {
-    const bool anyButton = ProjectTotal(project, [](const WindowRecord& w) { return w.ButtonCount; }) != 0;
+    const bool anyButton = ProjectTotal(project, [](const WindowRecord& w) { return w.ButtonCount(); }) != 0;
 
     WriteSubroutineHeader(writer, {"subroutine GUX_Button_OnInit(WndNumber,ButtonNumber,hWnd,hWndCtrl)",
                                    "integer*4 WndNumber,ButtonNumber,hWnd,hWndCtrl",
@@ -72,7 +72,7 @@ void WriteButtonHandlers(const Project& project, TextFileWriter& writer) {
     if (anyButton) {
         WriteWindowSelect(writer, project, "\t\t\tselect case(ButtonNumber)", EveryWindow,
                           [&](int window, const WindowRecord& record) {
-                              for (int number = 1; number <= record.ButtonCount; ++number) {
+                              for (int number = 1; number <= record.ButtonCount(); ++number) {
                                   WriteInitBlock(writer, window, number, record.Button(number));
                               }
                           });
@@ -95,7 +95,7 @@ void WriteButtonHandlers(const Project& project, TextFileWriter& writer) {
     if (anyButton) {
         WriteWindowSelect(writer, project, "\t\t\tselect case(ButtonNumber)", EveryWindow,
                           [&](int, const WindowRecord& record) {
-                              for (int number = 1; number <= record.ButtonCount; ++number) {
+                              for (int number = 1; number <= record.ButtonCount(); ++number) {
                                   if (!IsGroupBox(record.Button(number))) {
                                       WriteActionBlock(writer, number, record.Button(number));
                                   }

@@ -41,7 +41,7 @@ void WriteEditBoxBlock(TextFileWriter& writer, std::string_view purpose,
 }  // namespace
 
 void WriteEditBoxHandlers(const Project& project, TextFileWriter& writer) {
-    const bool anyEditBox = ProjectTotal(project, [](const WindowRecord& w) { return w.EditBoxCount; }) != 0;
+    const bool anyEditBox = ProjectTotal(project, [](const WindowRecord& w) { return w.EditBoxCount(); }) != 0;
 
     WriteSubroutineHeader(writer, {"subroutine GUX_EditBox_OnInit(WndNumber,EditBoxNumber,hWnd,hWndCtrl)",
                                    "integer*4 WndNumber,EditBoxNumber,hWnd,hWndCtrl",
@@ -55,7 +55,7 @@ void WriteEditBoxHandlers(const Project& project, TextFileWriter& writer) {
     if (anyEditBox) {
         WriteWindowSelect(writer, project, "\t\t\tselect case(EditBoxNumber)", EveryWindow,
                           [&](int window, const WindowRecord& record) {
-                              for (int number = 1; number <= record.EditBoxCount; ++number) {
+                              for (int number = 1; number <= record.EditBoxCount(); ++number) {
                                   WriteEditBoxBlock(writer, "\t\t\t\t!  Set control caption for edit box #",
                                                     {kWriteCalls, kSendMessageCall}, window, number,
                                                     record.EditBox(number));
@@ -81,7 +81,7 @@ void WriteEditBoxHandlers(const Project& project, TextFileWriter& writer) {
     if (anyEditBox) {
         WriteWindowSelect(writer, project, "\t\t\tselect case(EditBoxNumber)", EveryWindow,
                           [&](int window, const WindowRecord& record) {
-                              for (int number = 1; number <= record.EditBoxCount; ++number) {
+                              for (int number = 1; number <= record.EditBoxCount(); ++number) {
                                   WriteEditBoxBlock(writer, "\t\t\t\t!  Put here the handler for edit box #",
                                                     {kWriteCalls, kReadCalls, kSendMessageCall}, window, number,
                                                     record.EditBox(number));

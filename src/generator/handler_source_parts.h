@@ -46,7 +46,7 @@ template <typename HasCase, typename WriteBlocks>
 void WriteWindowSelect(TextFileWriter& writer, const Project& project, std::string_view innerSelect, HasCase hasCase,
                        WriteBlocks writeBlocks) {
     writer.Line("\tselect case(WndNumber)");
-    for (int number = 1; number <= project.Parameters.WindowCount; ++number) {
+    for (int number = 1; number <= project.WindowCount(); ++number) {
         const WindowRecord& window = project.Window(number);
         if (!hasCase(window)) continue;
         writer.Line("\t\tcase(", number, ")");
@@ -65,7 +65,7 @@ inline bool EveryWindow(const WindowRecord&) {
 template <typename Count>
 int ProjectTotal(const Project& project, Count count) {
     int total = 0;
-    for (int number = 1; number <= project.Parameters.WindowCount; ++number) total += count(project.Window(number));
+    for (int number = 1; number <= project.WindowCount(); ++number) total += count(project.Window(number));
     return total;
 }
 

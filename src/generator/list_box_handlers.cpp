@@ -14,7 +14,7 @@ bool ShowsDirectory(const ListBoxRecord& box) {
 
 int DirectoryListBoxCount(const WindowRecord& window) {
     int count = 0;
-    for (int number = 1; number <= window.ListBoxCount; ++number) count += ShowsDirectory(window.ListBox(number));
+    for (int number = 1; number <= window.ListBoxCount(); ++number) count += ShowsDirectory(window.ListBox(number));
     return count;
 }
 
@@ -28,7 +28,7 @@ void WriteListBoxSelect(TextFileWriter& writer, const Project& project, HasCase 
                         std::span<const ManagementCall> calls) {
     WriteWindowSelect(writer, project, "\t\t\tselect case(ListBoxNumber)", hasCase,
                       [&](int window, const WindowRecord& record) {
-                          for (int number = 1; number <= record.ListBoxCount; ++number) {
+                          for (int number = 1; number <= record.ListBoxCount(); ++number) {
                               writer.Line("\t\t\t\tcase(", number, ")");
                               writer.Line(kBlockRule);
                               writer.Line(kCallComment);
@@ -62,7 +62,7 @@ void WritePreCreate(TextFileWriter& writer, const Project& project, int listBoxe
 }  // namespace
 
 void WriteListBoxHandlers(const Project& project, TextFileWriter& writer) {
-    const int listBoxes = ProjectTotal(project, [](const WindowRecord& w) { return w.ListBoxCount; });
+    const int listBoxes = ProjectTotal(project, [](const WindowRecord& w) { return w.ListBoxCount(); });
 
     WritePreCreate(writer, project, listBoxes);
 

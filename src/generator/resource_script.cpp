@@ -101,15 +101,15 @@ void AddWindow(ScriptBuilder& builder, const WindowRecord& window) {
     if (window.IconKind == 0) builder.Embed(window.IconFile, ".ico", kIcon);
     if (window.SmallIconKind == 0) builder.Embed(window.SmallIconFile, ".ico", kIcon);
     if (window.CursorKind == 0) builder.Embed(window.CursorFile, ".cur", kCursor);
-    for (int number = 1; number <= window.ImageCount; ++number) {
+    for (int number = 1; number <= window.ImageCount(); ++number) {
         // A background image not loaded from the resources is loaded from the program's folder at run time.
         const ImageBlock& image = window.Image(number).Image;
         const std::string name = FreeText(image.ImageFile);
         builder.Copy(ImageCopy::Folder::Project, name + ".bmp");
         if (image.LoadFromResource != 0) builder.Line(name, kBitmap, name + ".bmp");
     }
-    for (int number = 1; number <= window.ButtonCount; ++number) AddButton(builder, window.Button(number));
-    for (int number = 1; number <= window.StaticCount; ++number) AddStatic(builder, window.Static(number));
+    for (int number = 1; number <= window.ButtonCount(); ++number) AddButton(builder, window.Button(number));
+    for (int number = 1; number <= window.StaticCount(); ++number) AddStatic(builder, window.Static(number));
 }
 
 }  // namespace
@@ -120,7 +120,7 @@ ResourceScript BuildResourceScript(const Project& project, std::string_view targ
     ScriptBuilder builder(script);
     builder.Line("GUI_DATA", "GUXFILE ", kEmbeddedProjectFileName);
     AddWallpaper(builder, project.Parameters);
-    for (int number = 1; number <= project.Parameters.WindowCount; ++number) AddWindow(builder, project.Window(number));
+    for (int number = 1; number <= project.WindowCount(); ++number) AddWindow(builder, project.Window(number));
     script.Text.Line("#endif    // English (U.S.) resources");
     script.Text.Line("#ifndef APSTUDIO_INVOKED");
     script.Text.Line("#endif    // not APSTUDIO_INVOKED");

@@ -40,13 +40,13 @@ void WriteStaticHandlers(const Project& project, TextFileWriter& writer) {
                                        "!\t\t       hWnd         - parent window handle",
                                        "!\t\t       hWndCtrl     - control handle",
                                    }});
-    if (ProjectTotal(project, [](const WindowRecord& w) { return w.StaticCount; }) == 0) {
+    if (ProjectTotal(project, [](const WindowRecord& w) { return w.StaticCount(); }) == 0) {
         WriteDummyBody(writer, "! You have no static controls in your program.");
     } else {
         WriteWindowSelect(writer, project, "\t\t\tselect case(StaticNumber)", EveryWindow,
                           [&](int window, const WindowRecord& record) {
                               // Only a text static control has a caption to set.
-                              for (int number = 1; number <= record.StaticCount; ++number) {
+                              for (int number = 1; number <= record.StaticCount(); ++number) {
                                   const StaticRecord& control = record.Static(number);
                                   if (control.StaticKind == 0) WriteStaticBlock(writer, window, number, control);
                               }

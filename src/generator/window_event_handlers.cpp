@@ -58,7 +58,7 @@ std::span<const WindowEventSource> WindowEventSources() {
 void WriteWindowEventHandler(const Project& project, const WindowEventSource& source, TextFileWriter& writer) {
     WriteSubroutineHeader(writer, source.Header);
     writer.Line("\tselect case(WndNumber)");
-    for (int number = 1; number <= project.Parameters.WindowCount; ++number) writer.Line("\t\tcase(", number, ")");
+    for (int number = 1; number <= project.WindowCount(); ++number) writer.Line("\t\tcase(", number, ")");
     writer.Line("\tend select");
     WriteSubroutineEnd(writer);
 }

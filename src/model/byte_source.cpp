@@ -10,12 +10,6 @@ constexpr std::size_t kFileBufferSize = 1 << 16;
 
 }  // namespace
 
-bool MemorySource::Skip(std::size_t count) {
-    if (bytes_.size() - offset_ < count) return false;
-    offset_ += count;
-    return true;
-}
-
 FileSource::FileSource(const std::filesystem::path& file) : in_(file, std::ios::binary), buffer_(kFileBufferSize) {
     if (!in_) return;
     in_.seekg(0, std::ios::end);
@@ -51,24 +45,6 @@ bool FileSource::ReadAcrossBuffers(void* destination, std::size_t count) {
         count -= step;
     }
     return true;
-}
-
-bool FileSource::Skip(std::size_t count) {
-    if (failed_ || size_ - offset_ < count) return false;
-    offset_ += count;
-    if (offset_ > bufferStart_ + bufferLength_) {
-        // Past the buffer: the next read starts a fresh buffer at the new offset.
-        bufferStart_ = offset_;
-        bufferLength_ = 0;
-    }
-    return true;
-}
-
-void FileSource::Rewind() {
-    offset_ = 0;
-    bufferStart_ = 0;
-    bufferLength_ = 0;
-    in_.clear();
 }
 
 }  // namespace gux

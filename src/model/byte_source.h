@@ -9,7 +9,7 @@
 
 namespace gux {
 
-// Where the project reader takes its bytes from. Read and Skip take all `count` bytes or none.
+// Where the project reader takes its bytes from. Read takes all `count` bytes or none.
 
 class MemorySource {
 public:
@@ -21,8 +21,6 @@ public:
         offset_ += count;
         return true;
     }
-    bool Skip(std::size_t count);
-    void Rewind() { offset_ = 0; }
     [[nodiscard]] std::size_t Offset() const { return offset_; }
     [[nodiscard]] std::size_t Size() const { return bytes_.size(); }
     [[nodiscard]] bool Failed() const { return false; }
@@ -46,8 +44,6 @@ public:
         offset_ += count;
         return true;
     }
-    bool Skip(std::size_t count);
-    void Rewind();
     [[nodiscard]] std::size_t Offset() const { return offset_; }
     [[nodiscard]] std::size_t Size() const { return size_; }
     // True after an input/output error (as opposed to the file simply ending).

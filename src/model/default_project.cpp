@@ -1,14 +1,13 @@
 #include "model/default_project.h"
 
-#include <memory>
-
 #include "model/colour.h"
 #include "model/style_tables.h"
 
 namespace gux {
 namespace {
 
-void SetSwitches(const StyleTable& table, std::span<std::int32_t> switches, std::initializer_list<std::string_view> names) {
+void SetSwitches(const StyleTable& table, std::span<std::int32_t> switches,
+                 std::initializer_list<std::string_view> names) {
     for (std::string_view name : names) SetSwitch(table, switches, name);
 }
 
@@ -22,7 +21,6 @@ void FillParameters(ProgramParameters& parameters) {
     parameters.Created.Assign("01 December 2001");
     parameters.WallpaperPresent = 1;
     parameters.ApplicationType = 0;
-    parameters.WindowCount = 1;
 }
 
 void FillWallpaper(WallpaperRecord& wallpaper) {
@@ -72,19 +70,12 @@ void FillWindow(WindowRecord& window) {
     window.CursorKind = 2;
     window.CursorFile.Assign("Wnd_001");
     SetSwitches(kClassStyleTable, window.ClassStyleFlags, {"CS_HREDRAW", "CS_OWNDC", "CS_SAVEBITS", "CS_VREDRAW"});
-    SetSwitches(kWindowStyleTable, window.WindowStyleFlags, {"WS_CAPTION", "WS_CLIPSIBLINGS", "WS_SYSMENU", "WS_VISIBLE"});
+    SetSwitches(kWindowStyleTable, window.WindowStyleFlags,
+                {"WS_CAPTION", "WS_CLIPSIBLINGS", "WS_SYSMENU", "WS_VISIBLE"});
     SetSwitches(kExStyleTable, window.ExStyleFlags, {"WS_EX_CLIENTEDGE", "WS_EX_STATICEDGE"});
     SetSwitches(kDialogStyleTable, window.DialogStyleFlags, {"DS_3DLOOK", "DS_SETFONT"});
     window.DialogFontName.AssignCaption("Arial");
     window.DialogFontSize = 16;
-    window.ImageCount = 0;
-    BackgroundImageRecord& firstImage = window.Image(1);
-    firstImage.Width = 150;
-    firstImage.Height = 100;
-    window.ButtonCount = 1;
-    window.StaticCount = 1;
-    window.EditBoxCount = 0;
-    window.ListBoxCount = 0;
 }
 
 void FillButton(ButtonRecord& button) {
@@ -136,25 +127,29 @@ LogFont DefaultLogFont() {
     LogFont font;
     font.Height = -13;
     font.Weight = 400;
-    font.CharSet = 0;         // ANSI_CHARSET
-    font.OutPrecision = 3;    // OUT_STROKE_PRECIS
-    font.ClipPrecision = 2;   // CLIP_STROKE_PRECIS
-    font.Quality = 1;         // DRAFT_QUALITY
-    font.PitchAndFamily = 34; // VARIABLE_PITCH | FF_SWISS
+    font.CharSet = 0;          // ANSI_CHARSET
+    font.OutPrecision = 3;     // OUT_STROKE_PRECIS
+    font.ClipPrecision = 2;    // CLIP_STROKE_PRECIS
+    font.Quality = 1;          // DRAFT_QUALITY
+    font.PitchAndFamily = 34;  // VARIABLE_PITCH | FF_SWISS
     font.FaceName.AssignCaption("Arial");
     return font;
 }
 
 void FillDefaultProject(Project& project) {
-    // Rebuilt in place: a window record is too large for a temporary on the stack.
-    std::destroy_at(&project);
-    std::construct_at(&project);
+    project = Project{};
     FillParameters(project.Parameters);
     FillWallpaper(project.Parameters.Wallpaper);
-    WindowRecord& window = project.Window(1);
+    WindowRecord window;
     FillWindow(window);
-    FillButton(window.Button(1));
-    FillStatic(window.Static(1));
+    ButtonRecord button;
+    FillButton(button);
+    StaticRecord control;
+    FillStatic(control);
+    // One window with one button and one static is far within every capacity.
+    (void)window.Buttons.Add(button);
+    (void)window.Statics.Add(control);
+    (void)project.Windows.Add(window);
 }
 
 }  // namespace gux

@@ -9,33 +9,15 @@
 namespace gux {
 namespace {
 
-// Checks the whole file without building a project: the head is read, every window is walked
-// through one scratch record, and only counts are kept. Cheap for files that are refused.
-template <class Source>
-FileStatus Verify(Source& source) {
-    auto parameters = std::make_unique<ProgramParameters>();
-    auto scratch = std::make_unique<WindowRecord>();
-    ProjectReader reader(source);
-    layout::TransferHead(reader, *parameters);
-    reader.SetStoring(false);
-    for (int number = 1; reader.Ok() && number <= parameters->WindowCount; ++number) {
-        layout::TransferWindow(reader, number, *scratch);
-    }
-    return reader.Finish(*parameters);
-}
-
-// Verifies the bytes, then reads them a second time into a fresh project, so that the caller's
-// project is replaced only by a whole and verified one.
+// Reads straight into a fresh project, stopping at the first fault; the caller's project is replaced
+// only by a whole and verified one.
 template <class Source>
 FileStatus Parse(Source& source, std::unique_ptr<Project>& project) {
-    FileStatus status = Verify(source);
-    if (!status.Ok()) return status;
-    source.Rewind();
     auto fresh = std::make_unique<Project>();
     ProjectReader reader(source);
     layout::TransferProject(reader, *fresh);
-    if (!reader.Ok()) return reader.Finish(fresh->Parameters);  // the file changed between the two readings
-    project = std::move(fresh);
+    FileStatus status = reader.Finish(fresh->Parameters);
+    if (status.Ok()) project = std::move(fresh);
     return status;
 }
 

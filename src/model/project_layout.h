@@ -3,16 +3,17 @@
 // The stored order of every item of a project file, written once and used by both the writer
 // and the reader. `Io` supplies:
 //   Int(x), Byte(x), Text(x)            transfer one item
+//   Ints(array)                         a run of integers
 //   Signature(block)                    a signature block at this place
-//   Count(count, capacity, what)        a count; the reader refuses values outside 0..capacity
-//   SkipRecords(count, size, kind)      true when the records after a count were passed over whole
+//   Count(list, kind)                   the count of a record list; the reader refuses a count
+//                                       outside 0..capacity and otherwise sizes the list by it
+//   WindowCount(list)                   the same for the windows (1..capacity)
 //   Enter(kind, window, number)         names the record being transferred, for error reasons
 //   Ok()                                false once the reader has refused the file
 // `P` is `Project` for reading and `const Project` for writing.
 
 #include <type_traits>
 
-#include "model/record_sizes.h"
 #include "model/records.h"
 
 namespace gux::layout {
@@ -37,7 +38,7 @@ void Transfer(Io& io, F& font) requires std::is_same_v<std::remove_const_t<F>, L
 
 template <class Io, class A>
 void TransferInts(Io& io, A& integers) {
-    for (auto& value : integers) io.Int(value);
+    io.Ints(integers);
 }
 
 template <class Io, class R>
@@ -199,16 +200,16 @@ void TransferListBox(Io& io, R& box) {
     io.Int(box.ColumnWidth);
 }
 
-// A count followed by that many records of `recordSize` bytes; stops at the first refusal.
+// A count followed by that many records; stops at the first refusal.
 template <class Io, class Records, class F>
-void TransferCounted(Io& io, int window, const char* kind, std::size_t recordSize, auto& count, Records& records,
-                     F transferOne) {
+void TransferCounted(Io& io, int window, const char* kind, Records& records, F transferOne) {
     io.Enter("window", window, 0);
-    io.Count(count, static_cast<int>(records.size()), kind);
-    if (!io.Ok() || io.SkipRecords(count, recordSize, kind)) return;
-    for (int i = 0; io.Ok() && i < count; ++i) {
-        io.Enter(kind, window, i + 1);
-        transferOne(io, records[static_cast<std::size_t>(i)]);
+    io.Count(records, kind);
+    int number = 0;
+    for (auto& record : records) {
+        if (!io.Ok()) return;
+        io.Enter(kind, window, ++number);
+        transferOne(io, record);
     }
     io.Enter("window", window, 0);
 }
@@ -230,7 +231,7 @@ void TransferWindow(Io& io, int number, W& window) {
     io.Int(window.YTop);
     io.Int(window.WindowWidth);
     io.Int(window.WindowHeight);
-    TransferCounted(io, number, "background image", kBackgroundImageSize, window.ImageCount, window.Images,
+    TransferCounted(io, number, "background image", window.Images,
                     [](Io& o, auto& r) { TransferBackgroundImage(o, r); });
     if (!io.Ok()) return;
     io.Int(window.PlacementPosition);
@@ -248,21 +249,19 @@ void TransferWindow(Io& io, int number, W& window) {
     io.Text(window.DialogFontName);
     io.Int(window.DialogFontSize);
     TransferInts(io, window.DialogStyleFlags);
-    TransferCounted(io, number, "button", kButtonRecordSize, window.ButtonCount, window.Buttons, [](Io& o, auto& r) { TransferButton(o, r); });
+    TransferCounted(io, number, "button", window.Buttons, [](Io& o, auto& r) { TransferButton(o, r); });
     if (!io.Ok()) return;
-    TransferCounted(io, number, "static control", kStaticRecordSize, window.StaticCount, window.Statics,
-                    [](Io& o, auto& r) { TransferStatic(o, r); });
+    TransferCounted(io, number, "static control", window.Statics, [](Io& o, auto& r) { TransferStatic(o, r); });
     if (!io.Ok()) return;
-    TransferCounted(io, number, "edit box", kEditBoxRecordSize, window.EditBoxCount, window.EditBoxes,
-                    [](Io& o, auto& r) { TransferEditBox(o, r); });
+    TransferCounted(io, number, "edit box", window.EditBoxes, [](Io& o, auto& r) { TransferEditBox(o, r); });
     if (!io.Ok()) return;
-    TransferCounted(io, number, "listbox", kListBoxRecordSize, window.ListBoxCount, window.ListBoxes,
-                    [](Io& o, auto& r) { TransferListBox(o, r); });
+    TransferCounted(io, number, "listbox", window.ListBoxes, [](Io& o, auto& r) { TransferListBox(o, r); });
 }
 
 // The file head: parameters, wallpaper and the twelve signature blocks.
-template <class Io, class H>
-void TransferHead(Io& io, H& parameters) {
+template <class Io, class P>
+void TransferHead(Io& io, P& project) {
+    auto& parameters = project.Parameters;
     auto& wallpaper = parameters.Wallpaper;
     io.Enter("head", 0, 0);
     io.Text(parameters.Version);
@@ -279,7 +278,7 @@ void TransferHead(Io& io, H& parameters) {
     io.Signature(6);
     io.Int(parameters.ApplicationType);
     io.Signature(7);
-    io.WindowCount(parameters.WindowCount);
+    io.WindowCount(project.Windows);
     io.Signature(8);
     io.Enter("wallpaper", 0, 0);
     io.Int(wallpaper.FirstWindowHandle);
@@ -325,9 +324,11 @@ void TransferHead(Io& io, H& parameters) {
 
 template <class Io, class P>
 void TransferProject(Io& io, P& project) {
-    TransferHead(io, project.Parameters);
-    for (int number = 1; io.Ok() && number <= project.Parameters.WindowCount; ++number) {
-        TransferWindow(io, number, project.Windows[static_cast<std::size_t>(number - 1)]);
+    TransferHead(io, project);
+    int number = 0;
+    for (auto& window : project.Windows) {
+        if (!io.Ok()) return;
+        TransferWindow(io, ++number, window);
     }
 }
 

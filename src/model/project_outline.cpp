@@ -7,19 +7,22 @@ namespace {
 
 const char* WindowTypeName(int type) {
     switch (type) {
-        case 0: return "standard window";
-        case 1: return "modeless dialog";
-        case 2: return "modal dialog";
-        default: return "unknown window type";
+        case 0:
+            return "standard window";
+        case 1:
+            return "modeless dialog";
+        case 2:
+            return "modal dialog";
+        default:
+            return "unknown window type";
     }
 }
 
-template <class Record>
-void OutlineControls(std::ostringstream& out, const char* kind, int count, const auto& records, auto captionOf) {
-    for (int i = 0; i < count; ++i) {
-        const Record& record = records[static_cast<std::size_t>(i)];
-        out << "    " << kind << ' ' << (i + 1) << ": \"" << captionOf(record) << "\" - " << record.Description.Visible()
-            << '\n';
+void OutlineControls(std::ostringstream& out, const char* kind, const auto& records, auto captionOf) {
+    int number = 0;
+    for (const auto& record : records) {
+        out << "    " << kind << ' ' << ++number << ": \"" << captionOf(record) << "\" - "
+            << record.Description.Visible() << '\n';
     }
 }
 
@@ -41,22 +44,22 @@ std::string OutlineProject(const Project& project) {
     } else {
         out << "Wallpaper:   none\n";
     }
-    out << "Windows:     " << parameters.WindowCount << '\n';
-    for (int number = 1; number <= parameters.WindowCount; ++number) {
+    out << "Windows:     " << project.WindowCount() << '\n';
+    for (int number = 1; number <= project.WindowCount(); ++number) {
         const WindowRecord& window = project.Window(number);
         out << "  Window " << number << ": \"" << window.WindowTitle.Visible() << "\", "
             << WindowTypeName(window.WindowType) << ", " << window.WindowWidth << " x " << window.WindowHeight << ", "
-            << window.ImageCount << " images, " << window.ButtonCount << " buttons, " << window.StaticCount
-            << " statics, " << window.EditBoxCount << " edit boxes, " << window.ListBoxCount << " listboxes\n";
-        for (int i = 1; i <= window.ImageCount; ++i) {
+            << window.ImageCount() << " images, " << window.ButtonCount() << " buttons, " << window.StaticCount()
+            << " statics, " << window.EditBoxCount() << " edit boxes, " << window.ListBoxCount() << " listboxes\n";
+        for (int i = 1; i <= window.ImageCount(); ++i) {
             out << "    Image " << i << ": \"" << window.Image(i).Image.ImageFile.Visible() << ".bmp\"\n";
         }
         const auto text = [](const auto& record) { return record.Text.Visible(); };
-        OutlineControls<ButtonRecord>(out, "Button", window.ButtonCount, window.Buttons, text);
-        OutlineControls<StaticRecord>(out, "Static", window.StaticCount, window.Statics, text);
-        OutlineControls<EditBoxRecord>(out, "Edit box", window.EditBoxCount, window.EditBoxes, text);
-        OutlineControls<ListBoxRecord>(out, "Listbox", window.ListBoxCount, window.ListBoxes,
-                                       [](const ListBoxRecord& record) { return record.DirPath.Visible(); });
+        OutlineControls(out, "Button", window.Buttons, text);
+        OutlineControls(out, "Static", window.Statics, text);
+        OutlineControls(out, "Edit box", window.EditBoxes, text);
+        OutlineControls(out, "Listbox", window.ListBoxes,
+                        [](const ListBoxRecord& record) { return record.DirPath.Visible(); });
     }
     return out.str();
 }

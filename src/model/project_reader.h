@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -18,54 +19,47 @@ class ProjectReader {
 public:
     explicit ProjectReader(Source& source) : source_(source) {}
 
-    // While not storing, items are only checked and skipped; counts are always stored.
-    void SetStoring(bool storing) { storing_ = storing; }
-
-    void Int(std::int32_t& value) {
-        if (!storing_) return Skip(4);
-        TakeInt(value);
-    }
-    void Byte(std::uint8_t& value) {
-        if (!storing_) return Skip(1);
-        Take(&value, 1);
-    }
+    void Int(std::int32_t& value) { TakeInt(value); }
+    void Byte(std::uint8_t& value) { Take(&value, 1); }
     template <std::size_t N>
     void Text(FixedText<N>& text) {
-        if (!storing_) return Skip(N);
         Take(text.bytes.data(), N);
+    }
+    // A run of integers is taken in one piece and decoded in place.
+    template <std::size_t N>
+    void Ints(std::array<std::int32_t, N>& integers) {
+        if (!Take(integers.data(), N * 4)) return;
+        if constexpr (std::endian::native != std::endian::little) {
+            for (auto& value : integers) value = FromLittleEndian(reinterpret_cast<const unsigned char*>(&value));
+        }
     }
     // Decodes the block into its copy. The integers must also be exactly the encoding of what they
     // carry: a changed integer is refused even where its low byte still decodes to the right character.
     void Signature(int block) {
         SignatureBlock integers{};
-        for (auto& value : integers) TakeInt(value);
+        Ints(integers);
         if (!Ok()) return;
         const auto copy = static_cast<std::size_t>(SignatureCopyOfBlock(block));
         DecodeSignatureBlock(block, integers, copies_[copy]);
         if (integers != EncodeSignatureBlock(block, copies_[copy])) exact_[copy] = false;
     }
-    void Count(std::int32_t& count, int capacity, const char* kind) {
-        TakeInt(count);
-        if (Ok() && (count < 0 || count > capacity)) {
+    // The count is checked before the list grows, so a file never makes the model pass its capacity.
+    template <class List>
+    void Count(List& records, const char* kind) {
+        std::int32_t count = 0;
+        if (!TakeInt(count)) return;
+        if (!records.Resize(count)) {
             Refuse(Where() + " declares " + std::to_string(count) + " " + Plural(kind) + " (at most " +
-                   std::to_string(capacity) + " are possible)");
+                   std::to_string(List::kCapacity) + " are possible)");
         }
     }
-    // While only checking, a run of records is passed over by its size.
-    bool SkipRecords(std::int32_t count, std::size_t recordSize, const char* kind) {
-        if (storing_) return false;
-        const std::size_t available = source_.Size() - source_.Offset();
-        const std::size_t needed = static_cast<std::size_t>(count) * recordSize;
-        // A file that ends early names the record it ends in.
-        if (available < needed) Enter(kind, window_, static_cast<int>(available / recordSize) + 1);
-        Skip(needed);
-        return true;
-    }
-    void WindowCount(std::int32_t& count) {
-        TakeInt(count);
-        if (Ok() && (count < 1 || count > kMaxWindows)) {
-            Refuse("the project declares " + std::to_string(count) + " windows (1 to " + std::to_string(kMaxWindows) +
-                   " are possible)");
+    template <class List>
+    void WindowCount(List& windows) {
+        std::int32_t count = 0;
+        if (!TakeInt(count)) return;
+        if (count < 1 || !windows.Resize(count)) {
+            Refuse("the project declares " + std::to_string(count) + " windows (1 to " +
+                   std::to_string(List::kCapacity) + " are possible)");
         }
     }
     void Enter(const char* kind, int window, int number) {
@@ -101,21 +95,22 @@ public:
     }
 
 private:
-    void TakeInt(std::int32_t& value) {
+    static std::int32_t FromLittleEndian(const unsigned char* p) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+                                         (static_cast<std::uint32_t>(p[2]) << 16) |
+                                         (static_cast<std::uint32_t>(p[3]) << 24));
+    }
+    bool TakeInt(std::int32_t& value) {
         unsigned char p[4];
-        if (!Take(p, 4)) return;
-        value = static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-                                          (static_cast<std::uint32_t>(p[2]) << 16) |
-                                          (static_cast<std::uint32_t>(p[3]) << 24));
+        if (!Take(p, 4)) return false;
+        value = FromLittleEndian(p);
+        return true;
     }
     bool Take(void* destination, std::size_t count) {
         if (!Ok()) return false;
         if (source_.Read(destination, count)) return true;
         RefuseShortRead();
         return false;
-    }
-    void Skip(std::size_t count) {
-        if (Ok() && !source_.Skip(count)) RefuseShortRead();
     }
     void RefuseShortRead() {
         if (source_.Failed()) {
@@ -145,7 +140,6 @@ private:
     const char* kind_ = "head";
     int window_ = 0;
     int number_ = 0;
-    bool storing_ = true;
     std::array<FixedText<100>, 3> copies_;
     std::array<bool, 3> exact_{true, true, true};
 };

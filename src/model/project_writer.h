@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -44,9 +45,18 @@ public:
     void Signature(int block) {
         for (std::int32_t value : EncodeSignatureBlock(block, DesignerText)) Int(value);
     }
-    void Count(std::int32_t count, int, const char*) { Int(count); }
-    bool SkipRecords(std::int32_t, std::size_t, const char*) { return false; }
-    void WindowCount(std::int32_t count) { Int(count); }
+    template <std::size_t N>
+    void Ints(const std::array<std::int32_t, N>& integers) {
+        for (std::int32_t value : integers) Int(value);
+    }
+    template <class List>
+    void Count(const List& records, const char*) {
+        Int(records.Count());
+    }
+    template <class List>
+    void WindowCount(const List& windows) {
+        Int(windows.Count());
+    }
     void Enter(const char*, int, int) {}
     [[nodiscard]] bool Ok() const { return true; }
 

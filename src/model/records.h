@@ -5,6 +5,7 @@
 
 #include "model/capacities.h"
 #include "model/fixed_text.h"
+#include "model/record_list.h"
 
 // The project records hold every stored field in stored order, run-time slots and unused
 // integers included, so that a file read and written back is the same file byte for byte.
@@ -110,7 +111,7 @@ struct ProgramParameters {
     FixedText<40> Created;
     std::int32_t WallpaperPresent = 0;
     std::int32_t ApplicationType = 0;
-    std::int32_t WindowCount = 0;
+    // The stored WindowCount is the number of the project's windows (Project::WindowCount).
     WallpaperRecord Wallpaper;
     friend bool operator==(const ProgramParameters&, const ProgramParameters&) = default;
 };
@@ -283,42 +284,42 @@ struct WindowRecord {
     Switches<kDialogStyleCount> DialogStyleFlags{};
     FixedText<64> DialogFontName;
     std::int32_t DialogFontSize = 0;
-    std::int32_t ImageCount = 0;
-    std::array<BackgroundImageRecord, kMaxImagesPerWindow> Images;
-    std::int32_t ButtonCount = 0;
-    std::array<ButtonRecord, kMaxControlsPerKind> Buttons;
-    std::int32_t StaticCount = 0;
-    std::array<StaticRecord, kMaxControlsPerKind> Statics;
-    std::int32_t EditBoxCount = 0;
-    std::array<EditBoxRecord, kMaxControlsPerKind> EditBoxes;
-    std::int32_t ListBoxCount = 0;
-    std::array<ListBoxRecord, kMaxControlsPerKind> ListBoxes;
+    // The stored counts are the sizes of these lists.
+    RecordList<BackgroundImageRecord, kMaxImagesPerWindow> Images;
+    RecordList<ButtonRecord, kMaxControlsPerKind> Buttons;
+    RecordList<StaticRecord, kMaxControlsPerKind> Statics;
+    RecordList<EditBoxRecord, kMaxControlsPerKind> EditBoxes;
+    RecordList<ListBoxRecord, kMaxControlsPerKind> ListBoxes;
+
+    [[nodiscard]] int ImageCount() const { return Images.Count(); }
+    [[nodiscard]] int ButtonCount() const { return Buttons.Count(); }
+    [[nodiscard]] int StaticCount() const { return Statics.Count(); }
+    [[nodiscard]] int EditBoxCount() const { return EditBoxes.Count(); }
+    [[nodiscard]] int ListBoxCount() const { return ListBoxes.Count(); }
 
     // Records are addressed by their 1-based number.
-    BackgroundImageRecord& Image(int number) { return Images.at(number - 1); }
-    ButtonRecord& Button(int number) { return Buttons.at(number - 1); }
-    StaticRecord& Static(int number) { return Statics.at(number - 1); }
-    EditBoxRecord& EditBox(int number) { return EditBoxes.at(number - 1); }
-    ListBoxRecord& ListBox(int number) { return ListBoxes.at(number - 1); }
-    const BackgroundImageRecord& Image(int number) const { return Images.at(number - 1); }
-    const ButtonRecord& Button(int number) const { return Buttons.at(number - 1); }
-    const StaticRecord& Static(int number) const { return Statics.at(number - 1); }
-    const EditBoxRecord& EditBox(int number) const { return EditBoxes.at(number - 1); }
-    const ListBoxRecord& ListBox(int number) const { return ListBoxes.at(number - 1); }
+    BackgroundImageRecord& Image(int number) { return Images.At(number); }
+    ButtonRecord& Button(int number) { return Buttons.At(number); }
+    StaticRecord& Static(int number) { return Statics.At(number); }
+    EditBoxRecord& EditBox(int number) { return EditBoxes.At(number); }
+    ListBoxRecord& ListBox(int number) { return ListBoxes.At(number); }
+    const BackgroundImageRecord& Image(int number) const { return Images.At(number); }
+    const ButtonRecord& Button(int number) const { return Buttons.At(number); }
+    const StaticRecord& Static(int number) const { return Statics.At(number); }
+    const EditBoxRecord& EditBox(int number) const { return EditBoxes.At(number); }
+    const ListBoxRecord& ListBox(int number) const { return ListBoxes.At(number); }
+    friend bool operator==(const WindowRecord&, const WindowRecord&) = default;
 };
 
-// The one design held at a time. It is large (about 57 MB at full capacity), so it lives on the heap:
-// create it with std::make_unique<Project>().
+// The one design held at a time. It costs memory in proportion to what it holds.
 struct Project {
-    // Every member initialises itself. A user-provided constructor keeps value-initialisation
-    // (std::make_unique<Project>()) from zeroing all 57 MB before the members are initialised.
-    Project() {}
-
     ProgramParameters Parameters;
-    std::array<WindowRecord, kMaxWindows> Windows;
+    RecordList<WindowRecord, kMaxWindows> Windows;
 
-    WindowRecord& Window(int number) { return Windows.at(number - 1); }
-    const WindowRecord& Window(int number) const { return Windows.at(number - 1); }
+    [[nodiscard]] int WindowCount() const { return Windows.Count(); }
+    WindowRecord& Window(int number) { return Windows.At(number); }
+    const WindowRecord& Window(int number) const { return Windows.At(number); }
+    friend bool operator==(const Project&, const Project&) = default;
 };
 
 // The constant designer text: "Gregori T.Halvorsenkov" padded with blanks to 100 characters.

@@ -48,7 +48,7 @@ std::optional<ButtonActionEffect> ButtonAction(std::int32_t action) {
 }
 
 int ButtonForCommand(const WindowRecord& window, int id) {
-    for (int number = 1; number <= window.ButtonCount && number <= kMaxControlsPerKind; ++number) {
+    for (int number = 1; number <= window.ButtonCount(); ++number) {
         if (window.Button(number).ControlId == id) return number;
     }
     return 0;

@@ -93,7 +93,7 @@ void Preview::Start(const PreviewHost& host) {
 
 bool Preview::RegisterPreviewClasses() {
     const Project& project = CurrentProject();
-    const int count = std::min<int>(project.Parameters.WindowCount, kMaxWindows);
+    const int count = project.WindowCount();
     for (int number = 1; number <= count; ++number) {
         const WindowRecord& window = project.Window(number);
         if (static_cast<WindowType>(window.WindowType) != WindowType::Window) continue;

@@ -94,7 +94,7 @@ void WindowContents::PrepareBackBuffer(HWND window, const WindowRecord& record, 
     FillRect(buffer_.Dc(), &rect, background.Get() != nullptr ? background.Get() : defaultBrush);
 
     const Rect32 area{0, 0, size.cx, size.cy};
-    for (int number = 1; number <= record.ImageCount && number <= kMaxImagesPerWindow; ++number) {
+    for (int number = 1; number <= record.ImageCount(); ++number) {
         const BackgroundImageRecord& image = record.Image(number);
         LoadAndDrawImage(PathIn(folder, image.Image.ImageFile, ".bmp"), image.Image, image.PlacementMode,
                          image.SizeFromImage == 1, image.Width, image.Height, image.OffsetX, image.OffsetY, area,
@@ -104,16 +104,16 @@ void WindowContents::PrepareBackBuffer(HWND window, const WindowRecord& record, 
 
 void WindowContents::CreateControls(HWND window, HINSTANCE instance, const WindowRecord& record,
                                     const std::filesystem::path& folder) {
-    for (int k = 1; k <= record.StaticCount && k <= kMaxControlsPerKind; ++k) {
+    for (int k = 1; k <= record.StaticCount(); ++k) {
         CreateStatic(window, instance, record.Static(k), folder);
     }
-    for (int k = 1; k <= record.EditBoxCount && k <= kMaxControlsPerKind; ++k) {
+    for (int k = 1; k <= record.EditBoxCount(); ++k) {
         CreateEditBox(window, instance, record.EditBox(k));
     }
-    for (int k = 1; k <= record.ListBoxCount && k <= kMaxControlsPerKind; ++k) {
+    for (int k = 1; k <= record.ListBoxCount(); ++k) {
         CreateListBox(window, instance, record.ListBox(k), folder);
     }
-    for (int k = 1; k <= record.ButtonCount && k <= kMaxControlsPerKind; ++k) {
+    for (int k = 1; k <= record.ButtonCount(); ++k) {
         CreateButton(window, instance, record.Button(k), folder);
     }
     CreateTooltip(window, instance, record);
@@ -230,14 +230,14 @@ void WindowContents::CreateButton(HWND window, HINSTANCE instance, const ButtonR
 
 void WindowContents::CreateTooltip(HWND window, HINSTANCE instance, const WindowRecord& record) {
     bool wanted = false;
-    for (int k = 1; k <= record.StaticCount && k <= kMaxControlsPerKind; ++k) wanted |= record.Static(k).Tooltip == 1;
-    for (int k = 1; k <= record.EditBoxCount && k <= kMaxControlsPerKind; ++k) {
+    for (int k = 1; k <= record.StaticCount(); ++k) wanted |= record.Static(k).Tooltip == 1;
+    for (int k = 1; k <= record.EditBoxCount(); ++k) {
         wanted |= record.EditBox(k).Tooltip == 1;
     }
-    for (int k = 1; k <= record.ListBoxCount && k <= kMaxControlsPerKind; ++k) {
+    for (int k = 1; k <= record.ListBoxCount(); ++k) {
         wanted |= record.ListBox(k).Tooltip == 1;
     }
-    for (int k = 1; k <= record.ButtonCount && k <= kMaxControlsPerKind; ++k) wanted |= record.Button(k).Tooltip == 1;
+    for (int k = 1; k <= record.ButtonCount(); ++k) wanted |= record.Button(k).Tooltip == 1;
     if (!wanted) return;
 
     tooltip_.Reset(CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_BALLOON | TTS_ALWAYSTIP, CW_USEDEFAULT,
@@ -262,20 +262,20 @@ void WindowContents::CreateTooltip(HWND window, HINSTANCE instance, const Window
     auto addControl = [&](const FixedText<260>& description, HWND control) {
         add(description, TTF_IDISHWND | TTF_SUBCLASS, reinterpret_cast<UINT_PTR>(control), RECT{});
     };
-    for (int k = 1; k <= record.ListBoxCount && k <= kMaxControlsPerKind; ++k) {
+    for (int k = 1; k <= record.ListBoxCount(); ++k) {
         if (record.ListBox(k).Tooltip == 1) addControl(record.ListBox(k).Description, listBoxes_[k - 1].Hwnd);
     }
-    for (int k = 1; k <= record.EditBoxCount && k <= kMaxControlsPerKind; ++k) {
+    for (int k = 1; k <= record.EditBoxCount(); ++k) {
         if (record.EditBox(k).Tooltip == 1) addControl(record.EditBox(k).Description, editBoxes_[k - 1].Hwnd);
     }
-    for (int k = 1; k <= record.ButtonCount && k <= kMaxControlsPerKind; ++k) {
+    for (int k = 1; k <= record.ButtonCount(); ++k) {
         const ButtonRecord& button = record.Button(k);
         // A group box is a frame, not something to point at.
         if (button.Tooltip == 1 && button.ButtonStyleFlags[kGroupBoxSwitch] == 0) {
             addControl(button.Description, buttons_[k - 1].Hwnd);
         }
     }
-    for (int k = 1; k <= record.StaticCount && k <= kMaxControlsPerKind; ++k) {
+    for (int k = 1; k <= record.StaticCount(); ++k) {
         const StaticRecord& item = record.Static(k);
         if (item.Tooltip != 1 || item.StaticKind == kGraphicsStatic) continue;
         // Statics get no mouse messages: the tool is the static's rectangle in the window, shared id 1.

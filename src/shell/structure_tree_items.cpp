@@ -10,8 +10,8 @@ int Append(std::vector<StructureTreeItem>& items, int parent, std::string text, 
     return static_cast<int>(items.size()) - 1;
 }
 
-void AppendContents(std::vector<StructureTreeItem>& items, int parent, int wndNumber, const char* text,
-                    TreeImage image, ElementKind kind, int count) {
+void AppendContents(std::vector<StructureTreeItem>& items, int parent, int wndNumber, const char* text, TreeImage image,
+                    ElementKind kind, int count) {
     for (int number = 1; number <= count; ++number) {
         Append(items, parent, text, image, ContentItemCode(kind, wndNumber, number));
     }
@@ -31,17 +31,17 @@ std::vector<StructureTreeItem> StructureTreeItems(const Project& project) {
         }
     }
     const bool dialogBased = parameters.ApplicationType != 0;
-    for (int w = 1; w <= parameters.WindowCount; ++w) {
+    for (int w = 1; w <= project.WindowCount(); ++w) {
         const WindowRecord& window = project.Window(w);
         const int item = Append(items, program, "GUX Window", dialogBased ? TreeImage::DialogWindow : TreeImage::Window,
                                 dialogBased ? kDialogWindowItemCode : kWindowItemCode);
         AppendContents(items, item, w, "GUX Background Image", TreeImage::Image, ElementKind::BackgroundImage,
-                       window.ImageCount);
-        AppendContents(items, item, w, "GUX Button", TreeImage::Button, ElementKind::Button, window.ButtonCount);
+                       window.ImageCount());
+        AppendContents(items, item, w, "GUX Button", TreeImage::Button, ElementKind::Button, window.ButtonCount());
         AppendContents(items, item, w, "GUX Static Control", TreeImage::Static, ElementKind::Static,
-                       window.StaticCount);
-        AppendContents(items, item, w, "GUX Edit Box", TreeImage::EditBox, ElementKind::EditBox, window.EditBoxCount);
-        AppendContents(items, item, w, "GUX Listbox", TreeImage::ListBox, ElementKind::ListBox, window.ListBoxCount);
+                       window.StaticCount());
+        AppendContents(items, item, w, "GUX Edit Box", TreeImage::EditBox, ElementKind::EditBox, window.EditBoxCount());
+        AppendContents(items, item, w, "GUX Listbox", TreeImage::ListBox, ElementKind::ListBox, window.ListBoxCount());
     }
     return items;
 }

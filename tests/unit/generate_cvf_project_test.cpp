@@ -83,7 +83,7 @@ TEST(GenerateCvfProject, GeneratingAgainReplacesEveryFile) {
     PutFileBytes(folder.Libraries() / "resource.h", "changed resource.h");
     folder.PutProjectImage("Wallpaper.bmp");
     project->Window(1).Button(1).Text.AssignCaption("Go");
-    project->Parameters.WindowCount = 2;
+    ASSERT_TRUE(project->Windows.Resize(2));
     const GenerationResult again = GenerateCvfProject(*project, folder.Paths());
     ASSERT_TRUE(again.Status.Ok()) << again.Status.Reason;
 
@@ -154,14 +154,14 @@ TEST(GenerateCvfProject, TheManifestEscapesTheApplicationName) {
 TEST(GenerateCvfProject, WindowAndControlNumbersOfTwoDigits) {
     GenerationFolder folder;
     auto project = DefaultProject();
-    project->Parameters.WindowCount = 12;
+    ASSERT_TRUE(project->Windows.Resize(12));
     for (int number = 2; number <= 12; ++number) {
         project->Window(number).IconKind = 1;
         project->Window(number).SmallIconKind = 1;
         project->Window(number).CursorKind = 2;
     }
     WindowRecord& last = project->Window(12);
-    last.ButtonCount = 10;
+    ASSERT_TRUE(last.Buttons.Resize(10));
     last.Button(10).Text.AssignCaption("Tenth");
     last.Button(10).Description.Assign("The tenth button");
 

@@ -32,12 +32,12 @@ void FillFirstWindow(WindowRecord& window) {
     window.SmallIconFile.Assign("Main_s");
     window.CursorKind = 0;
     window.CursorFile.Assign("Hand");
-    window.ImageCount = 2;
+    ASSERT_TRUE(window.Images.Resize(2));
     window.Image(1).Image.ImageFile.Assign("Back_1");
     window.Image(1).Image.LoadFromResource = 1;
     window.Image(2).Image.ImageFile.Assign("Back_2");
 
-    window.ButtonCount = 2;
+    ASSERT_TRUE(window.Buttons.Resize(2));
     ButtonRecord& ok = window.Button(1);
     ok.Text = FixedText<260>(std::string_view("OK\0Cancel", 9));
     ok.Description.Assign(std::string(kDescription1) + std::string(kDescription2) + std::string(kDescription3));
@@ -53,7 +53,7 @@ void FillFirstWindow(WindowRecord& window) {
     options.Description.Assign("Choose one");
     SetSwitch(kButtonStyleTable, options.ButtonStyleFlags, "BS_GROUPBOX");
 
-    window.StaticCount = 2;
+    ASSERT_TRUE(window.Statics.Resize(2));
     StaticRecord& result = window.Static(1);
     result.StaticKind = 0;
     result.ImageKind = 2;  // a text static control names no image, whatever its image fields hold
@@ -65,11 +65,11 @@ void FillFirstWindow(WindowRecord& window) {
     logo.ImageFile().Assign("Logo");
     logo.Description.Assign("Company logo");
 
-    window.EditBoxCount = 1;
+    ASSERT_TRUE(window.EditBoxes.Resize(1));
     window.EditBox(1).Text.AssignCaption("0.5");
     window.EditBox(1).Description.Assign("Step width");
 
-    window.ListBoxCount = 1;
+    ASSERT_TRUE(window.ListBoxes.Resize(1));
     window.ListBox(1).Description.Assign("Results");
 }
 
@@ -77,13 +77,13 @@ void FillSecondWindow(WindowRecord& window) {
     window.IconKind = 1;
     window.SmallIconKind = 7;
     window.CursorKind = 14;
-    window.StaticCount = 1;
+    ASSERT_TRUE(window.Statics.Resize(1));
     StaticRecord& info = window.Static(1);
     info.StaticKind = 2;
     info.ImageKind = 1;
     info.StdIcon = 0;
     info.ImageFile().Assign("Info");
-    window.ListBoxCount = 2;
+    ASSERT_TRUE(window.ListBoxes.Resize(2));
     window.ListBox(1).Description.Assign("Folder contents");
     window.ListBox(1).DirPath.Assign("*.dat");
     window.ListBox(1).DirList = 1;
@@ -95,10 +95,10 @@ void FillThirdWindow(WindowRecord& window) {
     window.IconFile.Assign("Main");
     window.SmallIconKind = 1;
     window.CursorKind = 2;
-    window.ImageCount = 1;
+    ASSERT_TRUE(window.Images.Resize(1));
     window.Image(1).Image.ImageFile.Assign("A_very_long_background_name_01");
     window.Image(1).Image.LoadFromResource = 1;
-    window.ButtonCount = 1;
+    ASSERT_TRUE(window.Buttons.Resize(1));
     ButtonRecord& run = window.Button(1);
     run.Text.AssignCaption("Run");
     run.Description.Assign("Runs the model");
@@ -112,7 +112,7 @@ void FillThirdWindow(WindowRecord& window) {
 std::unique_ptr<Project> MultiWindowProject() {
     auto project = std::make_unique<Project>();
     FillDefaultProject(*project);
-    project->Parameters.WindowCount = 3;
+    EXPECT_TRUE(project->Windows.Resize(3));
     project->Parameters.Wallpaper.Image.LoadFromResource = 1;
     FillFirstWindow(project->Window(1));
     FillSecondWindow(project->Window(2));

@@ -53,13 +53,12 @@ TEST(ButtonAction, MessagesAndWhetherTheWindowCloses) {
     EXPECT_EQ(kButtonActionCaption, "Button Action");
 }
 
-TEST(ButtonForCommand, TheLowerNumberWinsAndSlotsBehindTheCountAreIgnored) {
+TEST(ButtonForCommand, TheLowerNumberWinsAndAnUnknownIdFindsNone) {
     auto window = std::make_unique<WindowRecord>();
-    window->ButtonCount = 3;
+    ASSERT_TRUE(window->Buttons.Resize(3));
     window->Button(1).ControlId = 7;
     window->Button(2).ControlId = 9;
     window->Button(3).ControlId = 9;
-    window->Button(4).ControlId = 11;
     EXPECT_EQ(ButtonForCommand(*window, 7), 1);
     EXPECT_EQ(ButtonForCommand(*window, 9), 2);
     EXPECT_EQ(ButtonForCommand(*window, 11), 0);

@@ -34,7 +34,7 @@ std::unique_ptr<Project> RichProject() {
     FillText(parameters.Description, 'D', 260);
     parameters.Created.Assign("24 March 2026");
     parameters.ApplicationType = 1;
-    parameters.WindowCount = 3;
+    EXPECT_TRUE(project->Windows.Resize(3));
     parameters.Wallpaper.FirstWindowHandle = -7;
     parameters.Wallpaper.TimerId = f.Int();
     parameters.Wallpaper.BackBitmap = f.Int();
@@ -45,8 +45,8 @@ std::unique_ptr<Project> RichProject() {
         window.Hwnd = f.Int();
         window.TooltipHwnd = f.Int();
         window.WindowType = w - 1;
-        window.ImageCount = w == 1 ? 10 : w;
-        for (int i = 1; i <= window.ImageCount; ++i) {
+        EXPECT_TRUE(window.Images.Resize(w == 1 ? 10 : w));
+        for (int i = 1; i <= window.ImageCount(); ++i) {
             BackgroundImageRecord& image = window.Image(i);
             image.PlacementMode = f.Int();
             image.OffsetY = f.Int();
@@ -58,8 +58,8 @@ std::unique_ptr<Project> RichProject() {
         window.ClassStyleFlags[10] = 1;
         window.DialogStyleFlags[13] = 1;
         FillText(window.DialogFontName, 'F', 64);
-        window.ButtonCount = w == 2 ? 0 : 4;
-        for (int b = 1; b <= window.ButtonCount; ++b) {
+        EXPECT_TRUE(window.Buttons.Resize(w == 2 ? 0 : 4));
+        for (int b = 1; b <= window.ButtonCount(); ++b) {
             ButtonRecord& button = window.Button(b);
             FillText(button.Text, 'B', 12);
             button.Hwnd = f.Int();
@@ -73,14 +73,14 @@ std::unique_ptr<Project> RichProject() {
             button.FontHandle = f.Int();
             button.Action = 2;
         }
-        window.StaticCount = 2;
+        EXPECT_TRUE(window.Statics.Resize(2));
         for (int s = 1; s <= 2; ++s) {
             StaticRecord& control = window.Static(s);
             control.ImageHandle = f.Int();
             control.UnusedThree = {f.Int(), f.Int(), f.Int()};
             control.StaticStyleFlags[27] = 1;
         }
-        window.EditBoxCount = 3;
+        EXPECT_TRUE(window.EditBoxes.Resize(3));
         for (int e = 1; e <= 3; ++e) {
             EditBoxRecord& box = window.EditBox(e);
             FillText(box.Text, 'E', 260);
@@ -88,7 +88,7 @@ std::unique_ptr<Project> RichProject() {
             box.EditStyleFlags[0] = 1;
             box.ControlId = f.Int();
         }
-        window.ListBoxCount = 1;
+        EXPECT_TRUE(window.ListBoxes.Resize(1));
         ListBoxRecord& list = window.ListBox(1);
         FillText(list.DirPath, 'L', 5);
         list.DirAttrFlags[8] = 1;
@@ -219,6 +219,26 @@ TEST_F(RefusedFile, TruncatedAnywhere) {
     for (const std::size_t offset : offsets) {
         SCOPED_TRACE(offset);
         ExpectRefused(bytes_.substr(0, offset), FileErrorKind::Damaged, "ends early");
+    }
+}
+
+TEST_F(RefusedFile, TruncationNamesTheRecordItEndsIn) {
+    const std::size_t window1 = 2636;
+    const std::size_t buttons1 = window1 + 176 + 10 * 352 + 1184;
+    const std::size_t window2 = buttons1 + 4 + 4 * 2412 + 4 + 2 * 1368 + 4 + 3 * 940 + 4 + 972;
+    const struct {
+        std::size_t size;
+        const char* where;
+    } cases[] = {
+        {100, "at byte 100, while reading the file head"},
+        {1400, "at byte 1400, while reading the wallpaper"},
+        {window1 + 176 + 3 * 352 + 10, "while reading window 1, background image 4"},
+        {buttons1 + 4 + 2412 + 100, "while reading window 1, button 2"},
+        {window2 + 10, "while reading window 2."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        ExpectRefused(bytes_.substr(0, c.size), FileErrorKind::Damaged, c.where);
     }
 }
 

@@ -48,11 +48,11 @@ TEST(StructureTree, DialogBasedProjectWithoutWallpaperAndWithEveryKind) {
     project->Parameters.WallpaperPresent = 0;
     project->Parameters.ApplicationType = 1;
     WindowRecord& window = project->Window(1);
-    window.ImageCount = 1;
-    window.ButtonCount = 3;
-    window.StaticCount = 0;
-    window.EditBoxCount = 1;
-    window.ListBoxCount = 2;
+    ASSERT_TRUE(window.Images.Resize(1));
+    ASSERT_TRUE(window.Buttons.Resize(3));
+    ASSERT_TRUE(window.Statics.Resize(0));
+    ASSERT_TRUE(window.EditBoxes.Resize(1));
+    ASSERT_TRUE(window.ListBoxes.Resize(2));
     ExpectItems(StructureTreeItems(*project), {
                                                   {-1, "GUX Program - Default project", TreeImage::Program, 0},
                                                   {0, "GUX Window", TreeImage::DialogWindow, 4},
@@ -70,8 +70,8 @@ TEST(StructureTree, WallpaperWithoutImageAndASecondWindow) {
     auto project = std::make_unique<Project>();
     FillDefaultProject(*project);
     project->Parameters.Wallpaper.ImagePresent = 0;
-    project->Parameters.WindowCount = 2;
-    project->Window(2).ButtonCount = 100;
+    ASSERT_TRUE(project->Windows.Resize(2));
+    ASSERT_TRUE(project->Window(2).Buttons.Resize(100));
     const auto items = StructureTreeItems(*project);
     ASSERT_EQ(items.size(), 1u + 1u + 3u + 1u + 100u);
     EXPECT_EQ(items[1].Text, "GUX Wallpaper");
@@ -85,7 +85,7 @@ TEST(StructureTree, WallpaperWithoutImageAndASecondWindow) {
 TEST(StructureTree, SelectsTheLastItemWithTheCodeElseTheProgram) {
     auto project = std::make_unique<Project>();
     FillDefaultProject(*project);
-    project->Parameters.WindowCount = 2;
+    ASSERT_TRUE(project->Windows.Resize(2));
     const auto items = StructureTreeItems(*project);
     EXPECT_EQ(ItemToSelect(items, 6001001), 5);
     EXPECT_EQ(ItemToSelect(items, 3), 6);        // the second window item

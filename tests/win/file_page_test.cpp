@@ -129,7 +129,7 @@ TEST_F(FilePageTest, LoadDialogShowsDescriptionsAndLoadingRefreshesThePanelTreeA
     auto beams = std::make_unique<Project>(CurrentProject());
     beams->Parameters.ApplicationName.Assign("Beams");
     beams->Parameters.Description.AssignCaption("Shear forces and bending moments");
-    beams->Window(1).ButtonCount = 3;
+    ASSERT_TRUE(beams->Window(1).Buttons.Resize(3));
     const auto folder = program_.Projects() / "Beams";
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(WriteProjectFile(*beams, ProjectFilePath(folder, "Beams")).Ok());

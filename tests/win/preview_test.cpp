@@ -371,7 +371,7 @@ TEST_F(PreviewTest, ModelessDialogTakesItsClientSizeFromImageOneAndClosesByClose
     WindowRecord& window = Window1();
     window.WindowType = 1;
     window.SizeMode = 1;
-    window.ImageCount = 1;
+    ASSERT_TRUE(window.Images.Resize(1));
     window.Image(1).PlacementMode = 0;
     window.Image(1).SizeFromImage = 1;
     window.Image(1).Image.DrawMode = 3;
@@ -438,8 +438,8 @@ TEST_F(PreviewTest, BackBufferShowsBrushImagesFrameAndCustomColouredStatic) {
     window.WindowHeight = 300;
     window.BrushKind = 1;
     window.BrushValue = Rgb(0, 0, 128);
-    window.ButtonCount = 0;
-    window.ImageCount = 2;
+    ASSERT_TRUE(window.Buttons.Resize(0));
+    ASSERT_TRUE(window.Images.Resize(2));
     BackgroundImageRecord& tiled = window.Image(1);
     tiled.PlacementMode = 2;  // top left
     tiled.SizeFromImage = 0;
@@ -526,7 +526,7 @@ TEST_F(PreviewTest, EveryButtonKindEditBoxDirectoryListAndTheirObjectsFreedAtThe
     WindowRecord& window = Window1();
     window.WindowWidth = 500;
     window.WindowHeight = 300;
-    window.ButtonCount = 5;
+    ASSERT_TRUE(window.Buttons.Resize(5));
     ButtonRecord& standard = window.Button(1);
     standard.CustomFont = 1;
     standard.Font.Height = -20;
@@ -565,7 +565,7 @@ TEST_F(PreviewTest, EveryButtonKindEditBoxDirectoryListAndTheirObjectsFreedAtThe
     checkBox.XLeft = 350;
     checkBox.ControlId = 5;
 
-    window.EditBoxCount = 1;
+    ASSERT_TRUE(window.EditBoxes.Resize(1));
     EditBoxRecord& edit = window.EditBox(1);
     edit.Text.Assign("Edit");
     edit.XLeft = 10;
@@ -575,7 +575,7 @@ TEST_F(PreviewTest, EveryButtonKindEditBoxDirectoryListAndTheirObjectsFreedAtThe
     SetWindowStyle(edit.WindowStyleFlags, "WS_VISIBLE");
     SetWindowStyle(edit.WindowStyleFlags, "WS_BORDER");
     edit.ControlId = 101;
-    window.ListBoxCount = 1;
+    ASSERT_TRUE(window.ListBoxes.Resize(1));
     ListBoxRecord& list = window.ListBox(1);
     list.DirPath.AssignCaption("*.*");
     list.DirList = 1;

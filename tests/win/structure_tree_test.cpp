@@ -75,11 +75,11 @@ struct TreeCase {
 };
 
 void SetCounts(WindowRecord& window, int images, int buttons, int statics, int editBoxes, int listBoxes) {
-    window.ImageCount = images;
-    window.ButtonCount = buttons;
-    window.StaticCount = statics;
-    window.EditBoxCount = editBoxes;
-    window.ListBoxCount = listBoxes;
+    ASSERT_TRUE(window.Images.Resize(images));
+    ASSERT_TRUE(window.Buttons.Resize(buttons));
+    ASSERT_TRUE(window.Statics.Resize(statics));
+    ASSERT_TRUE(window.EditBoxes.Resize(editBoxes));
+    ASSERT_TRUE(window.ListBoxes.Resize(listBoxes));
 }
 
 const std::vector<TreeCase>& TreeCases() {
@@ -241,7 +241,7 @@ TEST_F(StructureTreeSelectionTest, RebuildSelectsTheCodesItemOrElseTheProgram) {
     EXPECT_NE(items[3].State & TVIS_EXPANDED, 0u) << "its window is open";
 
     // The third button is deleted: its code names nothing any more.
-    CurrentProject().Window(1).ButtonCount = 2;
+    ASSERT_TRUE(CurrentProject().Window(1).Buttons.Resize(2));
     ClearStructureTree(tree);
     RebuildStructureTree(tree, CurrentProject(), ContentItemCode(ElementKind::Button, 1, 3));
     items = ReadTree(tree);
