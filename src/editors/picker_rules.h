@@ -37,11 +37,6 @@ std::optional<int> PreselectedEntry(ColourKind picker, int currentKind, int curr
 inline constexpr int kRectangleWidthField = 10;
 inline constexpr int kRectangleHeightField = 11;
 inline constexpr const char* kRectangleCanceledCaption = "Bounding rectangle selection...";
-struct RectangleSize {
-    int Width = 0;
-    int Height = 0;
-    friend bool operator==(const RectangleSize&, const RectangleSize&) = default;
-};
 // The seven checks in their order; on a failure `fields` names the field to focus.
 std::optional<RectangleSize> CheckBoundingRectangle(std::string_view width, std::string_view height,
                                                     RectangleSize screen, SaveTimeFields& fields);

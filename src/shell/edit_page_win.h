@@ -22,6 +22,7 @@ public:
 
     [[nodiscard]] HWND PageHwnd() const override { return Hwnd(); }
     [[nodiscard]] const StructurePanel& Panel() const { return panel_; }
+    [[nodiscard]] StructurePanel& Panel() { return panel_; }
     // The page's client area right of the panel, from one pixel after the panel's right edge.
     [[nodiscard]] RECT EditorArea() const { return editorArea_; }
 

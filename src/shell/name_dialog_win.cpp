@@ -4,17 +4,14 @@
 
 #include "win/dialog_template_win.h"
 #include "win/handles_win.h"
+#include "win/window_appearance_win.h"
 #include "win/window_thunk_win.h"
 
 namespace gux {
 namespace {
 
-constexpr std::uint16_t kNoId = 0xFFFF;  // group boxes
-
-win::DialogItem Item(win::ControlAtom atom, std::string text, int id, DWORD style, DWORD exStyle,
-                     win::DialogRect rect) {
-    return {atom, std::move(text), static_cast<std::uint16_t>(id), WS_CHILD | WS_VISIBLE | style, exStyle, rect};
-}
+constexpr int kNoId = win::kNoItemId;  // group boxes
+using win::ChildItem;
 
 // Dialog units; the dialogs are 240 wide, their lists 212. The load dialog has room for the description.
 win::DialogDescription NameDialogTemplate(NameDialogKind kind) {
@@ -41,31 +38,31 @@ win::DialogDescription NameDialogTemplate(NameDialogKind kind) {
     }
     const std::int16_t listHeight = load ? 72 : 84;
     auto& items = dialog.Items;
-    items.push_back(Item(win::ControlAtom::Button, texts.ListGroup, kNoId, BS_GROUPBOX, 0,
-                         {7, 4, 226, static_cast<std::int16_t>(listHeight + 18)}));
+    items.push_back(ChildItem(win::ControlAtom::Button, texts.ListGroup, kNoId, BS_GROUPBOX, 0,
+                              {7, 4, 226, static_cast<std::int16_t>(listHeight + 18)}));
     items.push_back(
-        Item(win::ControlAtom::ListBox, "", kNameListId, listStyle, WS_EX_CLIENTEDGE, {14, 16, 212, listHeight}));
+        ChildItem(win::ControlAtom::ListBox, "", kNameListId, listStyle, WS_EX_CLIENTEDGE, {14, 16, 212, listHeight}));
     std::int16_t y = static_cast<std::int16_t>(listHeight + 26);
-    items.push_back(Item(win::ControlAtom::Button, texts.NameGroup, kNoId, BS_GROUPBOX, 0, {7, y, 226, 34}));
+    items.push_back(ChildItem(win::ControlAtom::Button, texts.NameGroup, kNoId, BS_GROUPBOX, 0, {7, y, 226, 34}));
     if (load) {
-        items.push_back(Item(win::ControlAtom::Static, "", kNameFieldId, SS_LEFTNOWORDWRAP | SS_NOPREFIX,
-                             WS_EX_STATICEDGE, {14, static_cast<std::int16_t>(y + 14), 212, 12}));
+        items.push_back(ChildItem(win::ControlAtom::Static, "", kNameFieldId, SS_LEFTNOWORDWRAP | SS_NOPREFIX,
+                                  WS_EX_STATICEDGE, {14, static_cast<std::int16_t>(y + 14), 212, 12}));
         y = static_cast<std::int16_t>(y + 38);
         items.push_back(
-            Item(win::ControlAtom::Button, " Project Description : ", kNoId, BS_GROUPBOX, 0, {7, y, 226, 70}));
-        items.push_back(Item(win::ControlAtom::Edit, "", kNameDescriptionId,
-                             ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE,
-                             {14, static_cast<std::int16_t>(y + 13), 212, 50}));
+            ChildItem(win::ControlAtom::Button, " Project Description : ", kNoId, BS_GROUPBOX, 0, {7, y, 226, 70}));
+        items.push_back(ChildItem(win::ControlAtom::Edit, "", kNameDescriptionId,
+                                  ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE,
+                                  {14, static_cast<std::int16_t>(y + 13), 212, 50}));
         y = static_cast<std::int16_t>(y + 78);
     } else {
-        items.push_back(Item(win::ControlAtom::Edit, "", kNameFieldId, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
-                             {14, static_cast<std::int16_t>(y + 13), 212, 14}));
+        items.push_back(ChildItem(win::ControlAtom::Edit, "", kNameFieldId, WS_TABSTOP | ES_AUTOHSCROLL,
+                                  WS_EX_CLIENTEDGE, {14, static_cast<std::int16_t>(y + 13), 212, 14}));
         y = static_cast<std::int16_t>(y + 42);
     }
+    items.push_back(ChildItem(win::ControlAtom::Button, texts.OkButton, kNameOkId, WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
+                              {40, y, 70, 16}));
     items.push_back(
-        Item(win::ControlAtom::Button, texts.OkButton, kNameOkId, WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {40, y, 70, 16}));
-    items.push_back(
-        Item(win::ControlAtom::Button, "Cancel", kNameCancelId, WS_TABSTOP | BS_PUSHBUTTON, 0, {130, y, 70, 16}));
+        ChildItem(win::ControlAtom::Button, "Cancel", kNameCancelId, WS_TABSTOP | BS_PUSHBUTTON, 0, {130, y, 70, 16}));
     dialog.Rect = {0, 0, 240, static_cast<std::int16_t>(y + 24)};
     return dialog;
 }
@@ -95,7 +92,7 @@ private:
     HWND NameField() const { return GetDlgItem(Hwnd(), kNameFieldId); }
 
     INT_PTR OnInitDialog() {
-        CentreOnOwner();
+        win::CentreOnOwner(Hwnd());
         SendMessageA(NameField(), EM_LIMITTEXT, kMaxTypedNameLength, 0);
         const int widest = FillList();
         if (kind_ == NameDialogKind::CreateProject) {
@@ -116,22 +113,6 @@ private:
         SetFocus(NameField());
         SendMessageA(NameField(), EM_SETSEL, 0, -1);
         return FALSE;
-    }
-
-    void CentreOnOwner() {
-        HWND owner = GetWindow(Hwnd(), GW_OWNER);
-        RECT area{};
-        if (owner != nullptr) {
-            GetWindowRect(owner, &area);
-        } else {
-            SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-        }
-        RECT dialog{};
-        GetWindowRect(Hwnd(), &dialog);
-        const int width = dialog.right - dialog.left;
-        const int height = dialog.bottom - dialog.top;
-        SetWindowPos(Hwnd(), nullptr, area.left + ((area.right - area.left) - width) / 2,
-                     area.top + ((area.bottom - area.top) - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     }
 
     // Fills the list with the entries; returns the width in pixels the widest one needs.

@@ -21,6 +21,9 @@ public:
 
     HWND Create(HWND page, const RECT& area);
     [[nodiscard]] HWND Tree() const { return tree_; }
+    // Fills the tree again from the current project and selects the item of `codeToSelect`, without
+    // opening an editor.
+    void Rebuild(int codeToSelect);
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -28,7 +31,6 @@ private:
     LRESULT OnCreate();
     void OnPaint();
     LRESULT OnNotify(const NMHDR& header);
-    void Rebuild(int codeToSelect);
 
     Wizard& wizard_;
     HWND tree_ = nullptr;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/records.h"
+#include "shell/editor_selection.h"
 #include "shell/name_dialog.h"
 
 namespace gux {
@@ -18,6 +22,15 @@ enum class MessageStyle {
 
 enum class Answer { Ok, Yes, No };
 
+// The pickers that show one of the lookup tables (behind the editors' colour, icon and cursor menus).
+enum class ListPicker { SystemColour, SystemBrush, StandardCursor, StandardIcon };
+
+struct RectangleSize {
+    int Width = 0;
+    int Height = 0;
+    friend bool operator==(const RectangleSize&, const RectangleSize&) = default;
+};
+
 // Everything the core needs from the person at the screen. The wizard shows real dialogs;
 // tests answer from a script and record what they were shown.
 class Ui {
@@ -28,6 +41,20 @@ public:
     // selected when it is in the list.
     virtual NameDialogOutcome RunNameDialog(NameDialogKind kind, const std::vector<std::string>& entries,
                                             std::string_view preselected) = 0;
+
+    // The description of a control being added (Button, Static, EditBox, ListBox); never cancelled.
+    virtual std::string AskControlDescription(ElementKind kind) = 0;
+    // A 1-based entry of the picker's table, `preselected` selected at first; nothing when cancelled.
+    virtual std::optional<int> PickFromList(ListPicker picker, std::string_view title,
+                                            std::optional<int> preselected) = 0;
+    // The size of the bounding rectangle of a window placement preview; nothing when cancelled.
+    virtual std::optional<RectangleSize> PickBoundingRectangle() = 0;
+    // The colour chooser: a COLORREF; nothing when cancelled.
+    virtual std::optional<std::int32_t> ChooseColour(std::string_view title, std::int32_t initial) = 0;
+    // The font chooser; nothing when cancelled.
+    virtual std::optional<LogFont> ChooseFont(const LogFont& initial) = 0;
+    // The file dialog, `filter` written as "Icons (*.ico)|*.ico||"; the chosen file, nothing when cancelled.
+    virtual std::optional<std::string> ChooseFileToOpen(std::string_view title, std::string_view filter) = 0;
 };
 
 }  // namespace gux

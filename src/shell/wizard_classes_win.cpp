@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "editors/editor_window_win.h"
 #include "preview/preview_win.h"
 #include "shell/backdrop_window_win.h"
 #include "shell/main_window_win.h"
@@ -32,14 +33,14 @@ std::string RegisterWizardClasses(HINSTANCE instance, HBRUSH panelBrush) {
     constexpr UINT kRedraw = CS_HREDRAW | CS_VREDRAW;
     auto systemColour = [](int index) { return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(index + 1)); };
     auto stock = [](int object) { return static_cast<HBRUSH>(GetStockObject(object)); };
-    // The procedures of the property editor and the pickers belong to those parts; until they exist their
-    // windows answer with the defaults.
+    // The procedures of the preview's own windows belong to the preview; until they exist their windows
+    // answer with the defaults.
     const std::array<ClassSpec, kWizardClasses.size()> classes{{
         {kRedraw, MainWindow::Procedure, "GUX_TM", "KZQ_TMS", nullptr, systemColour(COLOR_BTNFACE)},
         {kRedraw | CS_OWNDC | CS_SAVEBITS, BackdropWindow::Procedure, "GUX_W", "GUX_W", nullptr,
          systemColour(COLOR_BACKGROUND)},
         {kRedraw | CS_OWNDC | CS_SAVEBITS, StructurePanel::Procedure, nullptr, nullptr, nullptr, panelBrush},
-        {kRedraw | CS_OWNDC, DefWindowProcA, nullptr, nullptr, nullptr, systemColour(COLOR_BTNFACE)},
+        {kRedraw | CS_OWNDC, EditorWindow::Procedure, nullptr, nullptr, nullptr, systemColour(COLOR_BTNFACE)},
         {kRedraw | CS_OWNDC, DefWindowProcA, nullptr, nullptr, nullptr, stock(WHITE_BRUSH)},
         {kRedraw | CS_OWNDC, DefWindowProcA, nullptr, nullptr, nullptr, stock(WHITE_BRUSH)},
         {kRedraw | CS_OWNDC | CS_SAVEBITS, DefWindowProcA, nullptr, nullptr, "SEL_CUR", stock(WHITE_BRUSH)},

@@ -2,13 +2,16 @@
 
 #include <commctrl.h>
 
+#include "editors/editor_window_win.h"
 #include "model/default_project.h"
 #include "model/program_folders.h"
 #include "preview/preview_win.h"
 #include "shell/backdrop_window_win.h"
+#include "shell/edit_page_win.h"
 #include "shell/main_window_win.h"
 #include "shell/startup.h"
 #include "shell/wizard_classes_win.h"
+#include "win/win32_ui_win.h"
 
 namespace gux {
 
@@ -85,16 +88,37 @@ void Wizard::OnMainWindowDestroyed() {
     CloseEditor();
 }
 
+EditPage* Wizard::CurrentEditPage() const {
+    if (!mainWindow_ || mainWindow_->Page() != MainPage::Edit) return nullptr;
+    return dynamic_cast<EditPage*>(mainWindow_->CurrentPage());
+}
+
 void Wizard::OpenEditor(const EditorSelection& selection) {
     CloseEditor();
-    // The property editor's window will open here, in the Edit page's editor area.
     editorSelection_ = selection;
+    EditPage* page = CurrentEditPage();
+    if (page == nullptr || !SelectionExists(*session_.Current, selection)) return;
+    EditorContext context;
+    context.Instance = instance_;
+    context.TitleFont = resources_.Font(ShellFont::EditorTitle);
+    context.ButtonFont = resources_.Font(ShellFont::CommandButton);
+    context.EnableStructurePanel = [this](bool enable) {
+        if (EditPage* edit = CurrentEditPage(); edit != nullptr && IsWindow(edit->Panel().Hwnd())) {
+            EnableWindow(edit->Panel().Hwnd(), enable);
+        }
+    };
+    context.RebuildStructureTree = [this](int code) {
+        if (EditPage* edit = CurrentEditPage(); edit != nullptr) edit->Panel().Rebuild(code);
+    };
+    context.MakeUi = [this](HWND owner) -> std::unique_ptr<Ui> {
+        return std::make_unique<win::Win32Ui>(instance_, owner, session_.ProgramFolder);
+    };
+    editor_ = std::make_unique<EditorWindow>(session_, selection, std::move(context));
+    if (editor_->Create(page->PageHwnd(), page->EditorArea()) == nullptr) editor_.reset();
 }
 
 void Wizard::CloseEditor() {
-    if (editorWindow_ != nullptr) DestroyWindow(editorWindow_);
-    editorWindow_ = nullptr;
-    editorPage_ = nullptr;
+    editor_.reset();
     editorSelection_.reset();
 }
 
@@ -105,8 +129,11 @@ void Wizard::OnProjectChanged() {
 int Wizard::RunMessageLoop() {
     MSG message{};
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (editorPage_ != nullptr && IsWindow(editorPage_) && IsDialogMessageA(editorPage_, &message)) continue;
-        if (editorWindow_ != nullptr && IsWindow(editorWindow_) && IsDialogMessageA(editorWindow_, &message)) continue;
+        if (editor_) {
+            HWND page = editor_->PageHwnd();
+            if (page != nullptr && IsDialogMessageA(page, &message)) continue;
+            if (editor_->Hwnd() != nullptr && IsDialogMessageA(editor_->Hwnd(), &message)) continue;
+        }
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }

@@ -14,6 +14,8 @@
 namespace gux {
 
 class BackdropWindow;
+class EditorWindow;
+class EditPage;
 class MainWindow;
 
 // The pages of the main window, as the menu numbers them (command id = 1000 + page).
@@ -56,6 +58,8 @@ public:
     void OpenEditor(const EditorSelection& selection);
     void CloseEditor();
     [[nodiscard]] std::optional<EditorSelection> OpenEditorSelection() const { return editorSelection_; }
+    // The open property editor's window, or null.
+    [[nodiscard]] EditorWindow* Editor() { return editor_.get(); }
 
     // After a command replaced or renamed the current project.
     void OnProjectChanged();
@@ -70,6 +74,7 @@ public:
 
 private:
     void DestroyWindows();
+    [[nodiscard]] EditPage* CurrentEditPage() const;
 
     HINSTANCE instance_;
     Session session_;
@@ -79,9 +84,8 @@ private:
     std::unique_ptr<MainWindow> mainWindow_;
     bool mainWindowOpened_ = false;
     std::optional<EditorSelection> editorSelection_;
-    // The property editor's window and its current page, offered every message first (none yet).
-    HWND editorWindow_ = nullptr;
-    HWND editorPage_ = nullptr;
+    // The property editor; its window and its current page are offered every message first.
+    std::unique_ptr<EditorWindow> editor_;
 };
 
 using MessageBoxFunction = int(WINAPI*)(HWND, LPCSTR, LPCSTR, UINT);

@@ -9,6 +9,16 @@
 
 namespace gux::win {
 
+// An item that is a visible child control.
+inline DialogItem ChildItem(std::variant<ControlAtom, std::string> controlClass, std::string text, int id, DWORD style,
+                            DWORD exStyle, DialogRect rect) {
+    return {std::move(controlClass),       std::move(text), static_cast<std::uint16_t>(id),
+            WS_CHILD | WS_VISIBLE | style, exStyle,         rect};
+}
+
+// The id of items that are never addressed (group boxes, labels).
+inline constexpr int kNoItemId = 0xFFFF;
+
 // MultiByteToWideChar of the ANSI code page.
 std::u16string WidenAnsi(std::string_view text);
 

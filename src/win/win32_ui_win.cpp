@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "editors/common_dialogs_win.h"
+#include "editors/pickers_win.h"
 #include "model/program_folders.h"
 #include "model/project_file.h"
 #include "model/project_head.h"
@@ -43,6 +45,30 @@ NameDialogOutcome Win32Ui::RunNameDialog(NameDialogKind kind, const std::vector<
         return ReadProjectHeadDescription(file).value_or(std::string{});
     };
     return RunNameDialogWindow(instance_, owner_, kind, entries, preselected, describe);
+}
+
+std::string Win32Ui::AskControlDescription(ElementKind kind) {
+    return RunDescriptionPicker(instance_, owner_, kind);
+}
+
+std::optional<int> Win32Ui::PickFromList(ListPicker picker, std::string_view title, std::optional<int> preselected) {
+    return RunListPicker(instance_, owner_, picker, title, preselected);
+}
+
+std::optional<RectangleSize> Win32Ui::PickBoundingRectangle() {
+    return RunBoundingRectanglePicker(instance_, owner_);
+}
+
+std::optional<std::int32_t> Win32Ui::ChooseColour(std::string_view title, std::int32_t initial) {
+    return RunColourChooser(owner_, title, initial);
+}
+
+std::optional<LogFont> Win32Ui::ChooseFont(const LogFont& initial) {
+    return RunFontChooser(owner_, initial);
+}
+
+std::optional<std::string> Win32Ui::ChooseFileToOpen(std::string_view title, std::string_view filter) {
+    return RunOpenFileDialog(owner_, title, filter);
 }
 
 }  // namespace gux::win

@@ -17,6 +17,12 @@ public:
     Answer ShowMessage(std::string_view text, std::string_view caption, MessageStyle style) override;
     NameDialogOutcome RunNameDialog(NameDialogKind kind, const std::vector<std::string>& entries,
                                     std::string_view preselected) override;
+    std::string AskControlDescription(ElementKind kind) override;
+    std::optional<int> PickFromList(ListPicker picker, std::string_view title, std::optional<int> preselected) override;
+    std::optional<RectangleSize> PickBoundingRectangle() override;
+    std::optional<std::int32_t> ChooseColour(std::string_view title, std::int32_t initial) override;
+    std::optional<LogFont> ChooseFont(const LogFont& initial) override;
+    std::optional<std::string> ChooseFileToOpen(std::string_view title, std::string_view filter) override;
 
     // The MessageBoxA flags of a message style.
     [[nodiscard]] static UINT MessageBoxFlags(MessageStyle style);

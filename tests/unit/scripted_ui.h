@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,27 +22,71 @@ public:
         std::vector<std::string> Entries;
         std::string Preselected;
     };
+    // A picker or common dialog that was opened: what it was and the title it had.
+    struct PickerRun {
+        std::string What;
+        std::string Title;
+        friend bool operator==(const PickerRun&, const PickerRun&) = default;
+    };
 
     std::deque<gux::NameDialogOutcome> dialogAnswers;
     std::deque<gux::Answer> questionAnswers;
+    std::deque<std::string> descriptionAnswers;
+    std::deque<std::optional<int>> listAnswers;
+    std::deque<std::optional<gux::RectangleSize>> rectangleAnswers;
+    std::deque<std::optional<std::int32_t>> colourAnswers;
+    std::deque<std::optional<gux::LogFont>> fontAnswers;
+    std::deque<std::optional<std::string>> fileAnswers;
     std::vector<Shown> shown;
     std::vector<DialogRun> dialogs;
+    std::vector<PickerRun> pickers;
 
     gux::Answer ShowMessage(std::string_view text, std::string_view caption, gux::MessageStyle style) override {
         shown.push_back({std::string(text), std::string(caption), style});
         if (style != gux::MessageStyle::Question && style != gux::MessageStyle::StopQuestion) return gux::Answer::Ok;
-        if (questionAnswers.empty()) throw std::logic_error("unexpected question: " + std::string(text));
-        const gux::Answer answer = questionAnswers.front();
-        questionAnswers.pop_front();
-        return answer;
+        return Next(questionAnswers, "question: " + std::string(text));
     }
 
     gux::NameDialogOutcome RunNameDialog(gux::NameDialogKind kind, const std::vector<std::string>& entries,
                                          std::string_view preselected) override {
         dialogs.push_back({kind, entries, std::string(preselected)});
-        if (dialogAnswers.empty()) throw std::logic_error("unexpected name dialog");
-        const gux::NameDialogOutcome outcome = dialogAnswers.front();
-        dialogAnswers.pop_front();
-        return outcome;
+        return Next(dialogAnswers, "name dialog");
+    }
+
+    std::string AskControlDescription(gux::ElementKind kind) override {
+        pickers.push_back({"description", std::to_string(static_cast<int>(kind))});
+        return Next(descriptionAnswers, "description picker");
+    }
+    std::optional<int> PickFromList(gux::ListPicker picker, std::string_view title,
+                                    std::optional<int> preselected) override {
+        pickers.push_back({"list " + std::to_string(static_cast<int>(picker)) + " preselected " +
+                               (preselected ? std::to_string(*preselected) : "none"),
+                           std::string(title)});
+        return Next(listAnswers, "list picker");
+    }
+    std::optional<gux::RectangleSize> PickBoundingRectangle() override {
+        pickers.push_back({"bounding rectangle", ""});
+        return Next(rectangleAnswers, "bounding rectangle picker");
+    }
+    std::optional<std::int32_t> ChooseColour(std::string_view title, std::int32_t) override {
+        pickers.push_back({"colour", std::string(title)});
+        return Next(colourAnswers, "colour chooser");
+    }
+    std::optional<gux::LogFont> ChooseFont(const gux::LogFont&) override {
+        pickers.push_back({"font", ""});
+        return Next(fontAnswers, "font chooser");
+    }
+    std::optional<std::string> ChooseFileToOpen(std::string_view title, std::string_view filter) override {
+        pickers.push_back({"file " + std::string(filter), std::string(title)});
+        return Next(fileAnswers, "file dialog");
+    }
+
+private:
+    template <class T>
+    static T Next(std::deque<T>& answers, const std::string& what) {
+        if (answers.empty()) throw std::logic_error("unexpected " + what);
+        T answer = std::move(answers.front());
+        answers.pop_front();
+        return answer;
     }
 };

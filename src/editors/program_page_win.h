@@ -1,0 +1,47 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+#include "editors/editor_window_win.h"
+#include "win/window_thunk_win.h"
+
+namespace gux {
+
+// Ids of the program page's fields (its options are 11 to 14).
+inline constexpr int kProgramFileNameId = 20;
+inline constexpr int kProgramCreatedId = 21;
+inline constexpr int kProgramDesignerId = 22;
+inline constexpr int kProgramNameId = 23;
+inline constexpr int kProgramDescriptionId = 24;
+inline constexpr int kProgramHelpId = 27;
+
+// The program parameters editor's one page: the project's fixed data, its description, application type
+// and wallpaper presence. The application name is shown, not edited: it is the project's folder and file
+// name and changes only when the project is saved under another name.
+class ProgramPage final : public EditorPage, public win::DialogBase<ProgramPage> {
+public:
+    static std::unique_ptr<ProgramPage> Create(EditorSession& editor, HINSTANCE instance, HWND parent,
+                                               const RECT& area);
+    ProgramPage(EditorSession& editor, const RECT& area) : editor_(editor), area_(area) {}
+    ~ProgramPage() override;
+
+    [[nodiscard]] HWND PageHwnd() const override { return Hwnd(); }
+    void Load() override;
+    bool Save(Ui& ui) override;
+    [[nodiscard]] std::optional<int> TreeCodeAfterSave() const override;
+
+    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    void OnCommand(int id, int notification);
+    void Check(int id, bool on);
+    void ReadDescription();
+
+    EditorSession& editor_;
+    RECT area_;
+    bool loading_ = false;
+};
+
+}  // namespace gux

@@ -1,0 +1,245 @@
+// The property editor in real windows: opening from the Edit page's tree, view and edit mode, the program
+// parameters page, and the project file that "Save Current Project As..." writes afterwards.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+// commctrl.h needs the types of windows.h
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "editors/editor_window_win.h"
+#include "editors/program_editor.h"
+#include "editors/program_page_win.h"
+#include "model/project_file.h"
+#include "shell/edit_page_win.h"
+#include "shell/file_page_win.h"
+#include "shell/structure_tree_items.h"
+#include "wizard_fixture.h"
+
+namespace gux::test {
+namespace {
+
+class EditorTest : public WizardFixture {
+protected:
+    void SetUp() override {
+        WizardFixture::SetUp();
+        ChooseMenu(kCmdEdit);
+        edit_ = dynamic_cast<EditPage*>(wizard_->Main()->CurrentPage());
+        ASSERT_NE(edit_, nullptr);
+    }
+
+    HWND Tree() const { return edit_->Panel().Tree(); }
+
+    // "Save Current Project As..." on the File page, answering its name dialog with `name`.
+    void SaveProjectAs(const std::string& name) {
+        ChooseMenu(kCmdFile);
+        auto watcher = std::async(std::launch::async, [name] {
+            HWND dialog = nullptr;
+            WaitUntil([&] { return (dialog = FindTopLevel("#32770", "Save Project...", GetCurrentProcessId())); });
+            if (dialog == nullptr) return false;
+            Sleep(100);
+            SetWindowTextA(GetDlgItem(dialog, 34), name.c_str());
+            PostMessageA(GetDlgItem(dialog, 25), BM_CLICK, 0, 0);
+            return WaitUntil([&] { return !IsWindow(dialog); });
+        });
+        PostMessageA(GetDlgItem(Page(), kCmdSaveCurrentProjectAs), BM_CLICK, 0, 0);
+        ASSERT_TRUE(Await(watcher));
+        Pump(50);
+        EXPECT_EQ(wizard_->CurrentSession().ProjectToLoad, name);
+    }
+
+    // Selects the tree item at `row` (in insertion order) as a click would.
+    void SelectRow(std::size_t row) {
+        std::vector<HTREEITEM> items;
+        for (HTREEITEM item = TreeView_GetRoot(Tree()); item != nullptr;) {
+            items.push_back(item);
+            HTREEITEM next = TreeView_GetChild(Tree(), item);
+            while (next == nullptr && item != nullptr) {
+                next = TreeView_GetNextSibling(Tree(), item);
+                if (next == nullptr) item = TreeView_GetParent(Tree(), item);
+            }
+            item = next;
+        }
+        ASSERT_LT(row, items.size());
+        SendMessageA(Tree(), TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(items[row]));
+        Pump(20);
+    }
+
+    void Command(int id) {
+        SendMessageA(wizard_->Editor()->Hwnd(), WM_COMMAND, static_cast<WPARAM>(id), 0);
+        Pump(20);
+    }
+
+    HWND PageItem(int id) const { return GetDlgItem(wizard_->Editor()->PageHwnd(), id); }
+    bool ButtonEnabled(int id) const { return IsWindowEnabled(GetDlgItem(wizard_->Editor()->Hwnd(), id)) != 0; }
+    bool Checked(int id) const { return SendMessageA(PageItem(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+    void ExpectViewMode() {
+        EXPECT_TRUE(ButtonEnabled(kCmdEditParameters));
+        EXPECT_FALSE(ButtonEnabled(kCmdRestoreParameters));
+        EXPECT_FALSE(ButtonEnabled(kCmdSaveParameters));
+        EXPECT_FALSE(IsWindowEnabled(PageItem(kProgramDescriptionId)));
+        EXPECT_FALSE(IsWindowEnabled(PageItem(kDialogApplicationId)));
+        EXPECT_TRUE(IsWindowEnabled(edit_->Panel().Hwnd()));
+    }
+
+    std::vector<std::string> TreeTexts() const {
+        std::vector<std::string> texts;
+        for (HTREEITEM item = TreeView_GetRoot(Tree()); item != nullptr;) {
+            char text[128] = {};
+            TVITEMA read{};
+            read.mask = TVIF_TEXT;
+            read.hItem = item;
+            read.pszText = text;
+            read.cchTextMax = sizeof text;
+            SendMessageA(Tree(), TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&read));
+            texts.push_back(text);
+            HTREEITEM next = TreeView_GetChild(Tree(), item);
+            while (next == nullptr && item != nullptr) {
+                next = TreeView_GetNextSibling(Tree(), item);
+                if (next == nullptr) item = TreeView_GetParent(Tree(), item);
+            }
+            item = next;
+        }
+        return texts;
+    }
+
+    EditPage* edit_ = nullptr;
+};
+
+TEST_F(EditorTest, SelectingAnElementOpensItsEditorInTheEditorArea) {
+    SelectRow(3);  // the window
+    EditorWindow* editor = wizard_->Editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(ClassOf(editor->Hwnd()), "WizardEditWindowClass");
+    EXPECT_EQ(GetParent(editor->Hwnd()), Page());
+    const RECT placed = RectIn(Page(), editor->Hwnd());
+    const RECT area = edit_->EditorArea();
+    EXPECT_EQ(placed.left, area.left);
+    EXPECT_EQ(placed.top, area.top);
+    EXPECT_EQ(placed.right, area.right);
+    EXPECT_EQ(placed.bottom, area.bottom);
+    const LONG_PTR exStyle = GetWindowLongPtrA(editor->Hwnd(), GWL_EXSTYLE);
+    EXPECT_EQ(exStyle & (WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE | WS_EX_STATICEDGE),
+              WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE | WS_EX_STATICEDGE);
+    // The three buttons share the bottom strip: 10 pixels in, a third of the rest each, 30 high, 40 up.
+    RECT client{};
+    GetClientRect(editor->Hwnd(), &client);
+    const int width = (client.right - 20) / 3;
+    const struct {
+        int id;
+        const char* caption;
+    } buttons[] = {{kCmdEditParameters, "Edit Parameters"},
+                   {kCmdRestoreParameters, "Restore Previous Parameters"},
+                   {kCmdSaveParameters, "Save Parameters Values"}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(buttons[i].caption);
+        HWND button = GetDlgItem(editor->Hwnd(), buttons[i].id);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(TextOf(button), buttons[i].caption);
+        const RECT at = RectIn(editor->Hwnd(), button);
+        EXPECT_EQ(at.left, 10 + i * width);
+        EXPECT_EQ(at.right - at.left, width);
+        EXPECT_EQ(at.top, client.bottom - 40);
+        EXPECT_EQ(at.bottom - at.top, 30);
+    }
+    // The popup menus of the pages' select buttons.
+    HMENU colours = editor->Menu(EditorMenu::Colour);
+    ASSERT_NE(colours, nullptr);
+    EXPECT_EQ(GetMenuItemCount(colours), 5);
+    EXPECT_EQ(GetMenuItemID(colours, 0), static_cast<UINT>(kCmdSystemColor));
+    EXPECT_EQ(GetMenuItemID(colours, 4), static_cast<UINT>(kCmdSystemBrush));
+    EXPECT_EQ(GetMenuItemCount(editor->Menu(EditorMenu::SmallIcon)), 3);
+    EXPECT_EQ(GetMenuItemID(editor->Menu(EditorMenu::Cursor), 4), static_cast<UINT>(kCmdNoCursor));
+
+    // Another element replaces it; leaving the page closes it.
+    SelectRow(4);
+    ASSERT_NE(wizard_->Editor(), nullptr);
+    EXPECT_EQ(wizard_->Editor()->Editor().Selection().Kind, ElementKind::Button);
+    ChooseMenu(kCmdFile);
+    EXPECT_EQ(wizard_->Editor(), nullptr);
+}
+
+TEST_F(EditorTest, ProgramEditorEditsSavesAndTheProjectFileKeepsIt) {
+    // A project of the user's own, saved under its name: a later save in place keeps what was edited.
+    SaveProjectAs("Beams");
+    ChooseMenu(kCmdEdit);
+    edit_ = dynamic_cast<EditPage*>(wizard_->Main()->CurrentPage());
+    ASSERT_NE(edit_, nullptr);
+    SelectRow(1);
+    SelectRow(0);
+    ASSERT_NE(wizard_->Editor(), nullptr);
+    EXPECT_EQ(TextOf(PageItem(kProgramFileNameId)), "Beams.gux");
+    EXPECT_EQ(TextOf(PageItem(kProgramNameId)), "Beams");
+    EXPECT_EQ(TextOf(PageItem(kProgramCreatedId)), wizard_->CurrentSession().Today());
+    EXPECT_EQ(TextOf(PageItem(kProgramDesignerId)), "Gregori T.Halvorsenkov");
+    EXPECT_TRUE(Checked(kClassicApplicationId));
+    EXPECT_TRUE(Checked(kWallpaperPresentId));
+    EXPECT_EQ(TextOf(PageItem(kProgramHelpId)).substr(0, 60), std::string(kProgramEditorHelpText).substr(0, 60));
+    ExpectViewMode();
+
+    Command(kCmdEditParameters);
+    EXPECT_FALSE(ButtonEnabled(kCmdEditParameters));
+    EXPECT_TRUE(ButtonEnabled(kCmdRestoreParameters));
+    EXPECT_TRUE(ButtonEnabled(kCmdSaveParameters));
+    EXPECT_TRUE(IsWindowEnabled(PageItem(kProgramDescriptionId)));
+    EXPECT_FALSE(IsWindowEnabled(edit_->Panel().Hwnd())) << "the tree cannot change in edit mode";
+
+    // A change thrown away.
+    SendMessageA(PageItem(kDialogApplicationId), BM_CLICK, 0, 0);
+    EXPECT_TRUE(Checked(kDialogApplicationId));
+    EXPECT_FALSE(Checked(kClassicApplicationId));
+    Command(kCmdRestoreParameters);
+    EXPECT_TRUE(Checked(kClassicApplicationId));
+    ExpectViewMode();
+    EXPECT_EQ(CurrentProject().Parameters.ApplicationType, 0);
+
+    // Changes kept.
+    Command(kCmdEditParameters);
+    SendMessageA(PageItem(kProgramDescriptionId), EM_SETSEL, 0, -1);
+    SendMessageA(PageItem(kProgramDescriptionId), EM_REPLACESEL, TRUE,
+                 reinterpret_cast<LPARAM>("Beam deflection under load"));
+    SendMessageA(PageItem(kDialogApplicationId), BM_CLICK, 0, 0);
+    SendMessageA(PageItem(kWallpaperAbsentId), BM_CLICK, 0, 0);
+    Command(kCmdSaveParameters);
+    ExpectViewMode();
+    EXPECT_EQ(CurrentProject().Parameters.Description.Visible(), "Beam deflection under load");
+    EXPECT_EQ(CurrentProject().Window(1).WindowType, 2);
+    EXPECT_EQ(CurrentProject().Window(1).ParentMode, 0);
+    EXPECT_TRUE(wizard_->CurrentSession().ProjectNotSaved);
+    EXPECT_EQ(TreeTexts(),
+              (std::vector<std::string>{"GUX Program - Beams", "GUX Window", "GUX Button", "GUX Static Control"}));
+    TVITEMA window{};
+    window.mask = TVIF_IMAGE;
+    window.hItem = TreeView_GetChild(Tree(), TreeView_GetRoot(Tree()));
+    SendMessageA(Tree(), TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&window));
+    EXPECT_EQ(window.iImage, static_cast<int>(TreeImage::DialogWindow));
+    ASSERT_NE(wizard_->Editor(), nullptr) << "the rebuilt tree leaves the editor open";
+
+    // Saved in place, the project file holds what was saved.
+    SaveProjectAs("Beams");
+    EXPECT_FALSE(wizard_->CurrentSession().ProjectNotSaved);
+    std::unique_ptr<Project> saved;
+    const auto file = program_.Projects() / "Beams" / "Beams.gux";
+    ASSERT_TRUE(ReadProjectFile(file, saved).Ok()) << file;
+    EXPECT_EQ(saved->Parameters.Description.Visible(), "Beam deflection under load");
+    EXPECT_EQ(saved->Parameters.ApplicationType, 1);
+    EXPECT_EQ(saved->Parameters.WallpaperPresent, 0);
+    EXPECT_EQ(saved->Window(1).WindowType, 2);
+}
+
+TEST_F(EditorTest, ElementsWithoutTheirPagesYetCannotBeEdited) {
+    SelectRow(5);  // the static control
+    ASSERT_NE(wizard_->Editor(), nullptr);
+    EXPECT_EQ(wizard_->Editor()->PageHwnd(), nullptr);
+    EXPECT_FALSE(ButtonEnabled(kCmdEditParameters));
+    EXPECT_FALSE(ButtonEnabled(kCmdSaveParameters));
+    Command(kCmdEditParameters);
+    EXPECT_EQ(wizard_->Editor()->Editor().Mode(), EditorMode::View);
+    EXPECT_TRUE(IsWindowEnabled(edit_->Panel().Hwnd()));
+}
+
+}  // namespace
+}  // namespace gux::test

@@ -1,0 +1,167 @@
+// gux_screenshots.exe: starts the wizard in the current folder (a program folder), walks it through the
+// scenes that the README shows and saves the screen of each as a 24-bit BMP in the folder named on the
+// command line. tools/screenshots.sh runs it under Xvfb and turns the pictures into PNG files.
+
+#include <windows.h>
+// commctrl.h needs the types of windows.h
+#include <commctrl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "editors/editor_window_win.h"
+#include "editors/picker_rules.h"
+#include "editors/pickers_win.h"
+#include "preview/wizard_preview_win.h"
+#include "shell/edit_page_win.h"
+#include "shell/main_window_win.h"
+#include "shell/wizard_win.h"
+
+namespace {
+
+void Pump(int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        Sleep(10);
+    }
+}
+
+// The whole screen as a bottom-up 24-bit BMP file.
+bool SaveScreen(const std::string& file) {
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    SelectObject(memory, previous);
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof header;
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    header.biCompression = BI_RGB;
+    const int stride = (width * 3 + 3) & ~3;
+    std::vector<char> pixels(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
+    GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), pixels.data(), reinterpret_cast<BITMAPINFO*>(&header),
+              DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    BITMAPFILEHEADER fileHeader{};
+    fileHeader.bfType = 0x4D42;
+    fileHeader.bfOffBits = sizeof fileHeader + sizeof header;
+    fileHeader.bfSize = fileHeader.bfOffBits + static_cast<DWORD>(pixels.size());
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&fileHeader), sizeof fileHeader);
+    out.write(reinterpret_cast<const char*>(&header), sizeof header);
+    out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
+    return static_cast<bool>(out);
+}
+
+// Saves the screen once a top-level window with `caption` is up, then closes it with `button`.
+std::thread ShootDialogLater(std::string caption, std::string file, int button) {
+    return std::thread([caption = std::move(caption), file = std::move(file), button] {
+        HWND dialog = nullptr;
+        for (int i = 0; i < 500 && dialog == nullptr; ++i) {
+            Sleep(20);
+            dialog = FindWindowA(nullptr, caption.c_str());
+        }
+        if (dialog == nullptr) return;
+        Sleep(500);
+        SaveScreen(file);
+        PostMessageA(dialog, WM_COMMAND, static_cast<WPARAM>(button), 0);
+    });
+}
+
+void SelectTreeRow(HWND tree, int row) {
+    HTREEITEM item = TreeView_GetRoot(tree);
+    for (int i = 0; i < row && item != nullptr; ++i) item = TreeView_GetNextVisible(tree, item);
+    SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
+    const std::string out = std::string(commandLine) + "\\";
+    char folder[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, folder);
+    gux::Wizard wizard(instance);
+    if (!wizard.Initialise(folder).empty()) return 1;
+    wizard.CreateBackdrop(false);
+    wizard.CreateMainWindow(false);
+    Pump(500);
+    SendMessageA(wizard.MainHwnd(), WM_COMMAND, gux::kCmdEdit, 0);
+    Pump(300);
+    auto* edit = dynamic_cast<gux::EditPage*>(wizard.Main()->CurrentPage());
+    if (edit == nullptr) return 1;
+    SelectTreeRow(edit->Panel().Tree(), 1);
+    SelectTreeRow(edit->Panel().Tree(), 0);
+    Pump(500);
+    SaveScreen(out + "editor-view.bmp");
+    gux::EditorWindow* editor = wizard.Editor();
+    if (editor == nullptr) return 1;
+    SendMessageA(editor->Hwnd(), WM_COMMAND, gux::kCmdEditParameters, 0);
+    Pump(500);
+    SaveScreen(out + "editor-edit.bmp");
+    SendMessageA(editor->Hwnd(), WM_COMMAND, gux::kCmdRestoreParameters, 0);
+
+    const struct {
+        const char* caption;
+        const char* file;
+        void (*run)(HINSTANCE, HWND);
+    } pickers[] = {
+        {"Select new standard cursor", "picker-cursor.bmp",
+         [](HINSTANCE i, HWND o) {
+             gux::RunListPicker(i, o, gux::ListPicker::StandardCursor, "Select new standard cursor", 3);
+         }},
+        {"Select new standard icon", "picker-icon.bmp",
+         [](HINSTANCE i, HWND o) {
+             gux::RunListPicker(i, o, gux::ListPicker::StandardIcon, "Select new standard icon", 2);
+         }},
+        {"Select system brush", "picker-brush.bmp",
+         [](HINSTANCE i, HWND o) { gux::RunListPicker(i, o, gux::ListPicker::SystemBrush, "Select system brush", 4); }},
+        {"Select system color", "picker-colour.bmp",
+         [](HINSTANCE i, HWND o) {
+             gux::RunListPicker(i, o, gux::ListPicker::SystemColour, "Select system color", 5);
+         }},
+        {gux::kBoundingRectangleCaption, "picker-rectangle.bmp",
+         [](HINSTANCE i, HWND o) { gux::RunBoundingRectanglePicker(i, o); }},
+    };
+    for (const auto& picker : pickers) {
+        std::thread shooter = ShootDialogLater(picker.caption, out + picker.file, gux::kPickerCancelId);
+        picker.run(instance, wizard.MainHwnd());
+        shooter.join();
+    }
+    std::thread shooter = ShootDialogLater(gux::kDescriptionPickerCaption, out + "picker-description.bmp", IDCANCEL);
+    // The description picker has no cancel: its shot is taken and the dialog is given a description.
+    std::thread answer([] {
+        HWND dialog = nullptr;
+        for (int i = 0; i < 500 && dialog == nullptr; ++i) {
+            Sleep(20);
+            dialog = FindWindowA(nullptr, gux::kDescriptionPickerCaption);
+        }
+        Sleep(1000);
+        SetDlgItemTextA(dialog, gux::kPickerDescriptionId, "A button");
+        PostMessageA(dialog, WM_COMMAND, gux::kPickerConfirmId, 0);
+    });
+    gux::RunDescriptionPicker(instance, wizard.MainHwnd(), gux::ElementKind::Button);
+    shooter.join();
+    answer.join();
+
+    gux::preview::StartWizardPreview(wizard);
+    Pump(2500);
+    SaveScreen(out + "preview.bmp");
+    return 0;
+}
