@@ -51,6 +51,13 @@ public:
     // The last step of "Save Parameters Values", after the page's checks passed: the working copy over
     // the committed record at the remembered slot, the project marked unsaved, view mode.
     void Commit();
+    // The save of one page of the window editor: `copy(working, committed)` moves the page's fields only.
+    template <class Copy>
+    void CommitWindowPage(Copy copy) {
+        copy(Working<WindowRecord>(), session_.Current->Window(selection_.WndNumber));
+        session_.ProjectNotSaved = true;
+        mode_ = EditorMode::View;
+    }
     // A header option chose another sub-kind (button kind, static kind): the working copy changes and
     // the editor returns to view mode; nothing is committed.
     template <class Record, class Change>

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "editors/editor_commands.h"
 #include "editors/editor_session.h"
 #include "shell/ui.h"
 #include "win/handles_win.h"
@@ -13,23 +14,8 @@
 
 namespace gux {
 
-inline constexpr int kCmdEditParameters = 15;
-inline constexpr int kCmdRestoreParameters = 16;
-inline constexpr int kCmdSaveParameters = 17;
-
 // The popup menus of the pages' colour, icon and cursor select buttons.
 enum class EditorMenu { Colour, Icon, SmallIcon, Cursor };
-inline constexpr int kCmdSystemColor = 2001;
-inline constexpr int kCmdCustomColor = 2002;
-inline constexpr int kCmdSystemBrush = 2003;
-inline constexpr int kCmdStandardIcon = 104;
-inline constexpr int kCmdCustomIcon = 105;
-inline constexpr int kCmdNoIcon = 106;
-inline constexpr int kCmdStandardSmallIcon = 304;
-inline constexpr int kCmdCustomSmallIcon = 305;
-inline constexpr int kCmdStandardCursor = 107;
-inline constexpr int kCmdCustomCursor = 108;
-inline constexpr int kCmdNoCursor = 109;
 
 // What the editor needs from the wizard around it.
 struct EditorContext {

@@ -1,0 +1,53 @@
+#include "model/bitmap_header.h"
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+
+namespace gux {
+namespace {
+
+std::uint32_t Little(const unsigned char* p, int bytes) {
+    std::uint32_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | p[i];
+    return value;
+}
+
+}  // namespace
+
+std::optional<BitmapHeader> ReadBitmapHeader(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    // The 14-byte file header, then at least the 12 bytes of the oldest info header.
+    std::array<unsigned char, 30> head{};
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+    if (head[0] != 'B' || head[1] != 'M') return std::nullopt;
+    const std::uint32_t infoSize = Little(&head[14], 4);
+    BitmapHeader header;
+    if (infoSize == 12) {  // BITMAPCOREHEADER: 16-bit sizes
+        header.Width = static_cast<std::int32_t>(Little(&head[18], 2));
+        header.Height = static_cast<std::int32_t>(Little(&head[20], 2));
+        header.BitsPerPixel = static_cast<std::int32_t>(Little(&head[24], 2));
+    } else if (infoSize >= 40) {
+        header.Width = static_cast<std::int32_t>(Little(&head[18], 4));
+        const auto height = static_cast<std::int32_t>(Little(&head[22], 4));
+        if (height == INT32_MIN) return std::nullopt;
+        header.Height = height < 0 ? -height : height;
+        header.BitsPerPixel = static_cast<std::int32_t>(Little(&head[28], 2));
+    } else {
+        return std::nullopt;
+    }
+    if (header.Width <= 0 || header.Height <= 0) return std::nullopt;
+    switch (header.BitsPerPixel) {
+        case 1:
+        case 4:
+        case 8:
+        case 16:
+        case 24:
+        case 32:
+            return header;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace gux
