@@ -1,6 +1,10 @@
 #include "editors/editor_window_win.h"
 
+#include <commctrl.h>
+
 #include "editors/program_page_win.h"
+#include "editors/window_editor.h"
+#include "editors/window_pages_win.h"
 
 namespace gux {
 namespace {
@@ -9,11 +13,20 @@ constexpr int kLeftMargin = 10;
 constexpr int kTitleTop = 5;
 constexpr int kPageTop = 40;
 constexpr int kButtonStripHeight = 50;
+constexpr int kTabControlId = 41;
+constexpr int kWindowTitleLength = 120;
 
-std::unique_ptr<EditorPage> CreatePage(EditorSession& editor, HINSTANCE instance, HWND parent, const RECT& area) {
-    switch (editor.Selection().Kind) {
+bool IsWindowKind(ElementKind kind) {
+    return kind == ElementKind::Window || kind == ElementKind::DialogWindow;
+}
+
+std::unique_ptr<EditorPage> CreatePage(const PageContext& context, int tab) {
+    switch (context.Editor->Selection().Kind) {
         case ElementKind::Program:
-            return ProgramPage::Create(editor, instance, parent, area);
+            return ProgramPage::Create(context);
+        case ElementKind::Window:
+        case ElementKind::DialogWindow:
+            return CreateWindowEditorPage(context, tab);
         default:
             return nullptr;  // the pages of the other kinds come with their editors
     }
@@ -29,13 +42,13 @@ void EnableChildren(HWND parent, bool enable) {
         enable ? 1 : 0);
 }
 
-HWND CommandButton(HWND editor, HINSTANCE instance, HFONT font, const char* caption, int id, const RECT& place) {
-    HWND button = CreateWindowExA(WS_EX_CLIENTEDGE | WS_EX_STATICEDGE, "button", caption,
-                                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, place.left, place.top,
-                                  place.right - place.left, place.bottom - place.top, editor,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-    SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    return button;
+HWND Child(HWND parent, HINSTANCE instance, HFONT font, const char* className, const char* text, DWORD style,
+           DWORD exStyle, int id, const RECT& place) {
+    HWND child = CreateWindowExA(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, place.left, place.top,
+                                 place.right - place.left, place.bottom - place.top, parent,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return child;
 }
 
 }  // namespace
@@ -63,6 +76,8 @@ LRESULT EditorWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_COMMAND:
             OnCommand(LOWORD(wParam));
             return 0;
+        case WM_NOTIFY:
+            return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
         case WM_DESTROY:
             OnDestroy();
             return 0;
@@ -71,16 +86,76 @@ LRESULT EditorWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     }
 }
 
+PageContext EditorWindow::ContextFor(const RECT& area) {
+    PageContext context;
+    context.Editor = &editor_;
+    context.Instance = context_.Instance;
+    context.Parent = tabs_ != nullptr ? tabs_ : Hwnd();
+    context.Area = area;
+    context.ProgramFolder = context_.ProgramFolder;
+    context.MakeUi = context_.MakeUi;
+    context.PopupMenu = [this](int menu) { return Menu(static_cast<EditorMenu>(menu)); };
+    context.ReadTitle = [this] {
+        char text[kWindowTitleLength] = {};
+        if (title_ != nullptr) GetWindowTextA(title_, text, kWindowTitleLength);
+        return std::string(text);
+    };
+    return context;
+}
+
 LRESULT EditorWindow::OnCreate() {
     RECT client{};
     GetClientRect(Hwnd(), &client);
-    const RECT pageArea{client.left + kLeftMargin, client.top + kPageTop, client.right - kLeftMargin,
-                        client.bottom - kButtonStripHeight};
-    page_ = CreatePage(editor_, context_.Instance, Hwnd(), pageArea);
-    CreateCommandButtons(client);
     CreateMenus();
-    ShowMode();
+    CreateCommandButtons(client);
+    if (IsWindowKind(editor_.Selection().Kind)) {
+        CreateWindowHeader(client);
+        OpenTab(0);
+    } else {
+        const RECT area{client.left + kLeftMargin, client.top + kPageTop, client.right - kLeftMargin,
+                        client.bottom - kButtonStripHeight};
+        page_ = CreatePage(ContextFor(area), 0);
+        ShowMode();
+    }
     return 0;
+}
+
+void EditorWindow::CreateWindowHeader(const RECT& client) {
+    const HINSTANCE instance = context_.Instance;
+    const HFONT font = context_.ButtonFont;
+    const int right = client.right - kLeftMargin;
+    Child(Hwnd(), instance, font, "button", "Standard Parameters", BS_GROUPBOX, 0, -1, {kLeftMargin, 38, right, 84});
+    Child(Hwnd(), instance, font, "static", " Window Title : ", SS_LEFT, 0, -1, {kLeftMargin + 10, 56, 130, 76});
+    title_ = Child(Hwnd(), instance, font, "edit", "", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, kWindowTitleField,
+                   {kLeftMargin + 135, 54, right - 10, 78});
+    SendMessageA(title_, EM_LIMITTEXT, kWindowTitleLength - 1, 0);
+    SetWindowTextA(title_, std::string(editor_.Working<WindowRecord>().WindowTitle.Visible()).c_str());
+    // Created before its group box, which would otherwise lie above it.
+    tabs_ = Child(Hwnd(), instance, font, WC_TABCONTROLA, "", WS_TABSTOP | TCS_TOOLTIPS | TCS_MULTILINE, 0, kTabControlId,
+                  {kLeftMargin + 8, 108, right - 8, client.bottom - kButtonStripHeight - 6});
+    Child(Hwnd(), instance, font, "button", "Miscellaneous Parameters and Controls", BS_GROUPBOX, 0, -1,
+          {kLeftMargin, 88, right, client.bottom - kButtonStripHeight});
+    for (int i = 0; i < 6; ++i) {
+        TCITEMA item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = const_cast<char*>(kWindowEditorTabs[i].Caption);
+        SendMessageA(tabs_, TCM_INSERTITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+    }
+}
+
+void EditorWindow::OpenTab(int index) {
+    if (index < 0 || index > 5 || index == currentTab_) return;
+    page_.reset();
+    // Each page of the window editor saves only what it shows: what another page left unsaved is dropped.
+    editor_.Restore();
+    SetWindowTextA(title_, std::string(editor_.Working<WindowRecord>().WindowTitle.Visible()).c_str());
+    currentTab_ = index;
+    SendMessageA(tabs_, TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
+    RECT area{};
+    GetClientRect(tabs_, &area);
+    SendMessageA(tabs_, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+    page_ = CreatePage(ContextFor(area), index);
+    ShowMode();
 }
 
 void EditorWindow::CreateCommandButtons(const RECT& client) {
@@ -91,8 +166,8 @@ void EditorWindow::CreateCommandButtons(const RECT& client) {
                                                               {"Save Parameters Values", kCmdSaveParameters}}};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const int left = client.left + kLeftMargin + static_cast<int>(i) * width;
-        CommandButton(Hwnd(), context_.Instance, context_.ButtonFont, buttons[i].first, buttons[i].second,
-                      {left, top, left + width, top + 30});
+        Child(Hwnd(), context_.Instance, context_.ButtonFont, "button", buttons[i].first, WS_TABSTOP | BS_PUSHBUTTON,
+              WS_EX_CLIENTEDGE | WS_EX_STATICEDGE, buttons[i].second, {left, top, left + width, top + 30});
     }
 }
 
@@ -144,14 +219,28 @@ void EditorWindow::OnCommand(int id) {
     }
 }
 
+LRESULT EditorWindow::OnNotify(const NMHDR& header) {
+    if (tabs_ == nullptr) return 0;
+    if (header.hwndFrom == tabs_ && header.code == TCN_SELCHANGE) {
+        OpenTab(static_cast<int>(SendMessageA(tabs_, TCM_GETCURSEL, 0, 0)));
+    } else if (header.code == TTN_NEEDTEXTA && header.idFrom < 6) {
+        auto& text = const_cast<NMTTDISPINFOA&>(reinterpret_cast<const NMTTDISPINFOA&>(header));
+        text.lpszText = const_cast<char*>(kWindowEditorTabs[header.idFrom].Tooltip);
+    }
+    return 0;
+}
+
 void EditorWindow::BeginEdit() {
-    if (!page_) return;
+    if (!page_ || !page_->HasCommands()) return;
     editor_.BeginEdit();
     ShowMode();
 }
 
 void EditorWindow::Restore() {
     editor_.Restore();
+    if (title_ != nullptr) {
+        SetWindowTextA(title_, std::string(editor_.Working<WindowRecord>().WindowTitle.Visible()).c_str());
+    }
     if (page_) page_->Load();
     ShowMode();
 }
@@ -169,9 +258,17 @@ void EditorWindow::Save() {
 
 void EditorWindow::ShowMode() {
     const bool editing = editor_.Mode() == EditorMode::Edit;
-    if (page_) EnableChildren(page_->PageHwnd(), editing);
+    const bool commands = page_ != nullptr && page_->HasCommands();
+    if (page_) {
+        EnableChildren(page_->PageHwnd(), editing || !commands);
+        page_->Load();
+    }
+    if (title_ != nullptr) EnableWindow(title_, editing && currentTab_ == 0);
     if (context_.EnableStructurePanel) context_.EnableStructurePanel(!editing);
-    EnableWindow(GetDlgItem(Hwnd(), kCmdEditParameters), !editing && page_ != nullptr);
+    for (int id : {kCmdEditParameters, kCmdRestoreParameters, kCmdSaveParameters}) {
+        ShowWindow(GetDlgItem(Hwnd(), id), commands || tabs_ == nullptr ? SW_SHOW : SW_HIDE);
+    }
+    EnableWindow(GetDlgItem(Hwnd(), kCmdEditParameters), !editing && commands);
     EnableWindow(GetDlgItem(Hwnd(), kCmdRestoreParameters), editing);
     EnableWindow(GetDlgItem(Hwnd(), kCmdSaveParameters), editing);
 }

@@ -3,10 +3,12 @@
 #include <windows.h>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "editors/editor_commands.h"
+#include "editors/editor_page_win.h"
 #include "editors/editor_session.h"
 #include "shell/ui.h"
 #include "win/handles_win.h"
@@ -25,24 +27,13 @@ struct EditorContext {
     std::function<void(bool)> EnableStructurePanel;
     std::function<void(int codeToSelect)> RebuildStructureTree;
     std::function<std::unique_ptr<Ui>(HWND owner)> MakeUi;
-};
-
-// A page of an element's editor: a modeless dialog that shows and changes the working copy.
-class EditorPage {
-public:
-    virtual ~EditorPage() = default;
-    [[nodiscard]] virtual HWND PageHwnd() const = 0;
-    // Shows the working copy again.
-    virtual void Load() = 0;
-    // "Save Parameters Values": the page's checks, then the commit. False when a check failed (edit mode stays).
-    virtual bool Save(Ui& ui) = 0;
-    // The structure tree item to select after a save, when the save changed what the tree shows.
-    [[nodiscard]] virtual std::optional<int> TreeCodeAfterSave() const = 0;
+    std::filesystem::path ProgramFolder;
 };
 
 // "WizardEditWindowClass": the property editor of one element, in the Edit page's editor area. It draws the
-// title of the element's kind, holds its page and the three command buttons, and switches between view
-// mode (page disabled, tree usable) and edit mode (page enabled, tree disabled).
+// title of the element's kind, holds its header, its tabs and the current page and the three command
+// buttons, and switches between view mode (page disabled, tree usable) and edit mode (page enabled, tree
+// disabled). The buttons act on the current page; pages that act at once hide them.
 class EditorWindow : public win::WindowBase<EditorWindow> {
 public:
     EditorWindow(Session& session, const EditorSelection& selection, EditorContext context);
@@ -60,8 +51,12 @@ private:
     LRESULT OnCreate();
     void OnPaint();
     void OnCommand(int id);
+    LRESULT OnNotify(const NMHDR& header);
     void OnDestroy();
 
+    void CreateWindowHeader(const RECT& client);
+    void OpenTab(int index);
+    [[nodiscard]] PageContext ContextFor(const RECT& area);
     void CreateCommandButtons(const RECT& client);
     void CreateMenus();
     void BeginEdit();
@@ -74,6 +69,9 @@ private:
     EditorContext context_;
     std::unique_ptr<EditorPage> page_;
     std::array<win::UniqueMenu, 4> menus_;
+    HWND tabs_ = nullptr;   // the window editor's tab control
+    HWND title_ = nullptr;  // the window editor's title field
+    int currentTab_ = -1;
 };
 
 }  // namespace gux

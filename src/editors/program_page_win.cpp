@@ -26,10 +26,7 @@ win::DialogItem Radio(const char* text, int id, std::int16_t x, std::int16_t y, 
 }
 
 win::DialogDescription ProgramPageTemplate() {
-    win::DialogDescription dialog;
-    dialog.Style = WS_CHILD | WS_VISIBLE | DS_SETFONT | DS_3DLOOK | DS_CONTROL;
-    dialog.FontName = "Arial";
-    dialog.PointSize = 10;
+    win::DialogDescription dialog = EditorPageTemplate();
     auto& items = dialog.Items;
     items.push_back(
         ChildItem(ControlAtom::Button, " Standard Parameters ", win::kNoItemId, BS_GROUPBOX, 0, {4, 2, 348, 56}));
@@ -64,14 +61,9 @@ win::DialogDescription ProgramPageTemplate() {
 
 }  // namespace
 
-std::unique_ptr<ProgramPage> ProgramPage::Create(EditorSession& editor, HINSTANCE instance, HWND parent,
-                                                 const RECT& area) {
-    auto page = std::make_unique<ProgramPage>(editor, area);
-    if (win::CreateDialogFromDescription(instance, parent, ProgramPageTemplate(), ProgramPage::Procedure,
-                                         reinterpret_cast<LPARAM>(page.get())) == nullptr) {
-        return nullptr;
-    }
-    return page;
+std::unique_ptr<ProgramPage> ProgramPage::Create(const PageContext& context) {
+    return CreateEditorPage(context, ProgramPageTemplate(),
+                            std::make_unique<ProgramPage>(*context.Editor, context.Area));
 }
 
 ProgramPage::~ProgramPage() {
@@ -81,7 +73,7 @@ ProgramPage::~ProgramPage() {
 INT_PTR ProgramPage::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
         case WM_INITDIALOG:
-            MoveWindow(Hwnd(), area_.left, area_.top, area_.right - area_.left, area_.bottom - area_.top, FALSE);
+            MoveOntoArea(Hwnd(), area_);
             SendDlgItemMessageA(Hwnd(), kProgramDescriptionId, EM_LIMITTEXT, kDescriptionLimit, 0);
             Load();
             return FALSE;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "editors/editor_window_win.h"
+#include "editors/editor_page_win.h"
 #include "win/window_thunk_win.h"
 
 namespace gux {
@@ -22,8 +22,7 @@ inline constexpr int kProgramHelpId = 27;
 // name and changes only when the project is saved under another name.
 class ProgramPage final : public EditorPage, public win::DialogBase<ProgramPage> {
 public:
-    static std::unique_ptr<ProgramPage> Create(EditorSession& editor, HINSTANCE instance, HWND parent,
-                                               const RECT& area);
+    static std::unique_ptr<ProgramPage> Create(const PageContext& context);
     ProgramPage(EditorSession& editor, const RECT& area) : editor_(editor), area_(area) {}
     ~ProgramPage() override;
 

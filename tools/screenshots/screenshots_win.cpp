@@ -117,6 +117,20 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     SaveScreen(out + "editor-edit.bmp");
     SendMessageA(editor->Hwnd(), WM_COMMAND, gux::kCmdRestoreParameters, 0);
 
+    // The window editor's pages, in edit mode.
+    SelectTreeRow(edit->Panel().Tree(), 2);
+    Pump(300);
+    for (int tab = 0; tab < 3; ++tab) {
+        HWND tabs = GetDlgItem(wizard.Editor()->Hwnd(), 41);
+        SendMessageA(tabs, TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
+        NMHDR change{tabs, 41, static_cast<UINT>(TCN_SELCHANGE)};
+        SendMessageA(wizard.Editor()->Hwnd(), WM_NOTIFY, 41, reinterpret_cast<LPARAM>(&change));
+        SendMessageA(wizard.Editor()->Hwnd(), WM_COMMAND, gux::kCmdEditParameters, 0);
+        Pump(400);
+        SaveScreen(out + "window-editor-" + std::to_string(tab) + ".bmp");
+        SendMessageA(wizard.Editor()->Hwnd(), WM_COMMAND, gux::kCmdRestoreParameters, 0);
+    }
+
     const struct {
         const char* caption;
         const char* file;
