@@ -131,8 +131,8 @@ void EditorWindow::CreateWindowHeader(const RECT& client) {
     SendMessageA(title_, EM_LIMITTEXT, kWindowTitleLength - 1, 0);
     SetWindowTextA(title_, std::string(editor_.Working<WindowRecord>().WindowTitle.Visible()).c_str());
     // Created before its group box, which would otherwise lie above it.
-    tabs_ = Child(Hwnd(), instance, font, WC_TABCONTROLA, "", WS_TABSTOP | TCS_TOOLTIPS | TCS_MULTILINE, 0, kTabControlId,
-                  {kLeftMargin + 8, 108, right - 8, client.bottom - kButtonStripHeight - 6});
+    tabs_ = Child(Hwnd(), instance, font, WC_TABCONTROLA, "", WS_TABSTOP | TCS_TOOLTIPS | TCS_MULTILINE, 0,
+                  kTabControlId, {kLeftMargin + 8, 108, right - 8, client.bottom - kButtonStripHeight - 6});
     Child(Hwnd(), instance, font, "button", "Miscellaneous Parameters and Controls", BS_GROUPBOX, 0, -1,
           {kLeftMargin, 88, right, client.bottom - kButtonStripHeight});
     for (int i = 0; i < 6; ++i) {

@@ -148,38 +148,44 @@ public:
     void OnInit() { Load(); }
 
     void Load() override {
+        const HWND page = Hwnd();
+        const WindowRecord& w = Working();
         loading_ = true;
+        SetNumber(page, kAppearanceTimeField, w.AppearanceTime);
+        for (int id : {kWindowWidthField, kClientWidthField}) SetNumber(page, id, w.WindowWidth);
+        for (int id : {kWindowHeightField, kClientHeightField}) SetNumber(page, id, w.WindowHeight);
+        SetNumber(page, kXLeftField, w.XLeft);
+        SetNumber(page, kYTopField, w.YTop);
+        loading_ = false;
+        ShowOptions();
+    }
+
+    // The options and which fields take input; typed numbers are read only when the page is saved.
+    void ShowOptions() {
         const HWND page = Hwnd();
         const WindowRecord& w = Working();
         for (int type = 0; type < 3; ++type) Check(page, kStandardWindowId + type, w.WindowType == type);
         Check(page, kImmediatelyId, w.AppearanceAnimated == 0);
         Check(page, kAnimatedId, w.AppearanceAnimated == 1);
-        SetNumber(page, kAppearanceTimeField, w.AppearanceTime);
         Check(page, kUseImageDimensionsId, w.SizeMode == 1);
         Check(page, kManualSizeId, w.SizeMode == 0);
         Check(page, kFixClientAreaId, w.SizeMode == 2);
-        for (int id : {kWindowWidthField, kClientWidthField}) SetNumber(page, id, w.WindowWidth);
-        for (int id : {kWindowHeightField, kClientHeightField}) SetNumber(page, id, w.WindowHeight);
         Check(page, kPredefinedPlacementId, w.PlacementMode == 0);
         Check(page, kCoordinatesPlacementId, w.PlacementMode == 1);
         Check(page, kDefaultPlacementId, w.PlacementMode == 2);
         for (int cell = 0; cell < 9; ++cell) Check(page, kPlacementGridFirstId + cell, w.PlacementPosition == cell);
-        SetNumber(page, kXLeftField, w.XLeft);
-        SetNumber(page, kYTopField, w.YTop);
         ShowThumbnail();
-        if (Editing()) {
-            const WindowSizeFieldsEnabled enabled = EnabledFields(w);
-            Enable(page, kAppearanceTimeField, enabled.AppearanceTime);
-            Enable(page, kWindowWidthField, enabled.WindowSize);
-            Enable(page, kWindowHeightField, enabled.WindowSize);
-            Enable(page, kClientWidthField, enabled.ClientSize);
-            Enable(page, kClientHeightField, enabled.ClientSize);
-            Enable(page, kSelectNewImageId, enabled.ImageSelection);
-            for (int cell = 0; cell < 9; ++cell) Enable(page, kPlacementGridFirstId + cell, enabled.PlacementGrid);
-            Enable(page, kXLeftField, enabled.Coordinates);
-            Enable(page, kYTopField, enabled.Coordinates);
-        }
-        loading_ = false;
+        if (!Editing()) return;
+        const WindowSizeFieldsEnabled enabled = EnabledFields(w);
+        Enable(page, kAppearanceTimeField, enabled.AppearanceTime);
+        Enable(page, kWindowWidthField, enabled.WindowSize);
+        Enable(page, kWindowHeightField, enabled.WindowSize);
+        Enable(page, kClientWidthField, enabled.ClientSize);
+        Enable(page, kClientHeightField, enabled.ClientSize);
+        Enable(page, kSelectNewImageId, enabled.ImageSelection);
+        for (int cell = 0; cell < 9; ++cell) Enable(page, kPlacementGridFirstId + cell, enabled.PlacementGrid);
+        Enable(page, kXLeftField, enabled.Coordinates);
+        Enable(page, kYTopField, enabled.Coordinates);
     }
 
     bool Save(Ui& ui) override {
@@ -219,7 +225,7 @@ public:
         } else {
             return;
         }
-        Load();
+        ShowOptions();
     }
 
 private:

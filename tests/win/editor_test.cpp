@@ -12,7 +12,12 @@
 #include "editors/editor_window_win.h"
 #include "editors/program_editor.h"
 #include "editors/program_page_win.h"
+#include "editors/style_selector.h"
+#include "editors/window_editor.h"
+#include "editors/window_pages_win.h"
 #include "model/project_file.h"
+#include "model/style_tables.h"
+#include "preview/preview_win.h"
 #include "shell/edit_page_win.h"
 #include "shell/file_page_win.h"
 #include "shell/structure_tree_items.h"
@@ -239,6 +244,116 @@ TEST_F(EditorTest, ElementsWithoutTheirPagesYetCannotBeEdited) {
     Command(kCmdEditParameters);
     EXPECT_EQ(wizard_->Editor()->Editor().Mode(), EditorMode::View);
     EXPECT_TRUE(IsWindowEnabled(edit_->Panel().Hwnd()));
+}
+
+class WindowEditorTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        SelectRow(3);
+        ASSERT_NE(wizard_->Editor(), nullptr);
+        ASSERT_EQ(wizard_->Editor()->Editor().Selection().Kind, ElementKind::Window);
+    }
+    HWND Tabs() const { return GetDlgItem(wizard_->Editor()->Hwnd(), 41); }
+    void OpenTab(int tab) {
+        SendMessageA(Tabs(), TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
+        NMHDR change{Tabs(), 41, static_cast<UINT>(TCN_SELCHANGE)};
+        SendMessageA(wizard_->Editor()->Hwnd(), WM_NOTIFY, 41, reinterpret_cast<LPARAM>(&change));
+        Pump(20);
+    }
+    void Click(int id) {
+        SendMessageA(PageItem(id), BM_CLICK, 0, 0);
+        Pump(10);
+    }
+    WindowRecord& Window1() { return CurrentProject().Window(1); }
+};
+
+TEST_F(WindowEditorTest, TypeAndSizePageSavesTheTitleSizeAndTypeAndRefusesAnEmptyWidth) {
+    EXPECT_EQ(TabCtrl_GetItemCount(Tabs()), 6);
+    EXPECT_TRUE(IsWindowEnabled(Tabs())) << "the window editor's tabs work in view mode too";
+    EXPECT_EQ(TextOf(GetDlgItem(wizard_->Editor()->Hwnd(), kWindowTitleField)), "First Application Window");
+    EXPECT_TRUE(Checked(kAnimatedId));
+    EXPECT_FALSE(IsWindowEnabled(PageItem(kWindowWidthField)));
+
+    Command(kCmdEditParameters);
+    EXPECT_TRUE(IsWindowEnabled(PageItem(kWindowWidthField)));
+    EXPECT_FALSE(IsWindowEnabled(PageItem(kClientWidthField))) << "client size only in its size mode";
+    Click(kModalDialogId);
+    EXPECT_TRUE(Checked(kImmediatelyId)) << "a modal dialog appears at once";
+    Click(kStandardWindowId);
+    SetWindowTextA(GetDlgItem(wizard_->Editor()->Hwnd(), kWindowTitleField), "Beam Window");
+    SetWindowTextA(PageItem(kWindowWidthField), "");
+    auto refused = AnswerMessageBoxLater("Error", IDOK);
+    Command(kCmdSaveParameters);
+    EXPECT_EQ(Await(refused).Text, "Fill the field for window width, please...");
+    EXPECT_EQ(GetFocus(), PageItem(kWindowWidthField));
+    EXPECT_TRUE(ButtonEnabled(kCmdSaveParameters)) << "edit mode stays on";
+    EXPECT_EQ(Window1().WindowWidth, 300);
+
+    SetWindowTextA(PageItem(kWindowWidthField), "420");
+    Click(kCoordinatesPlacementId);
+    SetWindowTextA(PageItem(kXLeftField), "-30");
+    Command(kCmdSaveParameters);
+    EXPECT_FALSE(ButtonEnabled(kCmdSaveParameters));
+    EXPECT_EQ(Window1().WindowTitle.Visible(), "Beam Window");
+    EXPECT_EQ(Window1().WindowWidth, 420);
+    EXPECT_EQ(Window1().WindowType, 0);
+    EXPECT_EQ(Window1().AppearanceAnimated, 0);
+    EXPECT_EQ(Window1().PlacementMode, 1);
+    EXPECT_EQ(Window1().XLeft, -30);
+    EXPECT_TRUE(wizard_->CurrentSession().ProjectNotSaved);
+}
+
+TEST_F(WindowEditorTest, AStyleMovedToTheSelectedListReachesThePreviewWindow) {
+    OpenTab(2);
+    const int available = kWindowStyleSelectorId;
+    const int selected = kWindowStyleSelectorId + 1;
+    const auto index = SendMessageA(PageItem(available), LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                    reinterpret_cast<LPARAM>("WS_THICKFRAME"));
+    ASSERT_NE(index, LB_ERR);
+    Command(kCmdEditParameters);
+    SendMessageA(PageItem(available), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    Click(kWindowStyleSelectorId + 2);  // ">>>"
+    EXPECT_NE(SendMessageA(PageItem(selected), LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                           reinterpret_cast<LPARAM>("WS_THICKFRAME")),
+              LB_ERR);
+    EXPECT_EQ(SendMessageA(PageItem(available), LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                           reinterpret_cast<LPARAM>("WS_THICKFRAME")),
+              LB_ERR);
+    Command(kCmdSaveParameters);
+    const std::size_t thickFrame = static_cast<std::size_t>(kWindowStyleTable.IndexOf("WS_THICKFRAME") - 1);
+    EXPECT_EQ(Window1().WindowStyleFlags[thickFrame], 1);
+
+    // The structure panel's "Preview" shows window 1 with the style.
+    HWND panel = edit_->Panel().Hwnd();
+    SendMessageA(panel, WM_COMMAND, MAKEWPARAM(kPanelPreviewId, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(panel, kPanelPreviewId)));
+    ASSERT_TRUE(PumpUntil([] { return preview::PreviewWindowHandle(1) != nullptr; }, 5000));
+    Pump(100);
+    HWND window = preview::PreviewWindowHandle(1);
+    EXPECT_NE(GetWindowLongPtrA(window, GWL_STYLE) & WS_THICKFRAME, 0);
+    HWND switching = wizard_->SwitchingHwnd();
+    SendMessageA(switching, WM_COMMAND, MAKEWPARAM(preview::kCmdBack, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(switching, preview::kCmdBack)));
+    EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(Main()) != FALSE; }, 5000));
+}
+
+TEST_F(WindowEditorTest, ClassStylesOfADialogBasedApplicationAreNotOffered) {
+    CurrentProject().Parameters.ApplicationType = 1;
+    edit_->Panel().Rebuild(kProgramItemCode);
+    SelectRow(3);
+    ASSERT_EQ(wizard_->Editor()->Editor().Selection().Kind, ElementKind::DialogWindow);
+    OpenTab(1);
+    EXPECT_EQ(SendMessageA(PageItem(kClassStyleSelectorId), LB_GETCOUNT, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(PageItem(kClassStyleSelectorId + 1), LB_GETCOUNT, 0, 0), 0);
+    EXPECT_EQ(TextOf(PageItem(kClassStyleSelectorId + 4)), kNoClassStylesForDialogs);
+    OpenTab(2);
+    EXPECT_NE(SendMessageA(PageItem(kSecondStyleSelectorId + 1), LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                           reinterpret_cast<LPARAM>("DS_SETFONT")),
+              LB_ERR);
+    EXPECT_NE(SendMessageA(PageItem(kDialogFontNameId), CB_GETCOUNT, 0, 0), 0) << "the installed fonts";
+    EXPECT_EQ(TextOf(PageItem(kDialogFontNameId)), "Arial");
+    EXPECT_EQ(TextOf(PageItem(kDialogFontSizeField)), "16");
 }
 
 }  // namespace
