@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editors/editor_session.h"
+#include "preview/preview_win.h"
 #include "shell/ui.h"
 #include "win/dialog_template_win.h"
 
@@ -27,6 +28,8 @@ public:
     [[nodiscard]] virtual std::optional<int> TreeCodeAfterSave() const { return std::nullopt; }
     // Pages that act at once have no "Edit Parameters" / "Restore" / "Save" buttons.
     [[nodiscard]] virtual bool HasCommands() const { return true; }
+    // A placement preview the page opened has closed: the page takes the geometry it handed back.
+    virtual void OnPlacementPreviewClosed() {}
 };
 
 // What a page is built with.
@@ -39,6 +42,8 @@ struct PageContext {
     std::function<std::unique_ptr<Ui>(HWND owner)> MakeUi;
     std::function<HMENU(int menu)> PopupMenu;  // EditorMenu as an int
     std::function<std::string()> ReadTitle;    // the window editor's title field
+    preview::PreviewHost PreviewHost;          // for the placement previews
+    HWND EditorWindow = nullptr;               // told 134 when a placement preview closes
 };
 
 // The template every page starts from: a child dialog in "Arial".

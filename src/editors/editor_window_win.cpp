@@ -94,6 +94,8 @@ PageContext EditorWindow::ContextFor(const RECT& area) {
     context.Area = area;
     context.ProgramFolder = context_.ProgramFolder;
     context.MakeUi = context_.MakeUi;
+    context.PreviewHost = context_.PreviewHost;
+    context.EditorWindow = Hwnd();
     context.PopupMenu = [this](int menu) { return Menu(static_cast<EditorMenu>(menu)); };
     context.ReadTitle = [this] {
         char text[kWindowTitleLength] = {};
@@ -213,6 +215,9 @@ void EditorWindow::OnCommand(int id) {
             break;
         case kCmdSaveParameters:
             Save();
+            break;
+        case kCmdPlacementPreviewClosed:
+            if (page_) page_->OnPlacementPreviewClosed();
             break;
         default:
             break;

@@ -28,6 +28,7 @@ struct EditorContext {
     std::function<void(int codeToSelect)> RebuildStructureTree;
     std::function<std::unique_ptr<Ui>(HWND owner)> MakeUi;
     std::filesystem::path ProgramFolder;
+    preview::PreviewHost PreviewHost;
 };
 
 // "WizardEditWindowClass": the property editor of one element, in the Edit page's editor area. It draws the

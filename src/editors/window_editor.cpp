@@ -200,6 +200,16 @@ bool SaveWindowStyles(EditorSession& editor, std::string_view fontHeight, std::s
     return true;
 }
 
+void TakePlacement(WindowRecord& window, const preview::Geometry& placed) {
+    window.XLeft = placed.X;
+    window.YTop = placed.Y;
+    window.PlacementMode = 1;
+    if (window.SizeMode == 1) return;
+    window.WindowWidth = placed.Width;
+    window.WindowHeight = placed.Height;
+    window.SizeMode = 0;
+}
+
 std::string WindowIconName(int windowNumber) {
     return Numbered("Wnd_%03d", windowNumber);
 }

@@ -7,6 +7,7 @@
 
 #include "editors/editor_session.h"
 #include "editors/save_time_fields.h"
+#include "preview/placement_rules.h"
 #include "shell/ui.h"
 
 // The window editor's rules: the choices of its pages, their saves in order with every message, and the
@@ -94,6 +95,10 @@ void SaveWindowClassData(EditorSession& editor);
 // Tab 2's save: the font height checked, then the window, extended and dialog styles and the dialog font.
 bool SaveWindowStyles(EditorSession& editor, std::string_view fontHeight, std::string_view fontName,
                       SaveTimeFields& fields);
+
+// The geometry the window placement preview handed back becomes the window's position and size; the window
+// switches to the modes that use them (top-left coordinates, and the outer size unless its image gives it).
+void TakePlacement(WindowRecord& window, const preview::Geometry& placed);
 
 // The files a window's own pictures are copied to, in the project's folder, without extension.
 std::string WindowIconName(int windowNumber);                        // "Wnd_001"

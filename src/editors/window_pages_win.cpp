@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "editors/editor_commands.h"
+#include "editors/picker_rules.h"
 #include "editors/style_selector_win.h"
 #include "editors/window_editor.h"
 #include "model/style_tables.h"
+#include "preview/placement_preview_win.h"
 #include "win/handles_win.h"
 #include "win/window_thunk_win.h"
 
@@ -222,13 +224,36 @@ public:
             w.PlacementMode = id == kPredefinedPlacementId ? 0 : (id == kCoordinatesPlacementId ? 1 : 2);
         } else if (id >= kPlacementGridFirstId && id < kPlacementGridFirstId + 9) {
             w.PlacementPosition = id - kPlacementGridFirstId;
+        } else if (id == kSelectInPreviewId) {
+            OpenWindowPlacement();
+            return;
         } else {
             return;
         }
         ShowOptions();
     }
 
+    void OnPlacementPreviewClosed() override {
+        TakePlacement(Working(), placed_);
+        Load();
+    }
+
 private:
+    // "Select Window Position and/or Size in Preview Mode": the bounding rectangle, then the window placed
+    // inside it (centred on the screen) until the user closes it.
+    void OpenWindowPlacement() {
+        const std::unique_ptr<Ui> ui = MakeUi();
+        const std::optional<RectangleSize> size = ui->PickBoundingRectangle();
+        if (!size) {
+            ui->ShowMessage("Operation was canceled...", kRectangleCanceledCaption, MessageStyle::Notice);
+            return;
+        }
+        const Rect32 bounds = preview::CentredBounds({size->Width, size->Height},
+                                                     {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+        preview::PlacementRequest request{context_.PreviewHost, context_.EditorWindow, WindowNumber(), &Working()};
+        preview::OpenWindowPlacementPreview(request, bounds, placed_);
+    }
+
     void UseImageDimensions() {
         Project& project = *Editor().CurrentSession().Current;
         if (const auto refused =
@@ -256,6 +281,7 @@ private:
     }
 
     win::UniqueBitmap thumbnail_;
+    preview::Geometry placed_;
 };
 
 // --- Tab 1: class data --------------------------------------------------------------------------------

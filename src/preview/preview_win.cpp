@@ -1,5 +1,6 @@
 #include "preview/preview_win.h"
 
+#include "preview/placement_preview_win.h"
 #include "preview/preview_state_win.h"
 
 namespace gux::preview {
@@ -37,7 +38,12 @@ LRESULT CALLBACK SwitchingWindowProcedure(HWND window, UINT message, WPARAM wPar
         case WM_COMMAND:
             if (LOWORD(wParam) == kCmdBack) {
                 try {
-                    Preview::Instance().OnBack();
+                    // "Back" ends a placement preview as it ends the whole-project preview.
+                    if (PlacementPreviewWindow() != nullptr) {
+                        ClosePlacementPreview();
+                    } else {
+                        Preview::Instance().OnBack();
+                    }
                 } catch (...) {
                     // nothing may escape into the system's code
                 }
@@ -51,6 +57,7 @@ LRESULT CALLBACK SwitchingWindowProcedure(HWND window, UINT message, WPARAM wPar
 }
 
 void ShutDownPreview() {
+    ClosePlacementPreview();
     Preview::Instance().ShutDown();
 }
 

@@ -292,6 +292,15 @@ void WindowContents::Release() {
     buffer_.Release();
 }
 
+HWND WindowContents::ControlHandle(Kind kind, int number) const {
+    const std::vector<PreviewControl>& controls = kind == Kind::Button    ? buttons_
+                                                  : kind == Kind::Static  ? statics_
+                                                  : kind == Kind::EditBox ? editBoxes_
+                                                                          : listBoxes_;
+    if (number < 1 || static_cast<std::size_t>(number) > controls.size()) return nullptr;
+    return controls[static_cast<std::size_t>(number - 1)].Hwnd;
+}
+
 void WindowContents::Paint(HWND window) const {
     win::PaintScope paint(window);
     RECT client{};

@@ -64,6 +64,9 @@ public:
     void RelayMouseMove(HWND window, WPARAM wParam, LPARAM lParam) const;
 
     [[nodiscard]] HWND Tooltip() const { return tooltip_.Get(); }
+    // The control of a kind by its number, or null.
+    enum class Kind { Button, Static, EditBox, ListBox };
+    [[nodiscard]] HWND ControlHandle(Kind kind, int number) const;
     [[nodiscard]] const BackBuffer& Buffer() const { return buffer_; }
 
 private:

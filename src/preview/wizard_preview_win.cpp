@@ -5,14 +5,18 @@
 
 namespace gux::preview {
 
-void StartWizardPreview(Wizard& wizard) {
+PreviewHost WizardPreviewHost(Wizard& wizard) {
     PreviewHost host;
     host.Instance = wizard.Instance();
     host.Backdrop = wizard.BackdropHwnd();
     host.MainWindow = wizard.MainHwnd();
     host.SwitchingWindow = wizard.SwitchingHwnd();
     host.CurrentSession = &wizard.CurrentSession();
-    StartPreview(host);
+    return host;
+}
+
+void StartWizardPreview(Wizard& wizard) {
+    StartPreview(WizardPreviewHost(wizard));
 }
 
 }  // namespace gux::preview

@@ -6,6 +6,7 @@
 #include "model/default_project.h"
 #include "model/program_folders.h"
 #include "preview/preview_win.h"
+#include "preview/wizard_preview_win.h"
 #include "shell/backdrop_window_win.h"
 #include "shell/edit_page_win.h"
 #include "shell/main_window_win.h"
@@ -113,6 +114,8 @@ void Wizard::OpenEditor(const EditorSelection& selection) {
     context.MakeUi = [this](HWND owner) -> std::unique_ptr<Ui> {
         return std::make_unique<win::Win32Ui>(instance_, owner, session_.ProgramFolder);
     };
+    context.ProgramFolder = session_.ProgramFolder;
+    context.PreviewHost = preview::WizardPreviewHost(*this);
     editor_ = std::make_unique<EditorWindow>(session_, selection, std::move(context));
     if (editor_->Create(page->PageHwnd(), page->EditorArea()) == nullptr) editor_.reset();
 }

@@ -309,5 +309,23 @@ TEST_F(WindowEditorTest, BackgroundIconAndCursorChoices) {
     EXPECT_EQ(Committed().WindowWidth, 300);
 }
 
+TEST(TakePlacement, TheWindowTakesTheHandedBackGeometryAndTheModesThatUseIt) {
+    WindowRecord window;
+    window.SizeMode = 2;
+    window.PlacementMode = 0;
+    TakePlacement(window, {38, -16, 360, 250});
+    EXPECT_EQ(window.PlacementMode, 1);
+    EXPECT_EQ(window.SizeMode, 0);
+    EXPECT_EQ(std::tuple(window.XLeft, window.YTop, window.WindowWidth, window.WindowHeight),
+              std::tuple(38, -16, 360, 250));
+    // The size of a window sized by its image stays the image's.
+    window.SizeMode = 1;
+    window.WindowWidth = 240;
+    TakePlacement(window, {5, 6, 400, 300});
+    EXPECT_EQ(window.SizeMode, 1);
+    EXPECT_EQ(window.WindowWidth, 240);
+    EXPECT_EQ(window.XLeft, 5);
+}
+
 }  // namespace
 }  // namespace gux

@@ -1,0 +1,142 @@
+// The placement previews in real windows: a control dragged by its focus rectangle, and a window placed
+// inside its bounding rectangle from the window editor, both closed by "Back".
+
+#include <gtest/gtest.h>
+#include <windows.h>
+// commctrl.h needs the types of windows.h
+#include <commctrl.h>
+
+#include "editors/editor_window_win.h"
+#include "editors/picker_rules.h"
+#include "editors/pickers_win.h"
+#include "editors/window_editor.h"
+#include "preview/placement_preview_win.h"
+#include "preview/preview_win.h"
+#include "preview/wizard_preview_win.h"
+#include "shell/edit_page_win.h"
+#include "wizard_fixture.h"
+
+namespace gux::test {
+namespace {
+
+class PlacementPreviewTest : public WizardFixture {
+protected:
+    void PressBack() {
+        HWND switching = wizard_->SwitchingHwnd();
+        SendMessageA(switching, WM_COMMAND, MAKEWPARAM(preview::kCmdBack, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(switching, preview::kCmdBack)));
+        Pump(50);
+    }
+};
+
+// A window that only records the commands it is told, standing in for the editor.
+int toldCommand = 0;
+LRESULT CALLBACK RecordCommands(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND) toldCommand = LOWORD(wParam);
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND CommandRecorder() {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = RecordCommands;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "GuxCommandRecorder";
+    RegisterClassA(&wc);
+    toldCommand = 0;
+    return CreateWindowExA(0, wc.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+}
+
+LPARAM At(int x, int y) {
+    return MAKELPARAM(x, y);
+}
+
+TEST_F(PlacementPreviewTest, DraggingTheRightEdgeOfAButtonResizesItAndTheEditorIsToldAtTheEnd) {
+    HWND editor = CommandRecorder();
+    ASSERT_NE(editor, nullptr);
+    const WindowRecord window = CurrentProject().Window(1);
+    preview::Geometry geometry{10, 10, 50, 35};
+    preview::PlacementRequest request{preview::WizardPreviewHost(*wizard_), editor, 1, &window};
+    preview::OpenControlPlacementPreview(request, preview::PlacementElement::Button, 1, geometry);
+    HWND placement = preview::PlacementPreviewWindow();
+    ASSERT_NE(placement, nullptr);
+    Pump(50);
+    EXPECT_FALSE(IsWindowVisible(Main())) << "the wizard is hidden";
+    EXPECT_TRUE(IsWindowVisible(wizard_->SwitchingHwnd())) << "\"Back\" is shown";
+    EXPECT_EQ(GetWindowLongPtrA(placement, GWL_STYLE) & WS_CLIPCHILDREN, 0);
+    HWND button = FindChild(placement, "Button", "Start");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(IsWindowEnabled(button)) << "controls do not take the mouse";
+
+    SendMessageA(placement, WM_MOUSEMOVE, 0, At(58, 20));  // 2 pixels inside the right edge
+    SendMessageA(placement, WM_LBUTTONDOWN, MK_LBUTTON, At(58, 20));
+    SendMessageA(placement, WM_MOUSEMOVE, MK_LBUTTON, At(90, 20));
+    SendMessageA(placement, WM_MOUSEMOVE, MK_LBUTTON, At(120, 22));
+    SendMessageA(placement, WM_LBUTTONUP, 0, At(120, 22));
+    Pump(20);
+    EXPECT_EQ(geometry, (preview::Geometry{10, 10, 110, 35}));
+    const RECT moved = RectIn(placement, button);
+    EXPECT_EQ(moved.left, 10);
+    EXPECT_EQ(moved.right, 120);
+    EXPECT_EQ(moved.bottom - moved.top, 35);
+
+    // The left edge dragged past the right one turns over.
+    SendMessageA(placement, WM_MOUSEMOVE, 0, At(11, 30));
+    SendMessageA(placement, WM_LBUTTONDOWN, MK_LBUTTON, At(11, 30));
+    SendMessageA(placement, WM_LBUTTONUP, 0, At(150, 30));
+    EXPECT_EQ(geometry, (preview::Geometry{120, 10, 30, 35}));
+
+    PressBack();
+    EXPECT_EQ(preview::PlacementPreviewWindow(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(Main()));
+    EXPECT_FALSE(IsWindowVisible(wizard_->SwitchingHwnd()));
+    EXPECT_TRUE(PumpUntil([] { return toldCommand == preview::kCmdPlacementClosed; }, 2000));
+    DestroyWindow(editor);
+}
+
+TEST_F(PlacementPreviewTest, TheWindowEditorPlacesTheWindowInsideTheBoundingRectangle) {
+    ChooseMenu(kCmdEdit);
+    auto* edit = dynamic_cast<EditPage*>(wizard_->Main()->CurrentPage());
+    ASSERT_NE(edit, nullptr);
+    wizard_->OpenEditor({ElementKind::Window, 1, 0});
+    EditorWindow* editor = wizard_->Editor();
+    ASSERT_NE(editor, nullptr);
+    SendMessageA(editor->Hwnd(), WM_COMMAND, kCmdEditParameters, 0);
+
+    auto picker = std::async(std::launch::async, [] {
+        HWND dialog = nullptr;
+        WaitUntil([&] { return (dialog = FindTopLevel("#32770", kBoundingRectangleCaption, GetCurrentProcessId())); });
+        if (dialog == nullptr) return false;
+        Sleep(100);
+        SetDlgItemTextA(dialog, kRectangleWidthField, "600");
+        SetDlgItemTextA(dialog, kRectangleHeightField, "400");
+        PostMessageA(GetDlgItem(dialog, kPickerConfirmId), BM_CLICK, 0, 0);
+        return WaitUntil([&] { return !IsWindow(dialog); });
+    });
+    PostMessageA(GetDlgItem(editor->PageHwnd(), kSelectInPreviewId), BM_CLICK, 0, 0);
+    ASSERT_TRUE(Await(picker));
+    ASSERT_TRUE(PumpUntil([] { return preview::PlacementPreviewWindow() != nullptr; }, 5000));
+    HWND placement = preview::PlacementPreviewWindow();
+    // Centred in the 600 x 400 rectangle, itself centred on the screen at (212, 184).
+    const RECT placed = WindowRectOf(placement);
+    EXPECT_EQ(placed.left, 212 + 150);
+    EXPECT_EQ(placed.top, 184 + 100);
+    EXPECT_NE(GetWindowLongPtrA(placement, GWL_STYLE) & WS_THICKFRAME, 0);
+
+    MoveWindow(placement, 250, 200, 360, 250, TRUE);  // as the user's drag of the frame would
+    PressBack();
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(Main()) != FALSE; }, 5000));
+    Pump(50);
+    HWND page = editor->PageHwnd();
+    EXPECT_EQ(TextOf(GetDlgItem(page, kXLeftField)), "38");
+    EXPECT_EQ(TextOf(GetDlgItem(page, kYTopField)), "16");
+    EXPECT_EQ(TextOf(GetDlgItem(page, kWindowWidthField)), "360");
+    EXPECT_EQ(TextOf(GetDlgItem(page, kWindowHeightField)), "250");
+    EXPECT_EQ(SendMessageA(GetDlgItem(page, kCoordinatesPlacementId), BM_GETCHECK, 0, 0), BST_CHECKED);
+    SendMessageA(editor->Hwnd(), WM_COMMAND, kCmdSaveParameters, 0);
+    const WindowRecord& saved = CurrentProject().Window(1);
+    EXPECT_EQ(std::tuple(saved.PlacementMode, saved.XLeft, saved.YTop, saved.WindowWidth, saved.WindowHeight),
+              std::tuple(1, 38, 16, 360, 250));
+}
+
+}  // namespace
+}  // namespace gux::test
