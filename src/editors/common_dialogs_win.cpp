@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+
+#include "win/log_font_win.h"
 
 namespace gux {
 namespace {
@@ -16,45 +17,6 @@ UINT_PTR CALLBACK TitleHook(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
         SetWindowTextA(dialog, reinterpret_cast<const char*>(choose.lCustData));
     }
     return 0;
-}
-
-LOGFONTA ToWin32(const LogFont& font) {
-    LOGFONTA out{};
-    out.lfHeight = font.Height;
-    out.lfWidth = font.Width;
-    out.lfEscapement = font.Escapement;
-    out.lfOrientation = font.Orientation;
-    out.lfWeight = font.Weight;
-    out.lfItalic = font.Italic;
-    out.lfUnderline = font.Underline;
-    out.lfStrikeOut = font.StrikeOut;
-    out.lfCharSet = font.CharSet;
-    out.lfOutPrecision = font.OutPrecision;
-    out.lfClipPrecision = font.ClipPrecision;
-    out.lfQuality = font.Quality;
-    out.lfPitchAndFamily = font.PitchAndFamily;
-    const std::string_view face = font.FaceName.Visible();
-    std::memcpy(out.lfFaceName, face.data(), std::min(face.size(), sizeof out.lfFaceName - 1));
-    return out;
-}
-
-LogFont FromWin32(const LOGFONTA& font) {
-    LogFont out;
-    out.Height = font.lfHeight;
-    out.Width = font.lfWidth;
-    out.Escapement = font.lfEscapement;
-    out.Orientation = font.lfOrientation;
-    out.Weight = font.lfWeight;
-    out.Italic = font.lfItalic;
-    out.Underline = font.lfUnderline;
-    out.StrikeOut = font.lfStrikeOut;
-    out.CharSet = font.lfCharSet;
-    out.OutPrecision = font.lfOutPrecision;
-    out.ClipPrecision = font.lfClipPrecision;
-    out.Quality = font.lfQuality;
-    out.PitchAndFamily = font.lfPitchAndFamily;
-    out.FaceName.AssignCaption(font.lfFaceName);
-    return out;
 }
 
 }  // namespace
@@ -75,14 +37,14 @@ std::optional<std::int32_t> RunColourChooser(HWND owner, std::string_view title,
 }
 
 std::optional<LogFont> RunFontChooser(HWND owner, const LogFont& initial) {
-    LOGFONTA font = ToWin32(initial);
+    LOGFONTA font = win::ToLogFontA(initial);
     CHOOSEFONTA choose{};
     choose.lStructSize = sizeof choose;
     choose.hwndOwner = owner;
     choose.lpLogFont = &font;
     choose.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS;
     if (!ChooseFontA(&choose)) return std::nullopt;
-    return FromWin32(font);
+    return win::FromLogFontA(font);
 }
 
 std::optional<std::string> RunOpenFileDialog(HWND owner, std::string_view title, std::string_view filter) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "preview/preview_rules.h"
+#include "win/log_font_win.h"
 
 namespace gux::preview {
 
@@ -47,23 +48,7 @@ Icon MakeIcon(std::int32_t iconKind, const std::string& file) {
 }
 
 HFONT CreateStoredFont(const LogFont& font) {
-    LOGFONTA description{};
-    description.lfHeight = font.Height;
-    description.lfWidth = font.Width;
-    description.lfEscapement = font.Escapement;
-    description.lfOrientation = font.Orientation;
-    description.lfWeight = font.Weight;
-    description.lfItalic = font.Italic;
-    description.lfUnderline = font.Underline;
-    description.lfStrikeOut = font.StrikeOut;
-    description.lfCharSet = font.CharSet;
-    description.lfOutPrecision = font.OutPrecision;
-    description.lfClipPrecision = font.ClipPrecision;
-    description.lfQuality = font.Quality;
-    description.lfPitchAndFamily = font.PitchAndFamily;
-    // The face as a C string: a face of 32 characters has no room for its NUL and loses its last one.
-    const std::string_view face = font.FaceName.Visible();
-    std::copy_n(face.begin(), std::min<std::size_t>(face.size(), LF_FACESIZE - 1), description.lfFaceName);
+    const LOGFONTA description = win::ToLogFontA(font);
     return CreateFontIndirectA(&description);
 }
 

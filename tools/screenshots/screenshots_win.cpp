@@ -16,6 +16,7 @@
 #include "editors/editor_window_win.h"
 #include "editors/picker_rules.h"
 #include "editors/pickers_win.h"
+#include "preview/placement_preview_win.h"
 #include "preview/wizard_preview_win.h"
 #include "shell/edit_page_win.h"
 #include "shell/main_window_win.h"
@@ -129,6 +130,23 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
         Pump(400);
         SaveScreen(out + "window-editor-" + std::to_string(tab) + ".bmp");
         SendMessageA(wizard.Editor()->Hwnd(), WM_COMMAND, gux::kCmdRestoreParameters, 0);
+    }
+
+    // The placement previews.
+    {
+        const gux::WindowRecord window = wizard.CurrentSession().Current->Window(1);
+        gux::preview::Geometry geometry{10, 10, 50, 35};
+        const gux::preview::PlacementRequest request{gux::preview::WizardPreviewHost(wizard), nullptr, 1, &window};
+        gux::preview::OpenControlPlacementPreview(request, gux::preview::PlacementElement::Button, 1, geometry);
+        Pump(800);
+        SaveScreen(out + "placement-control.bmp");
+        gux::preview::ClosePlacementPreview();
+        gux::preview::Geometry placed;
+        gux::preview::OpenWindowPlacementPreview(request, gux::preview::CentredBounds({600, 400}, {1024, 768}), placed);
+        Pump(800);
+        SaveScreen(out + "placement-window.bmp");
+        gux::preview::ClosePlacementPreview();
+        Pump(300);
     }
 
     const struct {
