@@ -90,7 +90,7 @@ void BackBuffer::Paint(HDC windowDc, const RECT& client) const {
 
 Rect32 LoadAndDrawImage(const std::string& file, const ImageBlock& block, int placementMode, bool sizeFromImage,
                         std::int32_t width, std::int32_t height, std::int32_t offsetX, std::int32_t offsetY,
-                        const Rect32& area, HDC target) {
+                        const Rect32& area, HDC target, const Rect32* drawAt) {
     win::UniqueBitmap bitmap(LoadBitmapFile(file));
     const SIZE size = BitmapSize(bitmap.Get());
     const Rect32 unplaced = sizeFromImage ? Rect32{0, 0, size.cx, size.cy} : Rect32{0, 0, width, height};
@@ -100,7 +100,7 @@ Rect32 LoadAndDrawImage(const std::string& file, const ImageBlock& block, int pl
     SetStretchBltMode(source.Get(), COLORONCOLOR);
     {
         win::SelectionScope selected(source.Get(), bitmap.Get());
-        DrawImage(ImageToDrawFrom(block, placed), size, source.Get(), target);
+        DrawImage(ImageToDrawFrom(block, drawAt != nullptr ? *drawAt : placed), size, source.Get(), target);
     }
     return placed;
 }

@@ -43,13 +43,16 @@ Point MouseAt(LPARAM lParam) {
     return {static_cast<std::int16_t>(LOWORD(lParam)), static_cast<std::int16_t>(HIWORD(lParam))};
 }
 
+enum class Variant { Control, Image, Window };
+
 // The one placement window: its request, what is placed and the drag under way.
 class PlacementWindow final : public win::WindowBase<PlacementWindow> {
 public:
-    PlacementWindow(const PlacementRequest& request, bool placesControl, PlacementElement element, int number,
+    PlacementWindow(const PlacementRequest& request, Variant variant, PlacementElement element, int number,
                     Geometry& geometry, Rect32 bounds)
         : request_(request),
-          placesControl_(placesControl),
+          variant_(variant),
+          placesControl_(variant != Variant::Window),
           element_(element),
           number_(number),
           geometry_(geometry),
@@ -94,18 +97,28 @@ public:
 
 private:
     void OnCreate() {
-        RECT client{};
-        GetClientRect(Hwnd(), &client);
-        const HINSTANCE instance = request_.Host.Instance;
+        if (variant_ == Variant::Image) {
+            EditedImage edited{number_, std::nullopt, {}};
+            DrawBackBuffer(&edited);
+            focus_ = edited.Placed;  // the image's own rectangle until it is dragged
+            return;
+        }
+        DrawBackBuffer(nullptr);
         const std::filesystem::path folder = request_.Host.CurrentSession->CurrentProjectFolder();
-        contents_.PrepareBackBuffer(Hwnd(), *request_.Window, {client.right, client.bottom},
-                                    GetSysColorBrush(COLOR_BACKGROUND), folder);
-        contents_.CreateControls(Hwnd(), instance, *request_.Window, folder);
+        contents_.CreateControls(Hwnd(), request_.Host.Instance, *request_.Window, folder);
         // Nothing in the window answers the mouse but the window itself.
         for (HWND child = GetWindow(Hwnd(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
             EnableWindow(child, FALSE);
         }
         focus_ = FocusRectOf(element_, geometry_);
+    }
+
+    void DrawBackBuffer(EditedImage* edited) {
+        RECT client{};
+        GetClientRect(Hwnd(), &client);
+        contents_.PrepareBackBuffer(Hwnd(), *request_.Window, {client.right, client.bottom},
+                                    GetSysColorBrush(COLOR_BACKGROUND),
+                                    request_.Host.CurrentSession->CurrentProjectFolder(), edited);
     }
 
     void DrawFocus() const {
@@ -146,6 +159,14 @@ private:
         ClipCursor(nullptr);
         if (!dragging_) return;
         dragging_ = false;
+        if (variant_ == Variant::Image) {
+            // The image is drawn anew in the dragged rectangle.
+            DrawFocus();
+            EditedImage edited{number_, focus_, {}};
+            DrawBackBuffer(&edited);
+            InvalidateRect(Hwnd(), nullptr, TRUE);
+            return;
+        }
         geometry_ = Release(handle_, geometry_, mouse);
         if (HWND control = contents_.ControlHandle(KindOf(element_), number_)) {
             MoveWindow(control, geometry_.X, geometry_.Y, geometry_.Width, geometry_.Height, TRUE);
@@ -155,10 +176,12 @@ private:
     }
 
     void OnDestroy() {
-        if (!placesControl_) {
+        if (variant_ == Variant::Window) {
             RECT outer{};
             GetWindowRect(Hwnd(), &outer);
             geometry_ = HandBack({outer.left, outer.top, outer.right, outer.bottom}, bounds_);
+        } else if (variant_ == Variant::Image) {
+            geometry_ = {focus_.Left, focus_.Top, focus_.Right - focus_.Left, focus_.Bottom - focus_.Top};
         }
         ClipCursor(nullptr);
         contents_.Release();
@@ -171,6 +194,7 @@ private:
     }
 
     PlacementRequest request_;
+    Variant variant_;
     bool placesControl_;
     PlacementElement element_;
     int number_;
@@ -238,7 +262,19 @@ void OpenControlPlacementPreview(const PlacementRequest& request, PlacementEleme
         PlaceInBounds({0, 4, 0, 0}, {window.WindowWidth, window.WindowHeight}, {0, 0, screen.Width, screen.Height});
     // The focus rectangle shows over the disabled controls.
     const DWORD style = WindowStyle(window) & ~static_cast<DWORD>(WS_CLIPCHILDREN);
-    Open(request, std::make_unique<PlacementWindow>(request, true, element, number, geometry, Rect32{}), style, rect);
+    Open(request, std::make_unique<PlacementWindow>(request, Variant::Control, element, number, geometry, Rect32{}),
+         style, rect);
+}
+
+void OpenImagePlacementPreview(const PlacementRequest& request, int number, Geometry& placed) {
+    const WindowRecord& window = *request.Window;
+    const Size screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    const Rect32 rect =
+        PlaceInBounds({0, 4, 0, 0}, {window.WindowWidth, window.WindowHeight}, {0, 0, screen.Width, screen.Height});
+    const DWORD style = WindowStyle(window) & ~static_cast<DWORD>(WS_CLIPCHILDREN);
+    Open(request,
+         std::make_unique<PlacementWindow>(request, Variant::Image, PlacementElement::Button, number, placed, Rect32{}),
+         style, rect);
 }
 
 void OpenWindowPlacementPreview(const PlacementRequest& request, const Rect32& bounds, Geometry& handedBack) {
@@ -251,7 +287,8 @@ void OpenWindowPlacementPreview(const PlacementRequest& request, const Rect32& b
     }
     const Rect32 rect = PlaceInBounds(PlacementOf(window), {window.WindowWidth, window.WindowHeight}, bounds);
     handedBack = HandBack(rect, bounds);
-    Open(request, std::make_unique<PlacementWindow>(request, false, PlacementElement::Button, 0, handedBack, bounds),
+    Open(request,
+         std::make_unique<PlacementWindow>(request, Variant::Window, PlacementElement::Button, 0, handedBack, bounds),
          style, rect);
 }
 

@@ -29,6 +29,11 @@ struct PlacementRequest {
 void OpenControlPlacementPreview(const PlacementRequest& request, PlacementElement element, int number,
                                  Geometry& geometry);
 
+// The window with its background brush and images, no controls; background image `number` is moved and sized
+// by dragging its focus rectangle, which starts as its placed rectangle. `placed` receives the rectangle (as
+// x, y, width, height) when the window closes.
+void OpenImagePlacementPreview(const PlacementRequest& request, int number, Geometry& placed);
+
 // The window with its controls, placed inside `bounds`, moved and sized with its frame; when it closes,
 // `handedBack` receives its outer size and its top-left corner relative to the bounds.
 void OpenWindowPlacementPreview(const PlacementRequest& request, const Rect32& bounds, Geometry& handedBack);

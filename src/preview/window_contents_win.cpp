@@ -87,7 +87,7 @@ void FillDirectoryListing(HWND window, const std::filesystem::path& folder, std:
 }  // namespace
 
 void WindowContents::PrepareBackBuffer(HWND window, const WindowRecord& record, SIZE size, HBRUSH defaultBrush,
-                                       const std::filesystem::path& folder) {
+                                       const std::filesystem::path& folder, EditedImage* edited) {
     buffer_.Create(window, size.cx, size.cy);
     const RECT rect = buffer_.Rect();
     const Brush background = MakeBrush(record.BrushKind, record.BrushValue);
@@ -96,9 +96,12 @@ void WindowContents::PrepareBackBuffer(HWND window, const WindowRecord& record, 
     const Rect32 area{0, 0, size.cx, size.cy};
     for (int number = 1; number <= record.ImageCount(); ++number) {
         const BackgroundImageRecord& image = record.Image(number);
-        LoadAndDrawImage(PathIn(folder, image.Image.ImageFile, ".bmp"), image.Image, image.PlacementMode,
-                         image.SizeFromImage == 1, image.Width, image.Height, image.OffsetX, image.OffsetY, area,
-                         buffer_.Dc());
+        const bool isEdited = edited != nullptr && edited->Number == number;
+        const Rect32* drawAt = isEdited && edited->DrawAt ? &*edited->DrawAt : nullptr;
+        const Rect32 placed = LoadAndDrawImage(PathIn(folder, image.Image.ImageFile, ".bmp"), image.Image,
+                                               image.PlacementMode, image.SizeFromImage == 1, image.Width, image.Height,
+                                               image.OffsetX, image.OffsetY, area, buffer_.Dc(), drawAt);
+        if (isEdited) edited->Placed = placed;
     }
 }
 

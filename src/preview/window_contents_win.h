@@ -34,6 +34,14 @@ struct PreviewControl {
     win::UniqueImageList Images;    // the four-state buttons
 };
 
+// The background image being placed in the image placement preview: drawn at `DrawAt` when given; its
+// placed rectangle comes back in `Placed`.
+struct EditedImage {
+    int Number = 0;
+    std::optional<Rect32> DrawAt;
+    Rect32 Placed;
+};
+
 class WindowContents {
 public:
     WindowContents() = default;
@@ -44,7 +52,7 @@ public:
     // A back buffer of `size` filled with the window's background brush (`defaultBrush` for BrushKind 0)
     // with the background images drawn over it in number order. Image files are relative to `folder`.
     void PrepareBackBuffer(HWND window, const WindowRecord& record, SIZE size, HBRUSH defaultBrush,
-                           const std::filesystem::path& folder);
+                           const std::filesystem::path& folder, EditedImage* edited = nullptr);
 
     // Statics, edit boxes, listboxes and buttons in that order, then the tooltip control.
     void CreateControls(HWND window, HINSTANCE instance, const WindowRecord& record,

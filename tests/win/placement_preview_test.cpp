@@ -93,6 +93,50 @@ TEST_F(PlacementPreviewTest, DraggingTheRightEdgeOfAButtonResizesItAndTheEditorI
     DestroyWindow(editor);
 }
 
+TEST_F(PlacementPreviewTest, DraggingABackgroundImageRedrawsItWhereItWasDropped) {
+    const auto folder = program_.Projects() / "Default project";
+    std::filesystem::copy_file(program_.Path() / "Templates" / "WND_BACKGROUND.bmp", folder / "Back_001_01.bmp");
+    WindowRecord window = CurrentProject().Window(1);
+    ASSERT_TRUE(window.Buttons.Resize(0));
+    ASSERT_TRUE(window.Statics.Resize(0));
+    BackgroundImageRecord image;
+    image.PlacementMode = 2;  // top left
+    image.Width = 100;
+    image.Height = 60;
+    image.Image.DrawMode = 3;
+    image.Image.ImageFile.Assign("Back_001_01");
+    ASSERT_TRUE(window.Images.Add(image));
+    HWND editor = CommandRecorder();
+    preview::Geometry placed;
+    preview::PlacementRequest request{preview::WizardPreviewHost(*wizard_), editor, 1, &window};
+    preview::OpenImagePlacementPreview(request, 1, placed);
+    HWND placement = preview::PlacementPreviewWindow();
+    ASSERT_NE(placement, nullptr);
+    Pump(100);
+    const auto pixel = [&](int x, int y) {
+        HDC dc = GetDC(placement);
+        const COLORREF colour = GetPixel(dc, x, y);
+        ReleaseDC(placement, dc);
+        return colour;
+    };
+    const COLORREF background = pixel(130, 100);
+    const COLORREF picture = pixel(30, 20);
+    EXPECT_NE(background, picture);
+
+    SendMessageA(placement, WM_MOUSEMOVE, 0, At(50, 30));
+    SendMessageA(placement, WM_LBUTTONDOWN, MK_LBUTTON, At(50, 30));
+    SendMessageA(placement, WM_MOUSEMOVE, MK_LBUTTON, At(40, 50));
+    SendMessageA(placement, WM_LBUTTONUP, 0, At(40, 50));
+    Pump(100);
+    EXPECT_NE(pixel(130, 100), background) << "the image now covers (40, 50) to (140, 110)";
+    EXPECT_EQ(pixel(20, 20), background);
+
+    PressBack();
+    EXPECT_EQ(placed, (preview::Geometry{40, 50, 100, 60}));
+    EXPECT_TRUE(PumpUntil([] { return toldCommand == preview::kCmdPlacementClosed; }, 2000));
+    DestroyWindow(editor);
+}
+
 TEST_F(PlacementPreviewTest, TheWindowEditorPlacesTheWindowInsideTheBoundingRectangle) {
     ChooseMenu(kCmdEdit);
     auto* edit = dynamic_cast<EditPage*>(wizard_->Main()->CurrentPage());
