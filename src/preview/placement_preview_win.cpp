@@ -5,6 +5,7 @@
 #include "model/style_tables.h"
 #include "preview/window_contents_win.h"
 #include "preview/window_placement.h"
+#include "win/handles_win.h"
 #include "win/window_thunk_win.h"
 
 namespace gux::preview {
@@ -42,6 +43,35 @@ WindowContents::Kind KindOf(PlacementElement element) {
 Point MouseAt(LPARAM lParam) {
     return {static_cast<std::int16_t>(LOWORD(lParam)), static_cast<std::int16_t>(HIWORD(lParam))};
 }
+
+// The outline of the bounding rectangle while the window placement preview is open: four thin bars, so
+// that the user sees the area the window is placed in.
+class BoundsOutline {
+public:
+    void Show(const Rect32& bounds, HWND owner, HINSTANCE instance) {
+        constexpr int kThickness = 2;
+        const Rect32 bars[4] = {
+            {bounds.Left - kThickness, bounds.Top - kThickness, bounds.Right + kThickness, bounds.Top},
+            {bounds.Left - kThickness, bounds.Bottom, bounds.Right + kThickness, bounds.Bottom + kThickness},
+            {bounds.Left - kThickness, bounds.Top, bounds.Left, bounds.Bottom},
+            {bounds.Right, bounds.Top, bounds.Right + kThickness, bounds.Bottom},
+        };
+        for (int i = 0; i < 4; ++i) {
+            const Rect32& bar = bars[i];
+            bars_[i].Reset(CreateWindowExA(
+                WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, "STATIC", "", WS_POPUP | WS_VISIBLE | SS_WHITERECT, bar.Left,
+                bar.Top, bar.Right - bar.Left, bar.Bottom - bar.Top, owner, nullptr, instance, nullptr));
+        }
+    }
+    void Hide() {
+        for (win::UniqueWindow& bar : bars_) bar.Reset();
+    }
+
+private:
+    win::UniqueWindow bars_[4];
+};
+
+BoundsOutline outline;
 
 enum class Variant { Control, Image, Window };
 
@@ -185,6 +215,7 @@ private:
         }
         ClipCursor(nullptr);
         contents_.Release();
+        outline.Hide();
         const PreviewHost& host = request_.Host;
         EnableWindow(host.MainWindow, TRUE);
         ShowWindow(host.MainWindow, SW_SHOW);
@@ -287,6 +318,8 @@ void OpenWindowPlacementPreview(const PlacementRequest& request, const Rect32& b
     }
     const Rect32 rect = PlaceInBounds(PlacementOf(window), {window.WindowWidth, window.WindowHeight}, bounds);
     handedBack = HandBack(rect, bounds);
+    ClosePlacementPreview();  // an earlier window would take the new outline with it
+    outline.Show(bounds, request.Host.Backdrop, request.Host.Instance);
     Open(request,
          std::make_unique<PlacementWindow>(request, Variant::Window, PlacementElement::Button, 0, handedBack, bounds),
          style, rect);

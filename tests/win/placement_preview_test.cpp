@@ -165,11 +165,23 @@ TEST_F(PlacementPreviewTest, TheWindowEditorPlacesTheWindowInsideTheBoundingRect
     EXPECT_EQ(placed.left, 212 + 150);
     EXPECT_EQ(placed.top, 184 + 100);
     EXPECT_NE(GetWindowLongPtrA(placement, GWL_STYLE) & WS_THICKFRAME, 0);
+    // The bounding rectangle's outline is shown around it: its top bar runs along (210..814, 182..184).
+    HWND bar = nullptr;
+    for (HWND top = GetTopWindow(nullptr); top != nullptr && bar == nullptr; top = GetWindow(top, GW_HWNDNEXT)) {
+        const RECT r = WindowRectOf(top);
+        if (ClassOf(top) == "Static" && IsWindowVisible(top) && r.top == 182) bar = top;
+    }
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(GetWindow(bar, GW_OWNER), wizard_->BackdropHwnd());
+    EXPECT_EQ(WindowRectOf(bar).left, 210);
+    EXPECT_EQ(WindowRectOf(bar).right, 814);
+    EXPECT_EQ(WindowRectOf(bar).bottom, 184);
 
     MoveWindow(placement, 250, 200, 360, 250, TRUE);  // as the user's drag of the frame would
     PressBack();
     ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(Main()) != FALSE; }, 5000));
     Pump(50);
+    EXPECT_FALSE(IsWindow(bar)) << "the outline goes with the preview";
     HWND page = editor->PageHwnd();
     EXPECT_EQ(TextOf(GetDlgItem(page, kXLeftField)), "38");
     EXPECT_EQ(TextOf(GetDlgItem(page, kYTopField)), "16");
