@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "editors/editor_window_win.h"
+#include "editors/picker_rules.h"
+#include "editors/pickers_win.h"
 #include "editors/program_editor.h"
 #include "editors/program_page_win.h"
 #include "editors/style_selector.h"
@@ -332,6 +334,42 @@ TEST_F(WindowEditorTest, AStyleMovedToTheSelectedListReachesThePreviewWindow) {
     Pump(100);
     HWND window = preview::PreviewWindowHandle(1);
     EXPECT_NE(GetWindowLongPtrA(window, GWL_STYLE) & WS_THICKFRAME, 0);
+    HWND switching = wizard_->SwitchingHwnd();
+    SendMessageA(switching, WM_COMMAND, MAKEWPARAM(preview::kCmdBack, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(switching, preview::kCmdBack)));
+    EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(Main()) != FALSE; }, 5000));
+}
+
+TEST_F(WindowEditorTest, ASystemColourChosenFromTheColourMenuReachesThePreviewsClassBrush) {
+    OpenTab(1);
+    Command(kCmdEditParameters);
+    auto chooser = std::async(std::launch::async, [page = wizard_->Editor()->PageHwnd()] {
+        HWND menu = nullptr;
+        WaitUntil([&] { return (menu = FindTopLevel("#32768", "", GetCurrentProcessId())) != nullptr; });
+        if (menu == nullptr) return false;
+        Sleep(100);
+        PostMessageA(page, WM_KEYDOWN, VK_DOWN, 0);  // "System Color"
+        PostMessageA(page, WM_KEYDOWN, VK_RETURN, 0);
+        HWND picker = nullptr;
+        WaitUntil([&] { return (picker = FindTopLevel("#32770", "Select system color", GetCurrentProcessId())); });
+        if (picker == nullptr) return false;
+        Sleep(100);
+        SendDlgItemMessageA(picker, kPickerListId, LB_SETCURSEL, 16, 0);  // COLOR_WINDOW
+        PostMessageA(GetDlgItem(picker, kPickerConfirmId), BM_CLICK, 0, 0);
+        return WaitUntil([&] { return !IsWindow(picker); });
+    });
+    PostMessageA(PageItem(kSelectBackgroundColourId), BM_CLICK, 0, 0);
+    ASSERT_TRUE(Await(chooser));
+    Pump(50);
+    Command(kCmdSaveParameters);
+    EXPECT_EQ(Window1().BrushKind, 2);
+    EXPECT_EQ(Window1().BrushValue, 17);
+
+    HWND panel = edit_->Panel().Hwnd();
+    SendMessageA(panel, WM_COMMAND, MAKEWPARAM(kPanelPreviewId, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(panel, kPanelPreviewId)));
+    ASSERT_TRUE(PumpUntil([] { return preview::PreviewWindowHandle(1) != nullptr; }, 5000));
+    EXPECT_EQ(GetClassLongPtrA(preview::PreviewWindowHandle(1), GCLP_HBRBACKGROUND), COLOR_WINDOW + 1);
     HWND switching = wizard_->SwitchingHwnd();
     SendMessageA(switching, WM_COMMAND, MAKEWPARAM(preview::kCmdBack, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(switching, preview::kCmdBack)));
