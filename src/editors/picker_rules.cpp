@@ -4,6 +4,19 @@
 
 namespace gux {
 
+std::string_view DescriptionPickerTitle(ElementKind kind) {
+    switch (kind) {
+        case ElementKind::Static:
+            return "Add New Static Control Now...";
+        case ElementKind::EditBox:
+            return "Add New Edit Box Now...";
+        case ElementKind::ListBox:
+            return "Add New ListBox Now...";
+        default:
+            return "Add New Button Now...";
+    }
+}
+
 std::string_view DescriptionPrompt(ElementKind kind) {
     switch (kind) {
         case ElementKind::Static:

@@ -14,7 +14,8 @@ namespace gux {
 inline constexpr int kPickerConfirmId = 25;
 inline constexpr int kPickerCancelId = 26;
 
-// The control description picker: its prompt for a control kind (Button, Static, EditBox, ListBox).
+// The control description picker: its title and prompt for a control kind (Button, Static, EditBox, ListBox).
+std::string_view DescriptionPickerTitle(ElementKind kind);
 std::string_view DescriptionPrompt(ElementKind kind);
 inline constexpr const char* kForgottenDescriptionMessage =
     "Sorry, but you forgot to enter description. Try again, please...";

@@ -55,7 +55,7 @@ public:
     [[nodiscard]] const std::string& Description() const { return description_; }
 
     static win::DialogDescription Template(ElementKind kind) {
-        win::DialogDescription dialog = PickerDialog(kDescriptionPickerCaption, 260, 62);
+        win::DialogDescription dialog = PickerDialog(std::string(DescriptionPickerTitle(kind)), 260, 62);
         dialog.Style &= ~static_cast<DWORD>(WS_SYSMENU);  // no way out but a description
         dialog.Items.push_back(ChildItem(ControlAtom::Static, std::string(DescriptionPrompt(kind)), win::kNoItemId,
                                          SS_LEFT, 0, {8, 6, 244, 10}));

@@ -22,8 +22,7 @@ std::optional<int> RunListPicker(HINSTANCE instance, HWND owner, ListPicker pick
                                  std::optional<int> preselected);
 std::optional<RectangleSize> RunBoundingRectanglePicker(HINSTANCE instance, HWND owner);
 
-// The captions of the pickers that the caller does not name.
-inline constexpr const char* kDescriptionPickerCaption = "New Control Description";
+// The caption of the bounding rectangle picker (the Parts name none).
 inline constexpr const char* kBoundingRectangleCaption = "Bounding Rectangle";
 
 }  // namespace gux

@@ -1,15 +1,11 @@
 #include "model/default_project.h"
 
 #include "model/colour.h"
+#include "model/new_controls.h"
 #include "model/style_tables.h"
 
 namespace gux {
 namespace {
-
-void SetSwitches(const StyleTable& table, std::span<std::int32_t> switches,
-                 std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names) SetSwitch(table, switches, name);
-}
 
 void FillParameters(ProgramParameters& parameters) {
     parameters.Version.Assign("3.02");
@@ -78,63 +74,7 @@ void FillWindow(WindowRecord& window) {
     window.DialogFontSize = 16;
 }
 
-void FillButton(ButtonRecord& button) {
-    button.Description.Assign("Default window button. Purpose - start calculations...");
-    button.Text.AssignCaption("Start");
-    button.WndNumber = 1;
-    button.Width = 50;
-    button.Height = 35;
-    button.XLeft = 10;
-    button.YTop = 10;
-    button.UnusedPair = {2, 4};
-    button.ImageMargins = {10, 0, 40, 20};
-    button.UnusedColour = Rgb(0, 0, 0);
-    button.ImageKind = 2;
-    button.ImageFile().Assign("Button_001_001");
-    button.HotImageFile().Assign("Button_001_001_Focus");
-    button.PushedImageFile().Assign("Button_001_001_Down");
-    button.DisabledImageFile().Assign("Button_001_001_Dis");
-    SetSwitches(kWindowStyleTable, button.WindowStyleFlags, {"WS_CHILD", "WS_TABSTOP", "WS_VISIBLE"});
-    SetSwitches(kButtonStyleTable, button.ButtonStyleFlags, {"BS_PUSHBUTTON", "BS_CENTER", "BS_VCENTER"});
-    button.Font = DefaultLogFont();
-    button.Tooltip = 1;
-    button.ControlId = 1;
-    button.Action = 0;
-}
-
-void FillStatic(StaticRecord& control) {
-    control.Description.Assign("Standard Text Static Control...");
-    control.Text.AssignCaption("Text Static Control");
-    control.WndNumber = 1;
-    control.Width = 190;
-    control.Height = 25;
-    control.XLeft = 20;
-    control.YTop = 20;
-    control.BrushKind = 1;
-    control.BrushValue = Rgb(0, 255, 0);
-    control.UnusedFour = {10, 0, 40, 20};
-    control.TextColor = Rgb(0, 0, 0);
-    control.StdIcon = 1;
-    control.ImageFile().Assign("Static_001_001");
-    SetSwitches(kWindowStyleTable, control.WindowStyleFlags, {"WS_CHILD", "WS_VISIBLE"});
-    SetSwitches(kStaticStyleTable, control.StaticStyleFlags, {"SS_CENTER"});
-    control.Font = DefaultLogFont();
-}
-
 }  // namespace
-
-LogFont DefaultLogFont() {
-    LogFont font;
-    font.Height = -13;
-    font.Weight = 400;
-    font.CharSet = 0;          // ANSI_CHARSET
-    font.OutPrecision = 3;     // OUT_STROKE_PRECIS
-    font.ClipPrecision = 2;    // CLIP_STROKE_PRECIS
-    font.Quality = 1;          // DRAFT_QUALITY
-    font.PitchAndFamily = 34;  // VARIABLE_PITCH | FF_SWISS
-    font.FaceName.AssignCaption("Arial");
-    return font;
-}
 
 void FillDefaultProject(Project& project) {
     project = Project{};
@@ -142,13 +82,9 @@ void FillDefaultProject(Project& project) {
     FillWallpaper(project.Parameters.Wallpaper);
     WindowRecord window;
     FillWindow(window);
-    ButtonRecord button;
-    FillButton(button);
-    StaticRecord control;
-    FillStatic(control);
     // One window with one button and one static is far within every capacity.
-    (void)window.Buttons.Add(button);
-    (void)window.Statics.Add(control);
+    (void)window.Buttons.Add(NewButton(1, 1));
+    (void)window.Statics.Add(NewStatic(1, 1));
     (void)project.Windows.Add(window);
 }
 

@@ -178,4 +178,9 @@ void SetSwitch(const StyleTable& table, std::span<std::int32_t> switches, std::s
     switches[static_cast<std::size_t>(index - 1)] = on ? 1 : 0;
 }
 
+void SetSwitches(const StyleTable& table, std::span<std::int32_t> switches,
+                 std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) SetSwitch(table, switches, name);
+}
+
 }  // namespace gux

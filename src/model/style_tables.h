@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -53,5 +54,8 @@ std::uint32_t ComposeStyle(const StyleTable& table, std::span<const std::int32_t
 
 // Sets the switch of the named constant in `switches` (which follows `table`'s order).
 void SetSwitch(const StyleTable& table, std::span<std::int32_t> switches, std::string_view name, bool on = true);
+// Sets the switches of all the named constants.
+void SetSwitches(const StyleTable& table, std::span<std::int32_t> switches,
+                 std::initializer_list<std::string_view> names);
 
 }  // namespace gux

@@ -131,7 +131,7 @@ TEST_F(PickersTest, BoundingRectangleRefusesAWidthBeyondTheScreenAndKeepsAskingU
 TEST_F(PickersTest, DescriptionPickerCannotBeConfirmedEmpty) {
     auto watcher = std::async(std::launch::async, [] {
         std::vector<std::string> seen;
-        HWND dialog = WaitForDialog(kDescriptionPickerCaption);
+        HWND dialog = WaitForDialog("Add New Edit Box Now...");
         if (dialog == nullptr) return seen;
         seen.push_back(ReadMessageBox(dialog).Text);
         Press(dialog, kPickerConfirmId);

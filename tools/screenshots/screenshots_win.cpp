@@ -176,13 +176,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
         picker.run(instance, wizard.MainHwnd());
         shooter.join();
     }
-    std::thread shooter = ShootDialogLater(gux::kDescriptionPickerCaption, out + "picker-description.bmp", IDCANCEL);
+    std::thread shooter = ShootDialogLater("Add New Button Now...", out + "picker-description.bmp", IDCANCEL);
     // The description picker has no cancel: its shot is taken and the dialog is given a description.
     std::thread answer([] {
         HWND dialog = nullptr;
         for (int i = 0; i < 500 && dialog == nullptr; ++i) {
             Sleep(20);
-            dialog = FindWindowA(nullptr, gux::kDescriptionPickerCaption);
+            dialog = FindWindowA(nullptr, "Add New Button Now...");
         }
         Sleep(1000);
         SetDlgItemTextA(dialog, gux::kPickerDescriptionId, "A button");

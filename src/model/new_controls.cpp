@@ -1,0 +1,146 @@
+#include "model/new_controls.h"
+
+#include <cstdio>
+
+#include "model/colour.h"
+#include "model/style_tables.h"
+
+namespace gux {
+namespace {
+
+std::string Numbered(const char* prefix, int window, int number) {
+    char name[40];
+    std::snprintf(name, sizeof name, "%s_%03d_%03d", prefix, window, number);
+    return name;
+}
+
+ColourBlock Colours(std::int32_t background, std::int32_t text) {
+    ColourBlock colours;
+    colours.BrushKind = 1;
+    colours.BrushValue = background;
+    colours.TextColor = text;
+    return colours;
+}
+
+}  // namespace
+
+LogFont DefaultLogFont() {
+    LogFont font;
+    font.Height = -13;
+    font.Weight = 400;
+    font.CharSet = 0;          // ANSI_CHARSET
+    font.OutPrecision = 3;     // OUT_STROKE_PRECIS
+    font.ClipPrecision = 2;    // CLIP_STROKE_PRECIS
+    font.Quality = 1;          // DRAFT_QUALITY
+    font.PitchAndFamily = 34;  // VARIABLE_PITCH | FF_SWISS
+    font.FaceName.AssignCaption("Arial");
+    return font;
+}
+
+std::string ButtonImageName(int window, int number) {
+    return Numbered("Button", window, number);
+}
+
+std::string StaticImageName(int window, int number) {
+    return Numbered("Static", window, number);
+}
+
+int ButtonControlId(int number) {
+    return number;
+}
+int EditBoxControlId(int number) {
+    return 100 + number;
+}
+int ListBoxControlId(int number) {
+    return 200 + number;
+}
+
+ButtonRecord NewButton(int window, int number) {
+    ButtonRecord button;
+    button.Description.Assign("Default window button. Purpose - start calculations...");
+    button.Text.AssignCaption("Start");
+    button.WndNumber = window;
+    button.Width = 50;
+    button.Height = 35;
+    button.XLeft = 10;
+    button.YTop = 10;
+    button.UnusedPair = {2, 4};
+    button.ImageMargins = {10, 0, 40, 20};
+    button.UnusedColour = Rgb(0, 0, 0);
+    button.ImageKind = 2;
+    const std::string name = ButtonImageName(window, number);
+    button.ImageFile().Assign(name);
+    button.HotImageFile().Assign(name + "_Focus");
+    button.PushedImageFile().Assign(name + "_Down");
+    button.DisabledImageFile().Assign(name + "_Dis");
+    SetSwitches(kWindowStyleTable, button.WindowStyleFlags, {"WS_CHILD", "WS_TABSTOP", "WS_VISIBLE"});
+    SetSwitches(kButtonStyleTable, button.ButtonStyleFlags, {"BS_PUSHBUTTON", "BS_CENTER", "BS_VCENTER"});
+    button.Font = DefaultLogFont();
+    button.Tooltip = 1;
+    button.ControlId = ButtonControlId(number);
+    button.Action = 0;
+    return button;
+}
+
+StaticRecord NewStatic(int window, int number) {
+    StaticRecord control;
+    control.Description.Assign("Standard Text Static Control...");
+    control.Text.AssignCaption("Text Static Control");
+    control.WndNumber = window;
+    control.Width = 190;
+    control.Height = 25;
+    control.XLeft = 20;
+    control.YTop = 20;
+    control.BrushKind = 1;
+    control.BrushValue = Rgb(0, 255, 0);
+    control.UnusedFour = {10, 0, 40, 20};
+    control.TextColor = Rgb(0, 0, 0);
+    control.StdIcon = 1;
+    control.ImageFile().Assign(StaticImageName(window, number));
+    SetSwitches(kWindowStyleTable, control.WindowStyleFlags, {"WS_CHILD", "WS_VISIBLE"});
+    SetSwitches(kStaticStyleTable, control.StaticStyleFlags, {"SS_CENTER"});
+    control.Font = DefaultLogFont();
+    return control;
+}
+
+EditBoxRecord NewEditBox(int window, int number) {
+    EditBoxRecord box;
+    box.Description.Assign("Standard Edit Box Control");
+    box.Text.AssignCaption("Edit");
+    box.WndNumber = window;
+    box.Width = 100;
+    box.Height = 20;
+    box.XLeft = 10;
+    box.YTop = 10;
+    box.Colours = Colours(Rgb(0, 255, 0), Rgb(0, 0, 0));
+    box.ReadOnlyColours = Colours(Rgb(0, 0, 255), Rgb(255, 0, 0));
+    SetSwitches(kWindowStyleTable, box.WindowStyleFlags, {"WS_CHILD", "WS_TABSTOP", "WS_VISIBLE"});
+    SetSwitches(kEditStyleTable, box.EditStyleFlags, {"ES_LEFT"});
+    box.Font = DefaultLogFont();
+    box.Tooltip = 1;
+    box.ControlId = EditBoxControlId(number);
+    return box;
+}
+
+ListBoxRecord NewListBox(int window, int number) {
+    ListBoxRecord box;
+    box.Description.Assign("GUX Listbox Control");
+    box.DirPath.AssignCaption("*.*");
+    box.WndNumber = window;
+    box.Width = 100;
+    box.Height = 100;
+    box.XLeft = 10;
+    box.YTop = 10;
+    box.Colours = Colours(Rgb(255, 255, 255), Rgb(255, 0, 0));
+    SetSwitches(kWindowStyleTable, box.WindowStyleFlags, {"WS_CHILD", "WS_TABSTOP", "WS_VISIBLE"});
+    SetSwitches(kListBoxStyleTable, box.ListBoxStyleFlags, {"LBS_STANDARD"});
+    SetSwitches(kDirAttrTable, box.DirAttrFlags, {"DDL_ARCHIVE"});
+    box.DirList = 0;
+    box.ColumnWidth = 50;
+    box.Font = DefaultLogFont();
+    box.Tooltip = 0;
+    box.ControlId = ListBoxControlId(number);
+    return box;
+}
+
+}  // namespace gux

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "model/records.h"
+
+// The records of new controls, as the contents commands add them to window `window` at position `number`:
+// the preview's default size and style, the image names of that position and the control identifier.
+
+namespace gux {
+
+// The LOGFONT of every new control: Arial, 13 pixels, normal weight.
+LogFont DefaultLogFont();
+
+ButtonRecord NewButton(int window, int number);
+StaticRecord NewStatic(int window, int number);
+EditBoxRecord NewEditBox(int window, int number);
+ListBoxRecord NewListBox(int window, int number);
+
+// The image names of a control at a position, without extension: "Button_001_002", "Static_001_002".
+std::string ButtonImageName(int window, int number);
+std::string StaticImageName(int window, int number);
+
+// Control identifiers by position: a button's is its number, an edit box's 100 + its number, a listbox's
+// 200 + its number.
+int ButtonControlId(int number);
+int EditBoxControlId(int number);
+int ListBoxControlId(int number);
+
+}  // namespace gux
