@@ -44,6 +44,7 @@ struct PageContext {
     std::function<std::string()> ReadTitle;    // the window editor's title field
     preview::PreviewHost PreviewHost;          // for the placement previews
     HWND EditorWindow = nullptr;               // told 134 when a placement preview closes
+    std::function<void(int codeToSelect)> RebuildTree;
 };
 
 // The template every page starts from: a child dialog in "Arial".

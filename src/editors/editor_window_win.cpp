@@ -96,6 +96,7 @@ PageContext EditorWindow::ContextFor(const RECT& area) {
     context.MakeUi = context_.MakeUi;
     context.PreviewHost = context_.PreviewHost;
     context.EditorWindow = Hwnd();
+    context.RebuildTree = context_.RebuildStructureTree;
     context.PopupMenu = [this](int menu) { return Menu(static_cast<EditorMenu>(menu)); };
     context.ReadTitle = [this] {
         char text[kWindowTitleLength] = {};

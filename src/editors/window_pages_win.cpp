@@ -7,6 +7,7 @@
 #include "editors/editor_commands.h"
 #include "editors/picker_rules.h"
 #include "editors/style_selector_win.h"
+#include "editors/window_contents.h"
 #include "editors/window_editor.h"
 #include "model/style_tables.h"
 #include "preview/placement_preview_win.h"
@@ -555,7 +556,116 @@ private:
     StyleSelectorControls secondStyles_;
 };
 
-// --- Tabs 3 to 5 until their editors exist ------------------------------------------------------------
+// --- Tabs 4 and 5: the window's controls ---------------------------------------------------------------
+
+// Two lists side by side, one kind each, whose commands change the project at once.
+class ContentsPage final : public WindowPage<ContentsPage> {
+public:
+    ContentsPage(const PageContext& context, ContentKind left, ContentKind right)
+        : WindowPage(context), kinds_{left, right} {}
+
+    static win::DialogDescription Template(ContentKind left, ContentKind right) {
+        win::DialogDescription dialog = EditorPageTemplate();
+        const ContentKind kinds[2] = {left, right};
+        for (int half = 0; half < 2; ++half) {
+            const ContentTexts& texts = TextsOf(kinds[half]);
+            const int x = 4 + half * 172;
+            const int first = half == 0 ? kLeftMoveUpId : kRightMoveUpId;
+            auto& items = dialog.Items;
+            items.push_back(
+                ChildItem(ControlAtom::Button, texts.CountCaption, 86 + half, BS_GROUPBOX, 0, {S(x), 2, 168, 240}));
+            items.push_back(Label(texts.ListCaption, x + 6, 14, 156));
+            items.push_back(ChildItem(ControlAtom::ListBox, "", half == 0 ? kLeftListId : kRightListId,
+                                      WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+                                      WS_EX_CLIENTEDGE, {S(x + 6), 24, 156, 98}));
+            items.push_back(Label(texts.DescriptionCaption, x + 6, 126, 156));
+            items.push_back(ChildItem(ControlAtom::Static, "", DescriptionId(half), SS_LEFT | SS_SUNKEN | SS_NOPREFIX,
+                                      0, {S(x + 6), 136, 156, 40}));
+            const char* captions[4] = {texts.MoveUp, texts.MoveDown, texts.Delete, texts.Add};
+            for (int i = 0; i < 4; ++i) {
+                items.push_back(ChildItem(ControlAtom::Button, captions[i], first + i,
+                                          WS_TABSTOP | BS_PUSHBUTTON | BS_FLAT, 0,
+                                          {S(x + 6), S(180 + i * 15), 156, 13}));
+            }
+        }
+        return dialog;
+    }
+
+    void OnInit() { Load(); }
+
+    void Load() override {
+        const WindowRecord& window = Committed();
+        for (int half = 0; half < 2; ++half) {
+            SetDlgItemTextA(Hwnd(), GroupIdOf(half), CountCaption(window, kinds_[half]).c_str());
+            HWND list = GetDlgItem(Hwnd(), ListIdOf(half));
+            SendMessageA(list, LB_RESETCONTENT, 0, 0);
+            for (const std::string& item : ContentListItems(window, kinds_[half])) {
+                SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+            }
+            SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(selection_[half] - 1), 0);
+            ShowDescription(half);
+        }
+    }
+
+    bool Save(Ui&) override { return true; }
+    [[nodiscard]] bool HasCommands() const override { return false; }
+
+    void OnCommand(int id, int notification) {
+        for (int half = 0; half < 2; ++half) {
+            if (id == ListIdOf(half) && notification == LBN_SELCHANGE) {
+                selection_[half] = static_cast<int>(SendDlgItemMessageA(Hwnd(), id, LB_GETCURSEL, 0, 0)) + 1;
+                ShowDescription(half);
+                return;
+            }
+        }
+        if (notification != BN_CLICKED) return;
+        const int half = id >= kRightMoveUpId && id <= kRightAddId ? 1 : 0;
+        const int command = id - (half == 0 ? kLeftMoveUpId : kRightMoveUpId);
+        if (command < 0 || command > 3) return;
+        const std::unique_ptr<Ui> ui = MakeUi();
+        Session& session = Editor().CurrentSession();
+        const ContentKind kind = kinds_[half];
+        ContentChange change;
+        switch (command) {
+            case 0:
+                change = MoveContentUp(session, WindowNumber(), kind, selection_[half], *ui);
+                break;
+            case 1:
+                change = MoveContentDown(session, WindowNumber(), kind, selection_[half], *ui);
+                break;
+            case 2:
+                change = DeleteContent(session, WindowNumber(), kind, selection_[half], *ui);
+                break;
+            default:
+                change = AddContent(session, WindowNumber(), kind, *ui);
+                break;
+        }
+        selection_[half] = change.Selection;
+        if (change.Changed && context_.RebuildTree) {
+            context_.RebuildTree(Editor().Selection().Kind == ElementKind::DialogWindow ? kDialogWindowItemCode
+                                                                                        : kWindowItemCode);
+        }
+        Load();
+    }
+
+private:
+    static int ListIdOf(int half) { return half == 0 ? kLeftListId : kRightListId; }
+    static int DescriptionId(int half) { return 84 + half; }
+    // The group boxes carry the counts; their ids follow the descriptions'.
+    static int GroupIdOf(int half) { return 86 + half; }
+
+    const WindowRecord& Committed() const { return Editor().CurrentSession().Current->Window(WindowNumber()); }
+
+    void ShowDescription(int half) {
+        const std::string text = DescriptionOf(Committed(), kinds_[half], selection_[half]);
+        SetDlgItemTextA(Hwnd(), DescriptionId(half), text.c_str());
+    }
+
+    ContentKind kinds_[2];
+    int selection_[2] = {0, 0};
+};
+
+// --- Tab 3 until its editor exists ---------------------------------------------------------------------
 
 class EmptyPage final : public WindowPage<EmptyPage> {
 public:
@@ -587,6 +697,13 @@ std::unique_ptr<EditorPage> CreateWindowEditorPage(const PageContext& context, i
             auto page = std::make_unique<WindowStylesPage>(context);
             const win::DialogDescription dialog = page->Template();
             return Build(context, std::move(page), dialog);
+        }
+        case 4:
+        case 5: {
+            const ContentKind left = tab == 4 ? ContentKind::Button : ContentKind::EditBox;
+            const ContentKind right = tab == 4 ? ContentKind::Static : ContentKind::ListBox;
+            return Build(context, std::make_unique<ContentsPage>(context, left, right),
+                         ContentsPage::Template(left, right));
         }
         default:
             return Build(context, std::make_unique<EmptyPage>(context), EditorPageTemplate());

@@ -15,6 +15,7 @@
 #include "editors/program_editor.h"
 #include "editors/program_page_win.h"
 #include "editors/style_selector.h"
+#include "editors/window_contents.h"
 #include "editors/window_editor.h"
 #include "editors/window_pages_win.h"
 #include "model/project_file.h"
@@ -374,6 +375,42 @@ TEST_F(WindowEditorTest, ASystemColourChosenFromTheColourMenuReachesThePreviewsC
     SendMessageA(switching, WM_COMMAND, MAKEWPARAM(preview::kCmdBack, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(switching, preview::kCmdBack)));
     EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(Main()) != FALSE; }, 5000));
+}
+
+TEST_F(WindowEditorTest, ButtonsAreAddedAndMovedOnTheContentsTabAndTheTreeFollows) {
+    OpenTab(4);
+    ASSERT_NE(wizard_->Editor()->PageHwnd(), nullptr);
+    EXPECT_EQ(TextOf(PageItem(86)), " Number of buttons for this window = 1");
+    EXPECT_TRUE(IsWindowEnabled(PageItem(kLeftAddId))) << "the contents pages act at once, in view mode";
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(wizard_->Editor()->Hwnd(), kCmdEditParameters)));
+    auto picker = std::async(std::launch::async, [] {
+        HWND dialog = nullptr;
+        WaitUntil([&] { return (dialog = FindTopLevel("#32770", "Add New Button Now...", GetCurrentProcessId())); });
+        if (dialog == nullptr) return SeenMessageBox{};
+        Sleep(100);
+        SetDlgItemTextA(dialog, kPickerDescriptionId, "Runs the model");
+        PostMessageA(GetDlgItem(dialog, kPickerConfirmId), BM_CLICK, 0, 0);
+        WaitUntil([&] { return !IsWindow(dialog); });
+        return AnswerMessageBox("Add New Button...", IDOK, GetCurrentProcessId());
+    });
+    PostMessageA(PageItem(kLeftAddId), BM_CLICK, 0, 0);
+    EXPECT_NE(Await(picker).Text.find("New button was added."), std::string::npos);
+    Pump(50);
+    ASSERT_EQ(Window1().ButtonCount(), 2);
+    EXPECT_EQ(Window1().Button(2).Description.Visible(), "Runs the model");
+    EXPECT_EQ(Window1().Button(2).ControlId, 2);
+    EXPECT_EQ(TextOf(PageItem(86)), " Number of buttons for this window = 2");
+    EXPECT_EQ(SendMessageA(PageItem(kLeftListId), LB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(TextOf(PageItem(84)), "Runs the model");
+
+    Click(kLeftMoveUpId);
+    EXPECT_EQ(Window1().Button(1).Description.Visible(), "Runs the model");
+    EXPECT_EQ(Window1().Button(1).ControlId, 1);
+    EXPECT_EQ(SendMessageA(PageItem(kLeftListId), LB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(TreeTexts(),
+              (std::vector<std::string>{"GUX Program - Default project", "GUX Wallpaper", "GUX Background Image",
+                                        "GUX Window", "GUX Button", "GUX Button", "GUX Static Control"}));
+    EXPECT_TRUE(wizard_->CurrentSession().ProjectNotSaved);
 }
 
 TEST_F(WindowEditorTest, ClassStylesOfADialogBasedApplicationAreNotOffered) {

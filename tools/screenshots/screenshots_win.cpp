@@ -121,7 +121,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     // The window editor's pages, in edit mode.
     SelectTreeRow(edit->Panel().Tree(), 2);
     Pump(300);
-    for (int tab = 0; tab < 3; ++tab) {
+    for (int tab = 0; tab < 6; ++tab) {
         HWND tabs = GetDlgItem(wizard.Editor()->Hwnd(), 41);
         SendMessageA(tabs, TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
         NMHDR change{tabs, 41, static_cast<UINT>(TCN_SELCHANGE)};
