@@ -50,4 +50,17 @@ std::optional<BitmapHeader> ReadBitmapHeader(const std::filesystem::path& file) 
     }
 }
 
+std::optional<BitmapHeader> ReadIconHeader(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    // ICONDIR (reserved 0, type 1, count), then the first ICONDIRENTRY.
+    std::array<unsigned char, 22> head{};
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+    if (Little(&head[0], 2) != 0 || Little(&head[2], 2) != 1 || Little(&head[4], 2) == 0) return std::nullopt;
+    BitmapHeader header;
+    header.Width = head[6] == 0 ? 256 : head[6];  // a byte: 0 stands for 256
+    header.Height = head[7] == 0 ? 256 : head[7];
+    header.BitsPerPixel = static_cast<std::int32_t>(Little(&head[12], 2));
+    return header;
+}
+
 }  // namespace gux

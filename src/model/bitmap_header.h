@@ -18,4 +18,7 @@ struct BitmapHeader {
 // sensible size.
 std::optional<BitmapHeader> ReadBitmapHeader(const std::filesystem::path& file);
 
+// The size and colour resolution of the first image of an ".ico" file; nothing when it is not an icon file.
+std::optional<BitmapHeader> ReadIconHeader(const std::filesystem::path& file);
+
 }  // namespace gux

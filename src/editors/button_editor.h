@@ -1,0 +1,95 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editors/editor_session.h"
+#include "shell/ui.h"
+
+// The button editor's rules: its kinds and tabs, the options of its pages as the flags they stand for, its
+// live fields, its font and the images of the owner-drawn and XP-style kinds.
+
+namespace gux {
+
+// Header radios.
+inline constexpr int kClassicButtonId = 80;
+inline constexpr int kWindowsDrawnButtonId = 126;
+inline constexpr int kXpButtonId = 127;
+inline constexpr int kUserDrawnButtonId = 128;  // shown, never enabled
+// Shared controls of the pages.
+inline constexpr int kTooltipYesId = 90;
+inline constexpr int kTooltipNoId = 91;
+inline constexpr int kStandardFontId = 92;
+inline constexpr int kCustomFontId = 93;
+inline constexpr int kSelectFontId = 94;
+inline constexpr int kButtonPlacementId = 95;
+inline constexpr int kButtonCaptionId = 96;
+inline constexpr int kButtonDescriptionId = 97;
+inline constexpr int kFieldXLeftId = 98;    // on the XP "Styles" page: the left margin
+inline constexpr int kFieldYTopId = 99;     // top margin
+inline constexpr int kFieldWidthId = 100;   // right margin
+inline constexpr int kFieldHeightId = 101;  // bottom margin
+inline constexpr int kBitmapButtonId = 129;
+inline constexpr int kIconButtonId = 130;
+inline constexpr int kSelectButtonImageId = 27;
+inline constexpr int kImageDimensionsId = 131;
+inline constexpr int kImageHeightId = 132;
+inline constexpr int kImageWidthId = 133;
+inline constexpr int kXpImageFirstId = 175;  // 175..178: "Default", "Moving Over", "Pushed", "Disable"
+inline constexpr int kXpAlignFirstId = 179;  // 179..183: left, right, top, bottom margin, centre
+
+// The tabs of a button kind: caption and the title drawn on the page.
+struct ButtonTab {
+    const char* Caption;
+    const char* Title;
+};
+std::vector<ButtonTab> ButtonTabs(int kind);
+// The texts of the button editor's tab tooltips, by tab index.
+extern const char* const kButtonTabTooltips[4];
+
+// Header: another kind for the working copy (BS_BITMAP / BS_ICON follow it), back to view mode. Nothing
+// happens for the kind already chosen or for "by user".
+void ChooseButtonKind(EditorSession& editor, int kind);
+
+// Options that stand for a flag or a choice: whether option `id` is on, or nothing when `id` is not an option.
+std::optional<bool> ButtonOptionState(const ButtonRecord& button, int id);
+// The constant an option stands for (its tooltip names it), or nothing.
+std::optional<std::string_view> ButtonOptionConstant(int id);
+// Choosing option `id`: groups are exclusive, toggles flip; BS_LEFTTEXT and BS_PUSHLIKE are refused for
+// push buttons and group boxes with their message.
+void ApplyButtonOption(ButtonRecord& button, int id, Ui& ui);
+
+// The live fields: caption, description, and four numbers (position and size, or the XP image margins on the
+// XP "Styles" page); an empty, unreadable or negative number stores 5.
+void SetButtonField(ButtonRecord& button, int id, std::string_view text, bool marginsPage);
+std::string ButtonFieldText(const ButtonRecord& button, int id, bool marginsPage);
+
+// "Select New Font".
+void ChooseButtonFont(ButtonRecord& button, Ui& ui);
+
+// The files of a button's pictures in `folder`.
+std::filesystem::path ButtonBitmapFile(const ButtonRecord& button, const std::filesystem::path& folder);
+std::filesystem::path ButtonIconFile(const ButtonRecord& button, const std::filesystem::path& folder);
+std::filesystem::path XpStateFile(const ButtonRecord& button, int state, const std::filesystem::path& folder);
+
+// " Button with bitmap" / " Button with icon": the image kind, and the template copied when the button has
+// no such file yet.
+void ChooseButtonImageKind(ButtonRecord& button, bool icon, const std::filesystem::path& programFolder,
+                           const std::filesystem::path& folder);
+// "Select New Background Image" of the owner-drawn kind: a standard or custom icon, or a bitmap after a question.
+void SelectButtonIcon(ButtonRecord& button, bool standard, const std::filesystem::path& folder, Ui& ui);
+void SelectButtonBitmap(ButtonRecord& button, const std::filesystem::path& folder, Ui& ui);
+// The XP kind's state images: templates for those that do not exist, and "Select New Image" of a state.
+void ProvideXpStateImages(const ButtonRecord& button, const std::filesystem::path& programFolder,
+                          const std::filesystem::path& folder);
+void SelectXpStateImage(ButtonRecord& button, int state, const std::filesystem::path& folder, Ui& ui);
+
+// The size of the owner-drawn button's current image (a standard icon is 32 x 32); nothing when unreadable.
+std::optional<RectangleSize> ButtonImageSize(const ButtonRecord& button, const std::filesystem::path& folder);
+// Commands 131 (both), 132 (height) and 133 (width).
+void SetButtonDimensionsFromImage(ButtonRecord& button, int command, const std::filesystem::path& folder);
+
+}  // namespace gux
