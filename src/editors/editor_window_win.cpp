@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "editors/button_editor.h"
+#include "editors/button_pages_win.h"
 #include "editors/program_page_win.h"
 #include "editors/window_editor.h"
 #include "editors/window_pages_win.h"
@@ -27,6 +29,8 @@ std::unique_ptr<EditorPage> CreatePage(const PageContext& context, int tab) {
         case ElementKind::Window:
         case ElementKind::DialogWindow:
             return CreateWindowEditorPage(context, tab);
+        case ElementKind::Button:
+            return CreateButtonEditorPage(context, tab);
         default:
             return nullptr;  // the pages of the other kinds come with their editors
     }
@@ -111,8 +115,13 @@ LRESULT EditorWindow::OnCreate() {
     GetClientRect(Hwnd(), &client);
     CreateMenus();
     CreateCommandButtons(client);
-    if (IsWindowKind(editor_.Selection().Kind)) {
+    if (IsWindowEditor()) {
         CreateWindowHeader(client);
+        CreateTabs(client, 108);
+        OpenTab(0);
+    } else if (IsButtonEditor()) {
+        CreateButtonHeader(client);
+        CreateTabs(client, 124);
         OpenTab(0);
     } else {
         const RECT area{client.left + kLeftMargin, client.top + kPageTop, client.right - kLeftMargin,
@@ -133,25 +142,92 @@ void EditorWindow::CreateWindowHeader(const RECT& client) {
                    {kLeftMargin + 135, 54, right - 10, 78});
     SendMessageA(title_, EM_LIMITTEXT, kWindowTitleLength - 1, 0);
     SetWindowTextA(title_, std::string(editor_.Working<WindowRecord>().WindowTitle.Visible()).c_str());
+}
+
+void EditorWindow::CreateButtonHeader(const RECT& client) {
+    const HINSTANCE instance = context_.Instance;
+    const HFONT font = context_.ButtonFont;
+    const int right = client.right - kLeftMargin;
+    Child(Hwnd(), instance, font, "button", "Select button type :", BS_GROUPBOX, 0, -1, {kLeftMargin, 36, right, 100});
+    const struct {
+        int id;
+        const char* caption;
+        int x;
+        int y;
+    } kinds[] = {{kClassicButtonId, " Classic Button", 20, 52},
+                 {kWindowsDrawnButtonId, " Owner-Drawn Button ( supported by Windows )", 20, 74},
+                 {kXpButtonId, " Owner-Drawn Button ( XP style )", 360, 52},
+                 {kUserDrawnButtonId, " Owner-Drawn Button ( by user )", 360, 74}};
+    for (const auto& kind : kinds) {
+        Child(Hwnd(), instance, font, "button", kind.caption, WS_TABSTOP | BS_RADIOBUTTON, 0, kind.id,
+              {kind.x, kind.y, kind.x + 330, kind.y + 20});
+    }
+    EnableWindow(GetDlgItem(Hwnd(), kUserDrawnButtonId), FALSE);
+}
+
+void EditorWindow::CreateTabs(const RECT& client, int top) {
+    const int right = client.right - kLeftMargin;
     // Created before its group box, which would otherwise lie above it.
-    tabs_ = Child(Hwnd(), instance, font, WC_TABCONTROLA, "", WS_TABSTOP | TCS_TOOLTIPS | TCS_MULTILINE, 0,
-                  kTabControlId, {kLeftMargin + 8, 108, right - 8, client.bottom - kButtonStripHeight - 6});
-    Child(Hwnd(), instance, font, "button", "Miscellaneous Parameters and Controls", BS_GROUPBOX, 0, -1,
-          {kLeftMargin, 88, right, client.bottom - kButtonStripHeight});
-    for (int i = 0; i < 6; ++i) {
+    tabs_ = Child(Hwnd(), context_.Instance, context_.ButtonFont, WC_TABCONTROLA, "",
+                  WS_TABSTOP | TCS_TOOLTIPS | TCS_MULTILINE, 0, kTabControlId,
+                  {kLeftMargin + 8, top, right - 8, client.bottom - kButtonStripHeight - 6});
+    Child(Hwnd(), context_.Instance, context_.ButtonFont, "button", "Miscellaneous Parameters and Controls",
+          BS_GROUPBOX, 0, -1, {kLeftMargin, top - 20, right, client.bottom - kButtonStripHeight});
+    FillTabs();
+}
+
+// The tabs of the element: the window editor's six, or those of the working copy's button kind.
+void EditorWindow::FillTabs() {
+    SendMessageA(tabs_, TCM_DELETEALLITEMS, 0, 0);
+    std::vector<const char*> captions;
+    if (IsWindowEditor()) {
+        for (const EditorTab& tab : kWindowEditorTabs) captions.push_back(tab.Caption);
+    } else {
+        for (const ButtonTab& tab : ButtonTabs(editor_.Working<ButtonRecord>().ButtonKind)) {
+            captions.push_back(tab.Caption);
+        }
+        const int kind = editor_.Working<ButtonRecord>().ButtonKind;
+        for (int id : {kClassicButtonId, kWindowsDrawnButtonId, kXpButtonId}) {
+            const int idKind = id == kClassicButtonId ? 0 : (id == kWindowsDrawnButtonId ? 1 : 2);
+            SendDlgItemMessageA(Hwnd(), id, BM_SETCHECK, idKind == kind ? BST_CHECKED : BST_UNCHECKED, 0);
+        }
+    }
+    tabCount_ = static_cast<int>(captions.size());
+    for (int i = 0; i < tabCount_; ++i) {
         TCITEMA item{};
         item.mask = TCIF_TEXT;
-        item.pszText = const_cast<char*>(kWindowEditorTabs[i].Caption);
+        item.pszText = const_cast<char*>(captions[static_cast<std::size_t>(i)]);
         SendMessageA(tabs_, TCM_INSERTITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
     }
+    currentTab_ = -1;
+}
+
+bool EditorWindow::IsWindowEditor() const {
+    return IsWindowKind(editor_.Selection().Kind);
+}
+
+bool EditorWindow::IsButtonEditor() const {
+    return editor_.Selection().Kind == ElementKind::Button;
+}
+
+// A header option chose another button kind: its tabs, tab 0, view mode.
+void EditorWindow::ChooseKind(int kind) {
+    const int before = editor_.Working<ButtonRecord>().ButtonKind;
+    ChooseButtonKind(editor_, kind);
+    if (editor_.Working<ButtonRecord>().ButtonKind == before) return;
+    page_.reset();
+    FillTabs();
+    OpenTab(0);
 }
 
 void EditorWindow::OpenTab(int index) {
-    if (index < 0 || index > 5 || index == currentTab_) return;
+    if (index < 0 || index > 5 || index >= tabCount_ || index == currentTab_) return;
     page_.reset();
-    // Each page of the window editor saves only what it shows: what another page left unsaved is dropped.
-    editor_.Restore();
-    SetWindowTextA(title_, std::string(editor_.Working<WindowRecord>().WindowTitle.Visible()).c_str());
+    if (IsWindowEditor()) {
+        // Each page of the window editor saves only what it shows: what another page left unsaved is dropped.
+        editor_.Restore();
+        SetWindowTextA(title_, std::string(editor_.Working<WindowRecord>().WindowTitle.Visible()).c_str());
+    }
     currentTab_ = index;
     SendMessageA(tabs_, TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
     RECT area{};
@@ -220,6 +296,15 @@ void EditorWindow::OnCommand(int id) {
         case kCmdPlacementPreviewClosed:
             if (page_) page_->OnPlacementPreviewClosed();
             break;
+        case kClassicButtonId:
+            ChooseKind(0);
+            break;
+        case kWindowsDrawnButtonId:
+            ChooseKind(1);
+            break;
+        case kXpButtonId:
+            ChooseKind(2);
+            break;
         default:
             break;
     }
@@ -229,9 +314,10 @@ LRESULT EditorWindow::OnNotify(const NMHDR& header) {
     if (tabs_ == nullptr) return 0;
     if (header.hwndFrom == tabs_ && header.code == TCN_SELCHANGE) {
         OpenTab(static_cast<int>(SendMessageA(tabs_, TCM_GETCURSEL, 0, 0)));
-    } else if (header.code == TTN_NEEDTEXTA && header.idFrom < 6) {
+    } else if (header.code == TTN_NEEDTEXTA && header.idFrom < static_cast<UINT_PTR>(tabCount_)) {
         auto& text = const_cast<NMTTDISPINFOA&>(reinterpret_cast<const NMTTDISPINFOA&>(header));
-        text.lpszText = const_cast<char*>(kWindowEditorTabs[header.idFrom].Tooltip);
+        text.lpszText = const_cast<char*>(IsWindowEditor() ? kWindowEditorTabs[header.idFrom].Tooltip
+                                                           : kButtonTabTooltips[header.idFrom]);
     }
     return 0;
 }
@@ -246,6 +332,13 @@ void EditorWindow::Restore() {
     editor_.Restore();
     if (title_ != nullptr) {
         SetWindowTextA(title_, std::string(editor_.Working<WindowRecord>().WindowTitle.Visible()).c_str());
+    }
+    if (IsButtonEditor()) {
+        // The committed kind's tabs, with tab 0 current.
+        page_.reset();
+        FillTabs();
+        OpenTab(0);
+        return;
     }
     if (page_) page_->Load();
     ShowMode();
@@ -270,6 +363,8 @@ void EditorWindow::ShowMode() {
         page_->Load();
     }
     if (title_ != nullptr) EnableWindow(title_, editing && currentTab_ == 0);
+    // The window editor's tabs work in both modes; a control editor shows only its first page until editing.
+    if (tabs_ != nullptr) EnableWindow(tabs_, editing || IsWindowEditor());
     if (context_.EnableStructurePanel) context_.EnableStructurePanel(!editing);
     for (int id : {kCmdEditParameters, kCmdRestoreParameters, kCmdSaveParameters}) {
         ShowWindow(GetDlgItem(Hwnd(), id), commands || tabs_ == nullptr ? SW_SHOW : SW_HIDE);

@@ -56,7 +56,13 @@ private:
     void OnDestroy();
 
     void CreateWindowHeader(const RECT& client);
+    void CreateButtonHeader(const RECT& client);
+    void CreateTabs(const RECT& client, int top);
+    void FillTabs();
     void OpenTab(int index);
+    void ChooseKind(int kind);
+    [[nodiscard]] bool IsWindowEditor() const;
+    [[nodiscard]] bool IsButtonEditor() const;
     [[nodiscard]] PageContext ContextFor(const RECT& area);
     void CreateCommandButtons(const RECT& client);
     void CreateMenus();
@@ -73,6 +79,7 @@ private:
     HWND tabs_ = nullptr;   // the window editor's tab control
     HWND title_ = nullptr;  // the window editor's title field
     int currentTab_ = -1;
+    int tabCount_ = 0;
 };
 
 }  // namespace gux

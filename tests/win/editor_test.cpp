@@ -433,3 +433,21 @@ TEST_F(WindowEditorTest, ClassStylesOfADialogBasedApplicationAreNotOffered) {
 
 }  // namespace
 }  // namespace gux::test
+namespace gux::test {
+namespace {
+
+class ButtonEditorTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        wizard_->OpenEditor({ElementKind::Button, 1, 1});
+        ASSERT_NE(wizard_->Editor(), nullptr);
+    }
+};
+
+TEST_F(ButtonEditorTest, OpensOnTheClassicPages) {
+    ASSERT_NE(wizard_->Editor()->PageHwnd(), nullptr);
+}
+
+}  // namespace
+}  // namespace gux::test

@@ -132,6 +132,27 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
         SendMessageA(wizard.Editor()->Hwnd(), WM_COMMAND, gux::kCmdRestoreParameters, 0);
     }
 
+    // The button editor's pages of every kind, in edit mode.
+    {
+        const int kinds[3] = {80, 126, 127};
+        const int tabCounts[3] = {2, 4, 3};
+        for (int kind = 0; kind < 3; ++kind) {
+            wizard.OpenEditor({gux::ElementKind::Button, 1, 1});
+            HWND editorWindow = wizard.Editor()->Hwnd();
+            SendMessageA(editorWindow, WM_COMMAND, static_cast<WPARAM>(kinds[kind]), 0);
+            for (int tab = 0; tab < tabCounts[kind]; ++tab) {
+                SendMessageA(editorWindow, WM_COMMAND, gux::kCmdEditParameters, 0);
+                HWND tabs = GetDlgItem(editorWindow, 41);
+                SendMessageA(tabs, TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
+                NMHDR change{tabs, 41, static_cast<UINT>(TCN_SELCHANGE)};
+                SendMessageA(editorWindow, WM_NOTIFY, 41, reinterpret_cast<LPARAM>(&change));
+                Pump(400);
+                SaveScreen(out + "button-editor-" + std::to_string(kind) + "-" + std::to_string(tab) + ".bmp");
+            }
+            SendMessageA(editorWindow, WM_COMMAND, gux::kCmdRestoreParameters, 0);
+        }
+    }
+
     // The placement previews.
     {
         const gux::WindowRecord window = wizard.CurrentSession().Current->Window(1);
