@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/button_editor.h"
 #include "editors/editor_window_win.h"
 #include "editors/picker_rules.h"
 #include "editors/pickers_win.h"
@@ -20,7 +21,9 @@
 #include "editors/window_pages_win.h"
 #include "model/project_file.h"
 #include "model/style_tables.h"
+#include "preview/placement_preview_win.h"
 #include "preview/preview_win.h"
+#include "preview/wizard_preview_win.h"
 #include "shell/edit_page_win.h"
 #include "shell/file_page_win.h"
 #include "shell/structure_tree_items.h"
@@ -445,8 +448,103 @@ protected:
     }
 };
 
-TEST_F(ButtonEditorTest, OpensOnTheClassicPages) {
-    ASSERT_NE(wizard_->Editor()->PageHwnd(), nullptr);
+TEST_F(ButtonEditorTest, CaptionTypeAndActionAreSavedAndThePreviewShowsThem) {
+    HWND page = wizard_->Editor()->PageHwnd();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(wizard_->Editor()->Hwnd(), 41))) << "one page only in view mode";
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(wizard_->Editor()->Hwnd(), kXpButtonId))) << "the kind can be chosen";
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(wizard_->Editor()->Hwnd(), kUserDrawnButtonId)));
+    // The options explain their constants.
+    // The page's tooltip control is a popup owned by the main window: the one that knows the option answers.
+    char tip[512] = {};
+    for (HWND tips = FindWindowExA(nullptr, nullptr, TOOLTIPS_CLASSA, nullptr); tips != nullptr && tip[0] == 0;
+         tips = FindWindowExA(nullptr, tips, TOOLTIPS_CLASSA, nullptr)) {
+        TTTOOLINFOA tool{};
+        tool.cbSize = TTTOOLINFOA_V1_SIZE;
+        tool.hwnd = page;
+        tool.uId = reinterpret_cast<UINT_PTR>(GetDlgItem(page, 81));
+        tool.lpszText = tip;
+        SendMessageA(tips, TTM_GETTEXTA, sizeof tip, reinterpret_cast<LPARAM>(&tool));
+    }
+    EXPECT_EQ(std::string(tip).substr(0, 16), "BS_PUSHBUTTON - ");
+
+    Command(kCmdEditParameters);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(wizard_->Editor()->Hwnd(), 41)));
+    page = wizard_->Editor()->PageHwnd();
+    SendMessageA(GetDlgItem(page, kButtonCaptionId), EM_SETSEL, 0, -1);
+    SendMessageA(GetDlgItem(page, kButtonCaptionId), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("Run"));
+    SendMessageA(GetDlgItem(page, 87), BM_CLICK, 0, 0);  // " Radio Button"
+    EXPECT_EQ(SendMessageA(GetDlgItem(page, 87), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageA(GetDlgItem(page, 81), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    SendMessageA(GetDlgItem(page, kFieldWidthId), EM_SETSEL, 0, -1);
+    SendMessageA(GetDlgItem(page, kFieldWidthId), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("9x"));
+    HWND tabs = GetDlgItem(wizard_->Editor()->Hwnd(), 41);
+    SendMessageA(tabs, TCM_SETCURSEL, 1, 0);
+    NMHDR change{tabs, 41, static_cast<UINT>(TCN_SELCHANGE)};
+    SendMessageA(wizard_->Editor()->Hwnd(), WM_NOTIFY, 41, reinterpret_cast<LPARAM>(&change));
+    page = wizard_->Editor()->PageHwnd();
+    HWND previewButton = FindChild(page, "Button", "Run");
+    ASSERT_NE(previewButton, nullptr) << "the page's preview follows the working copy";
+    EXPECT_EQ(GetWindowLongPtrA(previewButton, GWL_STYLE) & BS_TYPEMASK, BS_RADIOBUTTON);
+    SendMessageA(GetDlgItem(page, 124), BM_CLICK, 0, 0);  // " Close application"
+    Command(kCmdSaveParameters);
+    const ButtonRecord& saved = CurrentProject().Window(1).Button(1);
+    EXPECT_EQ(saved.Text.Visible(), "Run");
+    EXPECT_EQ(saved.Width, 5) << "an unreadable width stores 5";
+    EXPECT_EQ(saved.Action, 2);
+    EXPECT_EQ(ComposeStyle(kButtonStyleTable, saved.ButtonStyleFlags) & BS_TYPEMASK, BS_RADIOBUTTON);
+
+    // The whole-project preview shows it.
+    SendMessageA(Main(), WM_COMMAND, kCmdEdit, 0);
+    preview::StartWizardPreview(*wizard_);
+    ASSERT_TRUE(PumpUntil([] { return preview::PreviewWindowHandle(1) != nullptr; }, 5000));
+    Pump(100);
+    HWND shown = FindChild(preview::PreviewWindowHandle(1), "Button", "Run");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(GetWindowLongPtrA(shown, GWL_STYLE) & BS_TYPEMASK, BS_RADIOBUTTON);
+    HWND switching = wizard_->SwitchingHwnd();
+    SendMessageA(switching, WM_COMMAND, MAKEWPARAM(preview::kCmdBack, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(switching, preview::kCmdBack)));
+    EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(Main()) != FALSE; }, 5000));
+}
+
+TEST_F(ButtonEditorTest, AKindChangeRebuildsTheTabsAndRestoreBringsTheCommittedKindBack) {
+    HWND editor = wizard_->Editor()->Hwnd();
+    Command(kCmdEditParameters);
+    Command(kXpButtonId);
+    EXPECT_EQ(TabCtrl_GetItemCount(GetDlgItem(editor, 41)), 3);
+    EXPECT_EQ(wizard_->Editor()->Editor().Mode(), EditorMode::View) << "a kind change returns to view mode";
+    EXPECT_EQ(SendMessageA(GetDlgItem(editor, kXpButtonId), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_NE(FindChild(wizard_->Editor()->PageHwnd(), "Button", "Select Button Size/Position in Preview Mode"),
+              nullptr);
+    Command(kWindowsDrawnButtonId);
+    EXPECT_EQ(TabCtrl_GetItemCount(GetDlgItem(editor, 41)), 4);
+    Command(kCmdEditParameters);
+    Command(kCmdRestoreParameters);
+    EXPECT_EQ(TabCtrl_GetItemCount(GetDlgItem(editor, 41)), 2);
+    EXPECT_EQ(SendMessageA(GetDlgItem(editor, kClassicButtonId), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(CurrentProject().Window(1).Button(1).ButtonKind, 0);
+}
+
+TEST_F(ButtonEditorTest, TheButtonIsPlacedByDraggingItInThePlacementPreview) {
+    Command(kCmdEditParameters);
+    PostMessageA(PageItem(kButtonPlacementId), BM_CLICK, 0, 0);
+    ASSERT_TRUE(PumpUntil([] { return preview::PlacementPreviewWindow() != nullptr; }, 5000));
+    HWND placement = preview::PlacementPreviewWindow();
+    Pump(50);
+    // The default button lies at (10, 10), 50 x 35: its bottom edge is dragged down to 80.
+    SendMessageA(placement, WM_MOUSEMOVE, 0, MAKELPARAM(30, 44));
+    SendMessageA(placement, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 44));
+    SendMessageA(placement, WM_LBUTTONUP, 0, MAKELPARAM(30, 80));
+    HWND switching = wizard_->SwitchingHwnd();
+    SendMessageA(switching, WM_COMMAND, MAKEWPARAM(preview::kCmdBack, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(switching, preview::kCmdBack)));
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(Main()) != FALSE; }, 5000));
+    Pump(50);
+    EXPECT_EQ(TextOf(PageItem(kFieldHeightId)), "70");
+    EXPECT_EQ(wizard_->Editor()->Editor().Working<ButtonRecord>().Height, 70);
+    Command(kCmdSaveParameters);
+    EXPECT_EQ(CurrentProject().Window(1).Button(1).Height, 70);
 }
 
 }  // namespace
