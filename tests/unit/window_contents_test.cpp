@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "file_bytes.h"
+#include "generator/generate_cvf_project.h"
 #include "model/new_controls.h"
 #include "program_folder_fixture.h"
 #include "scripted_ui.h"
@@ -149,6 +150,20 @@ TEST_F(WindowContentsTest, TheHundredthIsAddedWithItsDescriptionAndTheHundredAnd
     EXPECT_EQ(ui_.shown, (std::vector<Shown>{{"Maximal number of listboxes was reached...", "Add New ListBox...",
                                               MessageStyle::Error}}));
     EXPECT_EQ(CountOf(Window(), ContentKind::ListBox), 100);
+}
+
+TEST_F(WindowContentsTest, AnAddedButtonReachesTheProjectFileAndTheGeneratedHandlers) {
+    ui_.descriptionAnswers.push_back("Runs the beam model");
+    ASSERT_TRUE(AddContent(session_, 1, ContentKind::Button, ui_).Changed);
+    std::unique_ptr<Project> read;
+    ASSERT_TRUE(ParseProject(SerializeProject(*session_.Current), read).Ok());
+    EXPECT_EQ(read->Window(1).Button(2).Description.Visible(), "Runs the beam model");
+    const fs::path target = folder_.Path() / "FORTRAN PROGRAMS" / "Beams";
+    fs::create_directories(target);
+    ASSERT_TRUE(GenerateCvfProject(*session_.Current, {folder_.Path(), Folder(), target}).Status.Ok());
+    const std::string handlers = FileBytes(target / "GUX_Button_Handlers.f90");
+    EXPECT_NE(handlers.find("\t\t\t\tcase(2)\r\n"), std::string::npos);
+    EXPECT_NE(handlers.find("Runs the beam model"), std::string::npos);
 }
 
 class ContentFilesTest : public WindowContentsTest {
