@@ -3,6 +3,9 @@
 #include <array>
 #include <span>
 
+#include "editors/control_colours.h"
+#include "editors/control_images.h"
+#include "editors/control_options.h"
 #include "editors/integer_field.h"
 #include "model/atomic_file.h"
 #include "model/bitmap_header.h"
@@ -13,130 +16,90 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kCanceled = "Operation was canceled...";
 constexpr int kLiveFallback = 5;
 
-enum class Flags { Button, Window, Ex };
+std::span<std::int32_t> ButtonSwitches(ButtonRecord& b) {
+    return b.ButtonStyleFlags;
+}
+std::span<std::int32_t> WindowSwitches(ButtonRecord& b) {
+    return b.WindowStyleFlags;
+}
+std::span<std::int32_t> ExSwitches(ButtonRecord& b) {
+    return b.ExStyleFlags;
+}
 
-// An option that stands for a flag: its id, the flag's table and name, and the exclusive group it belongs to
-// (0: a toggle).
-struct FlagOption {
-    int Id;
-    Flags Array;
-    std::string_view Name;
-    int Group;
+using Flag = FlagOption<ButtonRecord>;
+constexpr const StyleTable* kBs = &kButtonStyleTable;
+constexpr const StyleTable* kWs = &kWindowStyleTable;
+constexpr const StyleTable* kEx = &kExStyleTable;
+
+const Flag kFlagOptions[] = {
+    {81, kBs, ButtonSwitches, "BS_PUSHBUTTON", 1},
+    {82, kBs, ButtonSwitches, "BS_DEFPUSHBUTTON", 1},
+    {83, kBs, ButtonSwitches, "BS_CHECKBOX", 1},
+    {84, kBs, ButtonSwitches, "BS_AUTOCHECKBOX", 1},
+    {85, kBs, ButtonSwitches, "BS_3STATE", 1},
+    {86, kBs, ButtonSwitches, "BS_AUTO3STATE", 1},
+    {87, kBs, ButtonSwitches, "BS_RADIOBUTTON", 1},
+    {88, kBs, ButtonSwitches, "BS_AUTORADIOBUTTON", 1},
+    {89, kBs, ButtonSwitches, "BS_GROUPBOX", 1},
+    {102, kBs, ButtonSwitches, "BS_LEFT", 2},
+    {103, kBs, ButtonSwitches, "BS_CENTER", 2},
+    {104, kBs, ButtonSwitches, "BS_RIGHT", 2},
+    {105, kBs, ButtonSwitches, "BS_TOP", 3},
+    {106, kBs, ButtonSwitches, "BS_VCENTER", 3},
+    {107, kBs, ButtonSwitches, "BS_BOTTOM", 3},
+    {108, kBs, ButtonSwitches, "BS_LEFTTEXT", 0},
+    {109, kBs, ButtonSwitches, "BS_FLAT", 0},
+    {110, kBs, ButtonSwitches, "BS_MULTILINE", 0},
+    {111, kBs, ButtonSwitches, "BS_PUSHLIKE", 0},
+    {112, kBs, ButtonSwitches, "BS_NOTIFY", 0},
+    {113, kWs, WindowSwitches, "WS_BORDER", 0},
+    {114, kWs, WindowSwitches, "WS_DISABLED", 0},
+    {115, kWs, WindowSwitches, "WS_DLGFRAME", 0},
+    {116, kWs, WindowSwitches, "WS_GROUP", 0},
+    {117, kWs, WindowSwitches, "WS_TABSTOP", 0},
+    {118, kWs, WindowSwitches, "WS_VISIBLE", 0},
+    {119, kEx, ExSwitches, "WS_EX_CLIENTEDGE", 0},
+    {120, kEx, ExSwitches, "WS_EX_STATICEDGE", 0},
+    {121, kEx, ExSwitches, "WS_EX_DLGMODALFRAME", 0},
+    {kBitmapButtonId, kBs, ButtonSwitches, "BS_BITMAP", 4},
+    {kIconButtonId, kBs, ButtonSwitches, "BS_ICON", 4},
 };
 
-constexpr FlagOption kFlagOptions[] = {
-    {81, Flags::Button, "BS_PUSHBUTTON", 1},
-    {82, Flags::Button, "BS_DEFPUSHBUTTON", 1},
-    {83, Flags::Button, "BS_CHECKBOX", 1},
-    {84, Flags::Button, "BS_AUTOCHECKBOX", 1},
-    {85, Flags::Button, "BS_3STATE", 1},
-    {86, Flags::Button, "BS_AUTO3STATE", 1},
-    {87, Flags::Button, "BS_RADIOBUTTON", 1},
-    {88, Flags::Button, "BS_AUTORADIOBUTTON", 1},
-    {89, Flags::Button, "BS_GROUPBOX", 1},
-    {102, Flags::Button, "BS_LEFT", 2},
-    {103, Flags::Button, "BS_CENTER", 2},
-    {104, Flags::Button, "BS_RIGHT", 2},
-    {105, Flags::Button, "BS_TOP", 3},
-    {106, Flags::Button, "BS_VCENTER", 3},
-    {107, Flags::Button, "BS_BOTTOM", 3},
-    {108, Flags::Button, "BS_LEFTTEXT", 0},
-    {109, Flags::Button, "BS_FLAT", 0},
-    {110, Flags::Button, "BS_MULTILINE", 0},
-    {111, Flags::Button, "BS_PUSHLIKE", 0},
-    {112, Flags::Button, "BS_NOTIFY", 0},
-    {113, Flags::Window, "WS_BORDER", 0},
-    {114, Flags::Window, "WS_DISABLED", 0},
-    {115, Flags::Window, "WS_DLGFRAME", 0},
-    {116, Flags::Window, "WS_GROUP", 0},
-    {117, Flags::Window, "WS_TABSTOP", 0},
-    {118, Flags::Window, "WS_VISIBLE", 0},
-    {119, Flags::Ex, "WS_EX_CLIENTEDGE", 0},
-    {120, Flags::Ex, "WS_EX_STATICEDGE", 0},
-    {121, Flags::Ex, "WS_EX_DLGMODALFRAME", 0},
-    {kBitmapButtonId, Flags::Button, "BS_BITMAP", 4},
-    {kIconButtonId, Flags::Button, "BS_ICON", 4},
+using Value = ValueOption<ButtonRecord>;
+const Value kValueOptions[] = {
+    {kTooltipYesId, [](ButtonRecord& b) -> std::int32_t& { return b.Tooltip; }, 1},
+    {kTooltipNoId, [](ButtonRecord& b) -> std::int32_t& { return b.Tooltip; }, 0},
+    {kStandardFontId, [](ButtonRecord& b) -> std::int32_t& { return b.CustomFont; }, 0},
+    {kCustomFontId, [](ButtonRecord& b) -> std::int32_t& { return b.CustomFont; }, 1},
+    {122, [](ButtonRecord& b) -> std::int32_t& { return b.Action; }, 0},
+    {123, [](ButtonRecord& b) -> std::int32_t& { return b.Action; }, 1},
+    {124, [](ButtonRecord& b) -> std::int32_t& { return b.Action; }, 2},
+    {125, [](ButtonRecord& b) -> std::int32_t& { return b.Action; }, 3},
+    {135, [](ButtonRecord& b) -> std::int32_t& { return b.CheckState; }, 1},
+    {136, [](ButtonRecord& b) -> std::int32_t& { return b.CheckState; }, 0},
+    {137, [](ButtonRecord& b) -> std::int32_t& { return b.CheckState; }, 2},
+    {kXpAlignFirstId, [](ButtonRecord& b) -> std::int32_t& { return b.ImageAlign; }, 0},
+    {kXpAlignFirstId + 1, [](ButtonRecord& b) -> std::int32_t& { return b.ImageAlign; }, 1},
+    {kXpAlignFirstId + 2, [](ButtonRecord& b) -> std::int32_t& { return b.ImageAlign; }, 2},
+    {kXpAlignFirstId + 3, [](ButtonRecord& b) -> std::int32_t& { return b.ImageAlign; }, 3},
+    {kXpAlignFirstId + 4, [](ButtonRecord& b) -> std::int32_t& { return b.ImageAlign; }, 4},
 };
 
-// An option that stands for a value of a field.
-struct ValueOption {
-    int Id;
-    std::int32_t ButtonRecord::*Field;
-    std::int32_t Value;
-};
+const OptionTable<ButtonRecord> kButtonOptions{kFlagOptions, kValueOptions};
 
-constexpr ValueOption kValueOptions[] = {
-    {kTooltipYesId, &ButtonRecord::Tooltip, 1},
-    {kTooltipNoId, &ButtonRecord::Tooltip, 0},
-    {kStandardFontId, &ButtonRecord::CustomFont, 0},
-    {kCustomFontId, &ButtonRecord::CustomFont, 1},
-    {122, &ButtonRecord::Action, 0},
-    {123, &ButtonRecord::Action, 1},
-    {124, &ButtonRecord::Action, 2},
-    {125, &ButtonRecord::Action, 3},
-    {135, &ButtonRecord::CheckState, 1},
-    {136, &ButtonRecord::CheckState, 0},
-    {137, &ButtonRecord::CheckState, 2},
-    {kXpAlignFirstId, &ButtonRecord::ImageAlign, 0},
-    {kXpAlignFirstId + 1, &ButtonRecord::ImageAlign, 1},
-    {kXpAlignFirstId + 2, &ButtonRecord::ImageAlign, 2},
-    {kXpAlignFirstId + 3, &ButtonRecord::ImageAlign, 3},
-    {kXpAlignFirstId + 4, &ButtonRecord::ImageAlign, 4},
-};
-
-const StyleTable& TableOf(Flags array) {
-    switch (array) {
-        case Flags::Window:
-            return kWindowStyleTable;
-        case Flags::Ex:
-            return kExStyleTable;
-        case Flags::Button:
-            break;
-    }
-    return kButtonStyleTable;
+std::int32_t& Switch(ButtonRecord& button, std::string_view name) {
+    return button.ButtonStyleFlags[static_cast<std::size_t>(kButtonStyleTable.IndexOf(name) - 1)];
 }
 
-std::span<std::int32_t> SwitchesOf(ButtonRecord& button, Flags array) {
-    switch (array) {
-        case Flags::Window:
-            return button.WindowStyleFlags;
-        case Flags::Ex:
-            return button.ExStyleFlags;
-        case Flags::Button:
-            break;
-    }
-    return button.ButtonStyleFlags;
-}
-
-std::int32_t& Switch(ButtonRecord& button, Flags array, std::string_view name) {
-    return SwitchesOf(button, array)[static_cast<std::size_t>(TableOf(array).IndexOf(name) - 1)];
-}
-
-bool IsOn(const ButtonRecord& button, Flags array, std::string_view name) {
-    return Switch(const_cast<ButtonRecord&>(button), array, name) != 0;
-}
-
-const FlagOption* FindFlagOption(int id) {
-    for (const FlagOption& option : kFlagOptions) {
-        if (option.Id == id) return &option;
-    }
-    return nullptr;
-}
-
-const ValueOption* FindValueOption(int id) {
-    for (const ValueOption& option : kValueOptions) {
-        if (option.Id == id) return &option;
-    }
-    return nullptr;
+bool IsOn(const ButtonRecord& button, std::string_view name) {
+    return Switch(const_cast<ButtonRecord&>(button), name) != 0;
 }
 
 // BS_LEFTTEXT and BS_PUSHLIKE mean something only for radio buttons and check boxes.
 bool IsRadioOrCheckBox(const ButtonRecord& button) {
-    return !IsOn(button, Flags::Button, "BS_PUSHBUTTON") && !IsOn(button, Flags::Button, "BS_DEFPUSHBUTTON") &&
-           !IsOn(button, Flags::Button, "BS_GROUPBOX");
+    return !IsOn(button, "BS_PUSHBUTTON") && !IsOn(button, "BS_DEFPUSHBUTTON") && !IsOn(button, "BS_GROUPBOX");
 }
 
 std::int32_t* NumberField(ButtonRecord& button, int id, bool marginsPage) {
@@ -152,40 +115,6 @@ std::int32_t* NumberField(ButtonRecord& button, int id, bool marginsPage) {
         default:
             return nullptr;
     }
-}
-
-// A bitmap from a file dialog, copied over `target` after the question; true when it was replaced.
-bool ReplaceBitmap(const fs::path& target, Ui& ui) {
-    const std::optional<std::string> chosen = ui.ChooseFileToOpen("Select new image", "BMP-files (*.bmp)|*.bmp||");
-    if (!chosen) {
-        ui.ShowMessage(kCanceled, "New image selection...", MessageStyle::Notice);
-        return false;
-    }
-    if (ui.ShowMessage("You selected new image for button.\rWould you like to replace current image?",
-                       "New image selection...", MessageStyle::Question) != Answer::Yes) {
-        ui.ShowMessage(kCanceled, "Saving...", MessageStyle::Notice);
-        return false;
-    }
-    if (!ReadBitmapHeader(*chosen)) {
-        ui.ShowMessage("The file \"" + *chosen + "\" is not a bitmap that can be used...", "Error",
-                       MessageStyle::Error);
-        return false;
-    }
-    std::error_code error;
-    if (fs::equivalent(*chosen, target, error) || !(error = CopyFileAtomically(*chosen, target))) {
-        // A copy of a read-only file stays read-only; the project's copy must be replaceable next time.
-        fs::permissions(target, fs::perms::owner_write, fs::perm_options::add, error);
-        ui.ShowMessage("Button image was replaced...", "New image selection...", MessageStyle::Notice);
-        return true;
-    }
-    ui.ShowMessage("The image could not be copied into the project: " + error.message(), "Error", MessageStyle::Error);
-    return false;
-}
-
-void CopyTemplateIfMissing(const fs::path& programFolder, const char* templateName, const fs::path& target) {
-    std::error_code error;
-    if (fs::exists(target, error)) return;
-    (void)CopyFileAtomically(programFolder / "Templates" / templateName, target);
 }
 
 constexpr std::array<const char*, 4> kXpTemplates{"XP_BUTTON_UP.bmp", "XP_BUTTON_FOCUS.bmp", "XP_BUTTON_DOWN.bmp",
@@ -224,13 +153,13 @@ void ChooseButtonKind(EditorSession& editor, int kind) {
     const ButtonRecord& committed = project.Window(s.WndNumber).Button(s.ControlNumber);
     editor.ChangeSubKind<ButtonRecord>([&](ButtonRecord& button) {
         button.ButtonKind = kind;
-        std::int32_t& bitmap = Switch(button, Flags::Button, "BS_BITMAP");
-        std::int32_t& icon = Switch(button, Flags::Button, "BS_ICON");
+        std::int32_t& bitmap = Switch(button, "BS_BITMAP");
+        std::int32_t& icon = Switch(button, "BS_ICON");
         if (kind != 1) {
             bitmap = icon = 0;
         } else if (committed.ButtonKind == 1) {
-            bitmap = IsOn(committed, Flags::Button, "BS_BITMAP") ? 1 : 0;
-            icon = IsOn(committed, Flags::Button, "BS_ICON") ? 1 : 0;
+            bitmap = IsOn(committed, "BS_BITMAP") ? 1 : 0;
+            icon = IsOn(committed, "BS_ICON") ? 1 : 0;
         } else {
             bitmap = 1;
             icon = 0;
@@ -239,39 +168,22 @@ void ChooseButtonKind(EditorSession& editor, int kind) {
 }
 
 std::optional<bool> ButtonOptionState(const ButtonRecord& button, int id) {
-    if (const FlagOption* option = FindFlagOption(id)) return IsOn(button, option->Array, option->Name);
-    if (const ValueOption* option = FindValueOption(id)) return button.*(option->Field) == option->Value;
-    return std::nullopt;
+    return OptionState(kButtonOptions, button, id);
 }
 
 std::optional<std::string_view> ButtonOptionConstant(int id) {
-    if (const FlagOption* option = FindFlagOption(id)) return option->Name;
-    return std::nullopt;
+    return OptionConstant(kButtonOptions, id);
 }
 
 void ApplyButtonOption(ButtonRecord& button, int id, Ui& ui) {
-    if (const ValueOption* option = FindValueOption(id)) {
-        button.*(option->Field) = option->Value;
+    const bool refused = (id == 108 || id == 111) && !IsRadioOrCheckBox(button) &&
+                         !OptionState(kButtonOptions, button, id).value_or(false);
+    if (refused) {
+        ui.ShowMessage("You can't select this style, because your button\r is not radiobutton ( or checkbox )...",
+                       "Error", MessageStyle::Error);
         return;
     }
-    const FlagOption* option = FindFlagOption(id);
-    if (option == nullptr) return;
-    std::int32_t& flag = Switch(button, option->Array, option->Name);
-    if (option->Group == 0) {
-        if ((option->Name == "BS_LEFTTEXT" || option->Name == "BS_PUSHLIKE") && flag == 0 &&
-            !IsRadioOrCheckBox(button)) {
-            ui.ShowMessage("You can't select this style, because your button\r is not radiobutton ( or checkbox )...",
-                           "Error", MessageStyle::Error);
-            return;
-        }
-        flag = 1 - flag;
-        return;
-    }
-    if (flag == 1) return;
-    for (const FlagOption& member : kFlagOptions) {
-        if (member.Group == option->Group) Switch(button, member.Array, member.Name) = 0;
-    }
-    flag = 1;
+    ApplyOption(kButtonOptions, button, id);
 }
 
 void SetButtonField(ButtonRecord& button, int id, std::string_view text, bool marginsPage) {
@@ -294,11 +206,7 @@ std::string ButtonFieldText(const ButtonRecord& button, int id, bool marginsPage
 }
 
 void ChooseButtonFont(ButtonRecord& button, Ui& ui) {
-    if (const std::optional<LogFont> font = ui.ChooseFont(button.Font)) {
-        button.Font = *font;
-        return;
-    }
-    ui.ShowMessage(kCanceled, "New Button Font Selection", MessageStyle::Error);
+    ChooseControlFont(button.Font, "New Button Font Selection", MessageStyle::Error, ui);
 }
 
 fs::path ButtonBitmapFile(const ButtonRecord& button, const fs::path& folder) {
@@ -315,8 +223,8 @@ fs::path XpStateFile(const ButtonRecord& button, int state, const fs::path& fold
 }
 
 void ChooseButtonImageKind(ButtonRecord& button, bool icon, const fs::path& programFolder, const fs::path& folder) {
-    std::int32_t& bitmapFlag = Switch(button, Flags::Button, "BS_BITMAP");
-    std::int32_t& iconFlag = Switch(button, Flags::Button, "BS_ICON");
+    std::int32_t& bitmapFlag = Switch(button, "BS_BITMAP");
+    std::int32_t& iconFlag = Switch(button, "BS_ICON");
     bitmapFlag = icon ? 0 : 1;
     iconFlag = icon ? 1 : 0;
     button.ImageKind = icon ? 1 : 2;
@@ -328,34 +236,11 @@ void ChooseButtonImageKind(ButtonRecord& button, bool icon, const fs::path& prog
 }
 
 void SelectButtonIcon(ButtonRecord& button, bool standard, const fs::path& folder, Ui& ui) {
-    if (standard) {
-        const std::optional<int> current =
-            button.StdIcon >= 1 && button.StdIcon <= 6 ? std::optional<int>(button.StdIcon) : std::nullopt;
-        if (const auto chosen = ui.PickFromList(ListPicker::StandardIcon, "Select new standard icon", current)) {
-            button.StdIcon = *chosen;
-        } else {
-            ui.ShowMessage(kCanceled, "New button icon selection...", MessageStyle::Notice);
-        }
-        return;
-    }
-    const std::optional<std::string> chosen = ui.ChooseFileToOpen("Select new icon", "Icons (*.ico)|*.ico||");
-    if (!chosen) {
-        ui.ShowMessage(kCanceled, "New icon selection...", MessageStyle::Notice);
-        return;
-    }
-    const fs::path target = ButtonIconFile(button, folder);
-    std::error_code error;
-    if (!fs::equivalent(*chosen, target, error) && (error = CopyFileAtomically(*chosen, target))) {
-        ui.ShowMessage("The icon could not be copied into the project: " + error.message(), "Error",
-                       MessageStyle::Error);
-        return;
-    }
-    button.StdIcon = 0;
-    ui.ShowMessage("Icon for button was copied...", "New icon selection...", MessageStyle::Notice);
+    SelectIcon(button.StdIcon, standard, ButtonIconFile(button, folder), kButtonImageTexts, ui);
 }
 
 void SelectButtonBitmap(ButtonRecord& button, const fs::path& folder, Ui& ui) {
-    ReplaceBitmap(ButtonBitmapFile(button, folder), ui);
+    ReplaceBitmap(ButtonBitmapFile(button, folder), kButtonImageTexts, ui);
 }
 
 void ProvideXpStateImages(const ButtonRecord& button, const fs::path& programFolder, const fs::path& folder) {
@@ -366,7 +251,7 @@ void ProvideXpStateImages(const ButtonRecord& button, const fs::path& programFol
 }
 
 void SelectXpStateImage(ButtonRecord& button, int state, const fs::path& folder, Ui& ui) {
-    if (!ReplaceBitmap(XpStateFile(button, state, folder), ui)) return;
+    if (!ReplaceBitmap(XpStateFile(button, state, folder), kButtonImageTexts, ui)) return;
     ui.ShowMessage(
         "Remember, please, that you must have four images for XP style button. Dimensions of these "
         "buttons ( width and height ) must be same for each image.",
@@ -374,22 +259,12 @@ void SelectXpStateImage(ButtonRecord& button, int state, const fs::path& folder,
 }
 
 std::optional<RectangleSize> ButtonImageSize(const ButtonRecord& button, const fs::path& folder) {
-    if (button.ImageKind != 1) {
-        const std::optional<BitmapHeader> header = ReadBitmapHeader(ButtonBitmapFile(button, folder));
-        if (!header) return std::nullopt;
-        return RectangleSize{header->Width, header->Height};
-    }
-    if (button.StdIcon >= 1 && button.StdIcon <= 6) return RectangleSize{32, 32};
-    const std::optional<BitmapHeader> icon = ReadIconHeader(ButtonIconFile(button, folder));
-    if (!icon) return std::nullopt;
-    return RectangleSize{icon->Width, icon->Height};
+    return PictureSize(button.ImageKind, button.StdIcon, ButtonBitmapFile(button, folder),
+                       ButtonIconFile(button, folder));
 }
 
 void SetButtonDimensionsFromImage(ButtonRecord& button, int command, const fs::path& folder) {
-    const std::optional<RectangleSize> size = ButtonImageSize(button, folder);
-    if (!size) return;
-    if (command == kImageDimensionsId || command == kImageWidthId) button.Width = size->Width;
-    if (command == kImageDimensionsId || command == kImageHeightId) button.Height = size->Height;
+    SetDimensionsFromPicture(button.Width, button.Height, command, ButtonImageSize(button, folder));
 }
 
 }  // namespace gux

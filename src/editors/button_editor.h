@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editors/control_images.h"
 #include "editors/editor_session.h"
 #include "shell/ui.h"
 
@@ -35,9 +36,6 @@ inline constexpr int kFieldHeightId = 101;  // bottom margin
 inline constexpr int kBitmapButtonId = 129;
 inline constexpr int kIconButtonId = 130;
 inline constexpr int kSelectButtonImageId = 27;
-inline constexpr int kImageDimensionsId = 131;
-inline constexpr int kImageHeightId = 132;
-inline constexpr int kImageWidthId = 133;
 inline constexpr int kXpImageFirstId = 175;  // 175..178: "Default", "Moving Over", "Pushed", "Disable"
 inline constexpr int kXpAlignFirstId = 179;  // 179..183: left, right, top, bottom margin, centre
 
