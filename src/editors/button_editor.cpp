@@ -129,7 +129,7 @@ const char* const kButtonTabTooltips[4] = {
     "Here you can insert background image to be displayed on the button...",
 };
 
-std::vector<ButtonTab> ButtonTabs(int kind) {
+std::vector<ControlTab> ButtonTabs(int kind) {
     switch (kind) {
         case 1:
             return {{"Standard Parameters", "GUX Owner-Drawn ( by Windows ) Button - Basic Properties"},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editors/control_images.h"
+#include "editors/control_tabs.h"
 #include "editors/editor_session.h"
 #include "shell/ui.h"
 
@@ -20,31 +21,18 @@ inline constexpr int kClassicButtonId = 80;
 inline constexpr int kWindowsDrawnButtonId = 126;
 inline constexpr int kXpButtonId = 127;
 inline constexpr int kUserDrawnButtonId = 128;  // shown, never enabled
-// Shared controls of the pages.
-inline constexpr int kTooltipYesId = 90;
-inline constexpr int kTooltipNoId = 91;
-inline constexpr int kStandardFontId = 92;
-inline constexpr int kCustomFontId = 93;
-inline constexpr int kSelectFontId = 94;
-inline constexpr int kButtonPlacementId = 95;
-inline constexpr int kButtonCaptionId = 96;
-inline constexpr int kButtonDescriptionId = 97;
-inline constexpr int kFieldXLeftId = 98;    // on the XP "Styles" page: the left margin
-inline constexpr int kFieldYTopId = 99;     // top margin
-inline constexpr int kFieldWidthId = 100;   // right margin
-inline constexpr int kFieldHeightId = 101;  // bottom margin
+// Its pages use the shared ids of control_tabs.h; on the XP "Styles" page 98..101 are the image margins.
+inline constexpr int kButtonPlacementId = kPlacementCommandId;
+inline constexpr int kButtonCaptionId = kCaptionFieldId;
+inline constexpr int kButtonDescriptionId = kDescriptionFieldId;
 inline constexpr int kBitmapButtonId = 129;
 inline constexpr int kIconButtonId = 130;
 inline constexpr int kSelectButtonImageId = 27;
 inline constexpr int kXpImageFirstId = 175;  // 175..178: "Default", "Moving Over", "Pushed", "Disable"
 inline constexpr int kXpAlignFirstId = 179;  // 179..183: left, right, top, bottom margin, centre
 
-// The tabs of a button kind: caption and the title drawn on the page.
-struct ButtonTab {
-    const char* Caption;
-    const char* Title;
-};
-std::vector<ButtonTab> ButtonTabs(int kind);
+// The tabs of a button kind.
+std::vector<ControlTab> ButtonTabs(int kind);
 // The texts of the button editor's tab tooltips, by tab index.
 extern const char* const kButtonTabTooltips[4];
 

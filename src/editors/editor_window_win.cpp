@@ -183,7 +183,7 @@ void EditorWindow::FillTabs() {
     if (IsWindowEditor()) {
         for (const EditorTab& tab : kWindowEditorTabs) captions.push_back(tab.Caption);
     } else {
-        for (const ButtonTab& tab : ButtonTabs(editor_.Working<ButtonRecord>().ButtonKind)) {
+        for (const ControlTab& tab : ButtonTabs(editor_.Working<ButtonRecord>().ButtonKind)) {
             captions.push_back(tab.Caption);
         }
         const int kind = editor_.Working<ButtonRecord>().ButtonKind;
