@@ -7,7 +7,9 @@
 #include <string>
 
 #include "editors/button_editor.h"
+#include "editors/control_page_win.h"
 #include "editors/editor_commands.h"
+#include "editors/page_layout_win.h"
 #include "model/bitmap_header.h"
 #include "model/style_descriptions.h"
 #include "model/style_tables.h"
@@ -135,96 +137,26 @@ bool IsToggle(int id) {
     return id == 108 || (id >= 109 && id <= 121);
 }
 
-// Builds a page template line by line, in dialog units.
-class Layout {
-public:
-    explicit Layout(bool imageCaptions) : image_(imageCaptions), dialog_(EditorPageTemplate()) {}
+const char* TextCaption(int id) {
+    return OptionCaption(id, false);
+}
+const char* ImageCaption(int id) {
+    return OptionCaption(id, true);
+}
 
-    Layout& Title(const char* text) {
-        Add(ChildItem(ControlAtom::Static, text, win::kNoItemId, SS_CENTER, 0, {4, 2, 338, 10}));
-        return *this;
-    }
-    Layout& Group(const char* text, int x, int y, int cx, int cy) {
-        Add(ChildItem(ControlAtom::Button, text, win::kNoItemId, BS_GROUPBOX, 0, {S(x), S(y), S(cx), S(cy)}));
-        return *this;
-    }
-    Layout& Label(const char* text, int x, int y, int cx, int id = win::kNoItemId) {
-        Add(ChildItem(ControlAtom::Static, text, id, SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, {S(x), S(y), S(cx), 9}));
-        return *this;
-    }
-    // Options one under the other, 11 units apart.
-    Layout& Options(std::initializer_list<int> ids, int x, int y, int cx) {
-        for (int id : ids) {
-            const DWORD style = WS_TABSTOP | (IsToggle(id) ? BS_CHECKBOX : BS_RADIOBUTTON);
-            Add(ChildItem(ControlAtom::Button, OptionCaption(id, image_), id, style, 0, {S(x), S(y), S(cx), 10}));
-            y += 11;
-        }
-        return *this;
-    }
-    Layout& Option(int id, int x, int y, int cx) { return Options({id}, x, y, cx); }
-    Layout& Field(int id, int x, int y, int cx, int cy = 12) {
-        const DWORD multi = cy > 12 ? ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL : ES_AUTOHSCROLL;
-        Add(ChildItem(ControlAtom::Edit, "", id, WS_TABSTOP | multi, WS_EX_CLIENTEDGE, {S(x), S(y), S(cx), S(cy)}));
-        return *this;
-    }
-    Layout& Command(const char* text, int id, int x, int y, int cx, int cy = 13) {
-        Add(ChildItem(ControlAtom::Button, text, id, WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE, 0,
-                      {S(x), S(y), S(cx), S(cy)}));
-        return *this;
-    }
-    Layout& Picture(int id, int x, int y, int cx, int cy) {
-        Add(ChildItem(ControlAtom::Static, "", id, SS_BITMAP | SS_CENTERIMAGE | SS_SUNKEN, 0,
-                      {S(x), S(y), S(cx), S(cy)}));
-        return *this;
-    }
-    // The frame the preview button is created in.
-    Layout& Preview(int x, int y, int cx, int cy) {
-        Add(ChildItem(ControlAtom::Static, "", kButtonPreviewId, SS_GRAYFRAME, 0, {S(x), S(y), S(cx), S(cy)}));
-        return *this;
-    }
-    // Size and position (or the XP margins): four labelled fields.
-    Layout& Numbers(std::initializer_list<const char*> labels, int x, int y) {
-        int id = kFieldXLeftId;
-        for (const char* label : labels) {
-            Label(label, x, y + 2, 84);
-            Field(id++, x + 88, y, 50);
-            y += 14;
-        }
-        return *this;
-    }
-    Layout& Description(int x, int y, int cx) {
-        Label(" Button Description ( max 250 chars ) : ", x, y, cx);
-        Field(kButtonDescriptionId, x, y + 10, cx, 34);
-        Label(" Use Button Description as Tooltip : ", x, y + 48, cx);
-        Option(kTooltipYesId, x + 8, y + 58, 60);
-        Option(kTooltipNoId, x + 80, y + 58, 60);
-        return *this;
-    }
-    Layout& Font(int x, int y, int cx, const char* currentLabel) {
-        Label(" Use Font in Button : ", x, y, cx);
-        Option(kStandardFontId, x + 8, y + 10, 70);
-        Option(kCustomFontId, x + 80, y + 10, 70);
-        Label(currentLabel, x, y + 24, 70);
-        Label("", x + 70, y + 24, cx - 70, kCurrentFontId);
-        Command("Select New Font", kSelectFontId, x, y + 36, 90);
-        return *this;
-    }
-    win::DialogDescription Done() { return std::move(dialog_); }
-
-private:
-    void Add(win::DialogItem item) { dialog_.Items.push_back(std::move(item)); }
-    bool image_;
-    win::DialogDescription dialog_;
-};
+constexpr const char* kDescriptionLabel = " Button Description ( max 250 chars ) : ";
+constexpr const char* kTooltipLabel = " Use Button Description as Tooltip : ";
+constexpr const char* kFontLabel = " Use Font in Button : ";
 
 win::DialogDescription ClassicPage(int tab) {
     const auto tabs = ButtonTabs(0);
-    Layout page(false);
+    PageLayout page(TextCaption, IsToggle);
     page.Title(tabs[static_cast<std::size_t>(tab)].Title);
     if (tab == 0) {
         page.Label(" Button Caption : ", 4, 18, 70).Field(kButtonCaptionId, 76, 16, 266);
         page.Group(" Button Type : ", 4, 32, 168, 112).Options({81, 82, 83, 84, 85, 86, 87, 88, 89}, 10, 44, 158);
-        page.Description(178, 32, 164).Font(178, 104, 164, "Current Font - ");
+        page.Description(kDescriptionLabel, kTooltipLabel, 178, 32, 164)
+            .Font(kFontLabel, "Current Font - ", 178, 104, 164);
         page.Group(" Button Size and Position : ", 4, 148, 168, 94)
             .Numbers({" X_Left Value =", " Y_Top Value =", " Button Width =", " Button Height ="}, 10, 160);
         page.Command("Select Button Size and Position in Preview Mode", kButtonPlacementId, 10, 218, 156, 20);
@@ -248,13 +180,13 @@ win::DialogDescription ClassicPage(int tab) {
 
 win::DialogDescription WindowsDrawnPage(int tab) {
     const auto tabs = ButtonTabs(1);
-    Layout page(true);
+    PageLayout page(ImageCaption, IsToggle);
     page.Title(tabs[static_cast<std::size_t>(tab)].Title);
     switch (tab) {
         case 0:
             page.Group(" Current Button Style Preview ", 4, 16, 120, 60).Preview(10, 28, 108, 42);
             page.Group(" Button Type ", 130, 16, 212, 38).Options({kBitmapButtonId, kIconButtonId}, 138, 27, 196);
-            page.Description(130, 60, 212);
+            page.Description(kDescriptionLabel, kTooltipLabel, 130, 60, 212);
             page.Group(" Button Size and Position : ", 4, 130, 168, 94)
                 .Numbers({" X_Left Value =", " Y_Top Value =", " Button Width =", " Button Height ="}, 10, 142);
             page.Command("Select Button Size and Position in Preview Mode", kButtonPlacementId, 10, 200, 156, 20);
@@ -294,12 +226,12 @@ win::DialogDescription WindowsDrawnPage(int tab) {
 
 win::DialogDescription XpPage(int tab) {
     const auto tabs = ButtonTabs(2);
-    Layout page(false);  // the XP button aligns its text; its image has options of its own
+    PageLayout page(TextCaption, IsToggle);  // the XP button aligns its text; its image has options of its own
     page.Title(tabs[static_cast<std::size_t>(tab)].Title);
     switch (tab) {
         case 0: {
             page.Label(" Button Caption : ", 4, 18, 70).Field(kButtonCaptionId, 76, 16, 266);
-            page.Font(4, 32, 168, "Current Font Name - ");
+            page.Font(kFontLabel, "Current Font Name - ", 4, 32, 168);
             page.Group(" Button Size and Position : ", 176, 32, 166, 94)
                 .Numbers({" X_Left Value =", " Y_Top Value =", " Button Width =", " Button Height ="}, 182, 44);
             page.Command("Select Button Size/Position in Preview Mode", kButtonPlacementId, 182, 102, 154, 20);
@@ -317,7 +249,7 @@ win::DialogDescription XpPage(int tab) {
             break;
         }
         case 1:
-            page.Description(4, 16, 168);
+            page.Description(kDescriptionLabel, kTooltipLabel, 4, 16, 168);
             page.Group(" Button Image Margins : ", 4, 92, 168, 66)
                 .Numbers({" Left Margin =", " Top Margin =", " Right Margin =", " Bottom Margin ="}, 10, 102);
             page.Group(" Image Alignment : ", 176, 14, 166, 66).Options({179, 180, 181, 182, 183}, 182, 25, 156);
@@ -336,219 +268,118 @@ win::DialogDescription XpPage(int tab) {
     return page.Done();
 }
 
-class ButtonPage final : public EditorPage, public win::DialogBase<ButtonPage> {
-public:
-    ButtonPage(const PageContext& context, int tab) : context_(context), tab_(tab) {}
-    ~ButtonPage() override {
-        if (Hwnd() != nullptr) DestroyWindow(Hwnd());
+struct ButtonRules {
+    using Record = ButtonRecord;
+
+    static win::DialogDescription Template(const ButtonRecord& button, int tab) {
+        return button.ButtonKind == 1 ? WindowsDrawnPage(tab) : button.ButtonKind == 2 ? XpPage(tab) : ClassicPage(tab);
+    }
+    static std::optional<bool> State(const ButtonRecord& button, int id) { return ButtonOptionState(button, id); }
+    static std::optional<std::string_view> Constant(int id) { return ButtonOptionConstant(id); }
+    static bool IsField(int id) {
+        return id == kCaptionFieldId || id == kDescriptionFieldId || (id >= kFieldXLeftId && id <= kFieldHeightId);
+    }
+    static bool MarginsPage(const ButtonRecord& button, int tab) { return button.ButtonKind == 2 && tab == 1; }
+    static void SetField(ButtonRecord& button, int id, std::string_view text, int tab) {
+        SetButtonField(button, id, text, MarginsPage(button, tab));
+    }
+    static std::string FieldText(const ButtonRecord& button, int id, int tab) {
+        return ButtonFieldText(button, id, MarginsPage(button, tab));
     }
 
-    [[nodiscard]] HWND PageHwnd() const override { return Hwnd(); }
-
-    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM) {
-        switch (message) {
-            case WM_INITDIALOG:
-                OnInit();
-                return FALSE;
-            case WM_COMMAND:
-                if (!loading_) OnCommand(LOWORD(wParam), HIWORD(wParam));
-                return TRUE;
-            default:
-                return FALSE;
+    static void Apply(PageEnv<ButtonRecord>& env, int id) {
+        if (id == kBitmapButtonId || id == kIconButtonId) {
+            ChooseButtonImageKind(env.Working, id == kIconButtonId, env.Context.ProgramFolder, env.Folder);
+            return;
         }
+        ApplyButtonOption(env.Working, id, *env.Context.MakeUi(env.Page));
     }
 
-    void Load() override {
-        loading_ = true;
-        const ButtonRecord& button = Working();
-        for (HWND child = GetWindow(Hwnd(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-            const int id = GetDlgCtrlID(child);
-            if (const std::optional<bool> on = ButtonOptionState(button, id)) {
-                SendMessageA(child, BM_SETCHECK, *on ? BST_CHECKED : BST_UNCHECKED, 0);
-            } else if (IsField(id)) {
-                SetWindowTextA(child, ButtonFieldText(button, id, MarginsPage()).c_str());
-            }
+    static bool Command(PageEnv<ButtonRecord>& env, int id) {
+        ButtonRecord& button = env.Working;
+        if (id == kSelectFontId) {
+            ChooseButtonFont(button, *env.Context.MakeUi(env.Page));
+        } else if (id == kSelectButtonImageId) {
+            SelectImage(env);
+        } else if (id >= kImageDimensionsId && id <= kImageWidthId) {
+            SetButtonDimensionsFromImage(button, id, env.Folder);
+        } else if (id >= kXpImageFirstId && id < kXpImageFirstId + 4) {
+            SelectXpStateImage(button, id - kXpImageFirstId, env.Folder, *env.Context.MakeUi(env.Page));
+        } else {
+            return false;
         }
-        SetDlgItemTextA(Hwnd(), kCurrentFontId, std::string(button.Font.FaceName.Visible()).c_str());
-        ShowImages();
-        loading_ = false;
-        RebuildPreview();
-    }
-
-    bool Save(Ui&) override {
-        Editor().Commit();
         return true;
     }
 
-    void OnPlacementPreviewClosed() override {
-        ButtonRecord& button = Working();
-        button.XLeft = placed_.X;
-        button.YTop = placed_.Y;
-        button.Width = placed_.Width;
-        button.Height = placed_.Height;
-        Load();
-    }
-
-private:
-    EditorSession& Editor() const { return *context_.Editor; }
-    ButtonRecord& Working() const { return Editor().Working<ButtonRecord>(); }
-    int Kind() const { return Working().ButtonKind; }
-    bool MarginsPage() const { return Kind() == 2 && tab_ == 1; }
-    fs::path Folder() const { return Editor().CurrentSession().CurrentProjectFolder(); }
-    std::unique_ptr<Ui> MakeUi() const { return context_.MakeUi(Hwnd()); }
-    static bool IsField(int id) {
-        return id == kButtonCaptionId || id == kButtonDescriptionId || (id >= kFieldXLeftId && id <= kFieldHeightId);
-    }
-
-    void OnInit() {
-        MoveOntoArea(Hwnd(), context_.Area);
-        SendDlgItemMessageA(Hwnd(), kButtonDescriptionId, EM_LIMITTEXT, 250, 0);
-        if (Kind() == 2 && tab_ == 0) ProvideXpStateImages(Working(), context_.ProgramFolder, Folder());
-        AddOptionTooltips();
-        Load();
-    }
-
-    // Every option that stands for a constant explains it.
-    void AddOptionTooltips() {
-        tooltips_.Reset(CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Hwnd(), nullptr, context_.Instance,
-                                        nullptr));
-        SendMessageA(tooltips_.Get(), TTM_SETMAXTIPWIDTH, 0, 200);
-        SendMessageA(tooltips_.Get(), TTM_SETTIPBKCOLOR, RGB(255, 255, 225), 0);
-        for (HWND child = GetWindow(Hwnd(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-            const std::optional<std::string_view> constant = ButtonOptionConstant(GetDlgCtrlID(child));
-            if (!constant) continue;
-            tips_.emplace_back(StyleDescription(*constant));
-            TTTOOLINFOA tool{};
-            tool.cbSize = TTTOOLINFOA_V1_SIZE;
-            tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-            tool.hwnd = Hwnd();
-            tool.uId = reinterpret_cast<UINT_PTR>(child);
-            tool.lpszText = tips_.back().data();
-            SendMessageA(tooltips_.Get(), TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
-        }
-    }
-
-    void OnCommand(int id, int notification) {
-        ButtonRecord& button = Working();
-        if (IsField(id)) {
-            if (notification != EN_CHANGE) return;
-            char text[300] = {};
-            GetDlgItemTextA(Hwnd(), id, text, static_cast<int>(sizeof text));
-            SetButtonField(button, id, text, MarginsPage());
-            RebuildPreview();
-            return;
-        }
-        if (notification != BN_CLICKED) return;
-        const std::unique_ptr<Ui> ui = MakeUi();
-        if (id == kBitmapButtonId || id == kIconButtonId) {
-            ChooseButtonImageKind(button, id == kIconButtonId, context_.ProgramFolder, Folder());
-        } else if (ButtonOptionState(button, id)) {
-            ApplyButtonOption(button, id, *ui);
-        } else if (id == kSelectFontId) {
-            ChooseButtonFont(button, *ui);
-        } else if (id == kSelectButtonImageId) {
-            SelectImage(*ui);
-        } else if (id >= kImageDimensionsId && id <= kImageWidthId) {
-            SetButtonDimensionsFromImage(button, id, Folder());
-        } else if (id >= kXpImageFirstId && id < kXpImageFirstId + 4) {
-            SelectXpStateImage(button, id - kXpImageFirstId, Folder(), *ui);
-        } else if (id == kButtonPlacementId) {
-            OpenPlacement();
-            return;
-        } else {
-            return;
-        }
-        Load();
-    }
-
-    void SelectImage(Ui& ui) {
-        ButtonRecord& button = Working();
+    static void SelectImage(PageEnv<ButtonRecord>& env) {
+        ButtonRecord& button = env.Working;
+        const std::unique_ptr<Ui> ui = env.Context.MakeUi(env.Page);
         if (button.ImageKind != 1) {
-            SelectButtonBitmap(button, Folder(), ui);
+            SelectButtonBitmap(button, env.Folder, *ui);
             return;
         }
         // An icon is a standard one or the button's own file: the small-icon menu offers both.
         RECT place{};
-        GetWindowRect(GetDlgItem(Hwnd(), kSelectButtonImageId), &place);
-        const int command = static_cast<int>(TrackPopupMenu(context_.PopupMenu(2), TPM_RETURNCMD | TPM_LEFTALIGN,
-                                                            place.left, place.bottom, 0, Hwnd(), nullptr));
+        GetWindowRect(GetDlgItem(env.Page, kSelectButtonImageId), &place);
+        const int command = static_cast<int>(TrackPopupMenu(env.Context.PopupMenu(2), TPM_RETURNCMD | TPM_LEFTALIGN,
+                                                            place.left, place.bottom, 0, env.Page, nullptr));
         if (command == kCmdStandardSmallIcon || command == kCmdCustomSmallIcon) {
-            SelectButtonIcon(button, command == kCmdStandardSmallIcon, Folder(), ui);
+            SelectButtonIcon(button, command == kCmdStandardSmallIcon, env.Folder, *ui);
         }
     }
 
-    // The window as it will look, the edited button from the working copy, placed by dragging.
-    void OpenPlacement() {
-        const EditorSelection& s = Editor().Selection();
-        previewWindow_ = Editor().CurrentSession().Current->Window(s.WndNumber);
-        previewWindow_.Button(s.ControlNumber) = Working();
-        const ButtonRecord& button = Working();
-        placed_ = {button.XLeft, button.YTop, button.Width, button.Height};
-        preview::PlacementRequest request{context_.PreviewHost, context_.EditorWindow, s.WndNumber, &previewWindow_};
-        preview::OpenControlPlacementPreview(request, preview::PlacementElement::Button, s.ControlNumber, placed_);
+    static void OnInit(PageEnv<ButtonRecord>& env) {
+        if (env.Working.ButtonKind == 2 && env.Tab == 0) {
+            ProvideXpStateImages(env.Working, env.Context.ProgramFolder, env.Folder);
+        }
     }
 
-    void ShowImages() {
-        const ButtonRecord& button = Working();
-        if (Kind() == 1 && tab_ == 3) {
-            SetDlgItemTextA(Hwnd(), kImageKindTextId, button.ImageKind == 1 ? "icon" : "bitmap");
-            const std::optional<RectangleSize> size = ButtonImageSize(button, Folder());
+    static void ShowExtras(PageEnv<ButtonRecord>& env) {
+        const ButtonRecord& button = env.Working;
+        if (button.ButtonKind == 1 && env.Tab == 3) {
+            SetDlgItemTextA(env.Page, kImageKindTextId, button.ImageKind == 1 ? "icon" : "bitmap");
+            const std::optional<RectangleSize> size = ButtonImageSize(button, env.Folder);
             const std::string text =
                 size ? std::to_string(size->Width) + " (width) x " + std::to_string(size->Height) + " (height)" : "-";
-            SetDlgItemTextA(Hwnd(), kImageSizeTextId, text.c_str());
+            SetDlgItemTextA(env.Page, kImageSizeTextId, text.c_str());
         }
-        if (Kind() != 2 || tab_ != 0) return;
+        if (button.ButtonKind != 2 || env.Tab != 0) return;
+        env.Pictures.clear();
         for (int state = 0; state < 4; ++state) {
-            const fs::path file = XpStateFile(button, state, Folder());
+            const fs::path file = XpStateFile(button, state, env.Folder);
             const std::optional<BitmapHeader> header = ReadBitmapHeader(file);
             const std::string size =
                 header ? std::to_string(header->Width) + " x " + std::to_string(header->Height) : "-";
-            SetDlgItemTextA(Hwnd(), kXpSizeFirstId + state, size.c_str());
-            thumbnails_[static_cast<std::size_t>(state)].Reset(
+            SetDlgItemTextA(env.Page, kXpSizeFirstId + state, size.c_str());
+            env.Pictures.emplace_back(
                 static_cast<HBITMAP>(LoadImageA(nullptr, file.string().c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
-            SendDlgItemMessageA(Hwnd(), kXpThumbnailFirstId + state, STM_SETIMAGE, IMAGE_BITMAP,
-                                reinterpret_cast<LPARAM>(thumbnails_[static_cast<std::size_t>(state)].Get()));
+            SendDlgItemMessageA(env.Page, kXpThumbnailFirstId + state, STM_SETIMAGE, IMAGE_BITMAP,
+                                reinterpret_cast<LPARAM>(env.Pictures.back().Get()));
         }
     }
 
     // A real button in the preview frame, with the working copy's styles and caption.
-    void RebuildPreview() {
-        HWND frame = GetDlgItem(Hwnd(), kButtonPreviewId);
-        if (frame == nullptr) return;
-        preview_.Reset();
-        RECT place{};
-        GetWindowRect(frame, &place);
-        MapWindowPoints(nullptr, Hwnd(), reinterpret_cast<POINT*>(&place), 2);
-        const ButtonRecord& button = Working();
+    static void Preview(PageEnv<ButtonRecord>& env, const RECT& place, std::vector<win::UniqueWindow>& made,
+                        std::vector<win::UniqueFont>&) {
+        const ButtonRecord& button = env.Working;
         const DWORD style = ComposeStyle(kButtonStyleTable, button.ButtonStyleFlags) |
                             (ComposeStyle(kWindowStyleTable, button.WindowStyleFlags) & ~WS_DISABLED) | WS_CHILD |
                             WS_VISIBLE;
         const std::string caption(button.Text.Visible());
-        preview_.Reset(CreateWindowExA(ComposeStyle(kExStyleTable, button.ExStyleFlags), "button", caption.c_str(),
-                                       style, place.left + 4, place.top + 4, place.right - place.left - 8,
-                                       place.bottom - place.top - 8, Hwnd(), nullptr, context_.Instance, nullptr));
+        made.emplace_back(CreateWindowExA(ComposeStyle(kExStyleTable, button.ExStyleFlags), "button", caption.c_str(),
+                                          style, place.left, place.top, place.right - place.left,
+                                          place.bottom - place.top, env.Page, nullptr, env.Context.Instance, nullptr));
     }
+    static std::optional<PreviewColours> Colours(const ButtonRecord&, int) { return std::nullopt; }
 
-    PageContext context_;
-    int tab_;
-    bool loading_ = false;
-    win::UniqueWindow tooltips_;
-    std::deque<std::string> tips_;  // the tooltip texts, alive as long as the tools
-    win::UniqueWindow preview_;
-    std::array<win::UniqueBitmap, 4> thumbnails_;
-    WindowRecord previewWindow_;
-    preview::Geometry placed_;
+    static preview::PlacementElement Element(const ButtonRecord&) { return preview::PlacementElement::Button; }
+    static ButtonRecord& InWindow(WindowRecord& window, int number) { return window.Button(number); }
 };
 
 }  // namespace
 
 std::unique_ptr<EditorPage> CreateButtonEditorPage(const PageContext& context, int tab) {
-    const int kind = context.Editor->Working<ButtonRecord>().ButtonKind;
-    const win::DialogDescription dialog = kind == 1   ? WindowsDrawnPage(tab)
-                                          : kind == 2 ? XpPage(tab)
-                                                      : ClassicPage(tab);
-    return CreateEditorPage(context, dialog, std::make_unique<ButtonPage>(context, tab));
+    return ControlPage<ButtonRules>::Create(context, tab);
 }
 
 }  // namespace gux

@@ -11,8 +11,6 @@ namespace gux {
 // page's preview of the button is rebuilt after every change.
 std::unique_ptr<EditorPage> CreateButtonEditorPage(const PageContext& context, int tab);
 
-inline constexpr int kButtonPreviewId = 140;
-inline constexpr int kCurrentFontId = 141;
 inline constexpr int kImageKindTextId = 142;
 inline constexpr int kImageSizeTextId = 143;
 inline constexpr int kXpThumbnailFirstId = 144;  // 144..147
