@@ -36,6 +36,7 @@ struct PageEnv {
     Record& Working;
     std::filesystem::path Folder;
     std::vector<win::UniqueBitmap>& Pictures;  // kept while the page shows them
+    std::vector<win::UniqueIcon>& Icons;
 };
 
 // The colours a preview control is drawn in, when it has its own.
@@ -115,7 +116,8 @@ private:
     EditorSession& Editor() const { return *context_.Editor; }
     Record& Working() const { return Editor().template Working<Record>(); }
     PageEnv<Record> Env() {
-        return {this->Hwnd(), context_, tab_, Working(), Editor().CurrentSession().CurrentProjectFolder(), pictures_};
+        return {this->Hwnd(), context_, tab_, Working(), Editor().CurrentSession().CurrentProjectFolder(),
+                pictures_,    icons_};
     }
 
     void OnInit() {
@@ -219,6 +221,7 @@ private:
     std::vector<win::UniqueWindow> previews_;
     std::vector<win::UniqueFont> fonts_;
     std::vector<win::UniqueBitmap> pictures_;
+    std::vector<win::UniqueIcon> icons_;
     win::UniqueBrush brush_;
     WindowRecord previewWindow_;
     preview::Geometry placed_;

@@ -2,9 +2,14 @@
 
 #include <commctrl.h>
 
+#include "editors/box_pages_win.h"
 #include "editors/button_editor.h"
 #include "editors/button_pages_win.h"
+#include "editors/edit_box_editor.h"
+#include "editors/list_box_editor.h"
 #include "editors/program_page_win.h"
+#include "editors/static_editor.h"
+#include "editors/static_pages_win.h"
 #include "editors/window_editor.h"
 #include "editors/window_pages_win.h"
 
@@ -22,6 +27,87 @@ bool IsWindowKind(ElementKind kind) {
     return kind == ElementKind::Window || kind == ElementKind::DialogWindow;
 }
 
+bool IsControlKind(ElementKind kind) {
+    return kind == ElementKind::Button || kind == ElementKind::Static || kind == ElementKind::EditBox ||
+           kind == ElementKind::ListBox;
+}
+
+// A radio of a control editor's header that chooses the control's kind.
+struct KindRadio {
+    int Id;
+    const char* Caption;
+    int Kind;  // -1: shown, never enabled
+};
+
+struct Header {
+    const char* Caption;
+    std::vector<KindRadio> Radios;
+};
+
+std::optional<Header> HeaderOf(ElementKind kind) {
+    switch (kind) {
+        case ElementKind::Button:
+            return Header{"Select button type :",
+                          {{kClassicButtonId, " Classic Button", 0},
+                           {kWindowsDrawnButtonId, " Owner-Drawn Button ( supported by Windows )", 1},
+                           {kXpButtonId, " Owner-Drawn Button ( XP style )", 2},
+                           {kUserDrawnButtonId, " Owner-Drawn Button ( by user )", -1}}};
+        case ElementKind::Static:
+            return Header{"Select Static Control Type :",
+                          {{kTextStaticId, " Text Static Control", 0},
+                           {kGraphicsStaticId, " Simple Graphics Static Control", 1},
+                           {kImageStaticId, " Image Static Control", 2},
+                           {kOwnerDrawnStaticId, " Owner-Drawn Static Control", -1}}};
+        case ElementKind::ListBox:
+            return Header{"Select Listbox Type :",
+                          {{kStandardListBoxId, " \"Standard\" Listbox Control", 0},
+                           {kOwnerDrawnListBoxId, " Owner-Drawn Listbox Control", -1}}};
+        default:
+            return std::nullopt;
+    }
+}
+
+// The kind chosen in the header (button or static kind; the one listbox kind).
+int SubKindOf(const EditorSession& editor) {
+    switch (editor.Selection().Kind) {
+        case ElementKind::Button:
+            return editor.Working<ButtonRecord>().ButtonKind;
+        case ElementKind::Static:
+            return editor.Working<StaticRecord>().StaticKind;
+        default:
+            return 0;
+    }
+}
+
+std::vector<ControlTab> ControlTabsOf(const EditorSession& editor) {
+    switch (editor.Selection().Kind) {
+        case ElementKind::Button:
+            return ButtonTabs(SubKindOf(editor));
+        case ElementKind::Static:
+            return StaticTabs(SubKindOf(editor));
+        case ElementKind::EditBox:
+            return EditBoxTabs();
+        default:
+            return ListBoxTabs();
+    }
+}
+
+const char* TabTooltip(ElementKind kind, std::size_t index) {
+    switch (kind) {
+        case ElementKind::Window:
+        case ElementKind::DialogWindow:
+            return kWindowEditorTabs[index].Tooltip;
+        case ElementKind::Button:
+            return kButtonTabTooltips[index];
+        case ElementKind::Static:
+            return kStaticTabTooltips[std::min<std::size_t>(index, 1)];
+        case ElementKind::EditBox:
+            return kEditBoxTabTooltips[index];
+        default:
+            return kListBoxTabTooltips[index];
+    }
+}
+
 std::unique_ptr<EditorPage> CreatePage(const PageContext& context, int tab) {
     switch (context.Editor->Selection().Kind) {
         case ElementKind::Program:
@@ -31,6 +117,12 @@ std::unique_ptr<EditorPage> CreatePage(const PageContext& context, int tab) {
             return CreateWindowEditorPage(context, tab);
         case ElementKind::Button:
             return CreateButtonEditorPage(context, tab);
+        case ElementKind::Static:
+            return CreateStaticEditorPage(context, tab);
+        case ElementKind::EditBox:
+            return CreateEditBoxEditorPage(context, tab);
+        case ElementKind::ListBox:
+            return CreateListBoxEditorPage(context, tab);
         default:
             return nullptr;  // the pages of the other kinds come with their editors
     }
@@ -119,9 +211,9 @@ LRESULT EditorWindow::OnCreate() {
         CreateWindowHeader(client);
         CreateTabs(client, 108);
         OpenTab(0);
-    } else if (IsButtonEditor()) {
-        CreateButtonHeader(client);
-        CreateTabs(client, 124);
+    } else if (IsControlEditor()) {
+        const bool header = CreateControlHeader(client);
+        CreateTabs(client, header ? 124 : 60);
         OpenTab(0);
     } else {
         const RECT area{client.left + kLeftMargin, client.top + kPageTop, client.right - kLeftMargin,
@@ -144,25 +236,22 @@ void EditorWindow::CreateWindowHeader(const RECT& client) {
     SetWindowTextA(title_, std::string(editor_.Working<WindowRecord>().WindowTitle.Visible()).c_str());
 }
 
-void EditorWindow::CreateButtonHeader(const RECT& client) {
+bool EditorWindow::CreateControlHeader(const RECT& client) {
+    const std::optional<Header> header = HeaderOf(editor_.Selection().Kind);
+    if (!header) return false;
     const HINSTANCE instance = context_.Instance;
     const HFONT font = context_.ButtonFont;
-    const int right = client.right - kLeftMargin;
-    Child(Hwnd(), instance, font, "button", "Select button type :", BS_GROUPBOX, 0, -1, {kLeftMargin, 36, right, 100});
-    const struct {
-        int id;
-        const char* caption;
-        int x;
-        int y;
-    } kinds[] = {{kClassicButtonId, " Classic Button", 20, 52},
-                 {kWindowsDrawnButtonId, " Owner-Drawn Button ( supported by Windows )", 20, 74},
-                 {kXpButtonId, " Owner-Drawn Button ( XP style )", 360, 52},
-                 {kUserDrawnButtonId, " Owner-Drawn Button ( by user )", 360, 74}};
-    for (const auto& kind : kinds) {
-        Child(Hwnd(), instance, font, "button", kind.caption, WS_TABSTOP | BS_RADIOBUTTON, 0, kind.id,
-              {kind.x, kind.y, kind.x + 330, kind.y + 20});
+    Child(Hwnd(), instance, font, "button", header->Caption, BS_GROUPBOX, 0, -1,
+          {kLeftMargin, 36, client.right - kLeftMargin, 100});
+    for (std::size_t i = 0; i < header->Radios.size(); ++i) {
+        const KindRadio& radio = header->Radios[i];
+        const int x = i < 2 ? 20 : 360;
+        const int y = i % 2 == 0 ? 52 : 74;
+        HWND made = Child(Hwnd(), instance, font, "button", radio.Caption, WS_TABSTOP | BS_RADIOBUTTON, 0, radio.Id,
+                          {x, y, x + 330, y + 20});
+        if (radio.Kind < 0) EnableWindow(made, FALSE);
     }
-    EnableWindow(GetDlgItem(Hwnd(), kUserDrawnButtonId), FALSE);
+    return true;
 }
 
 void EditorWindow::CreateTabs(const RECT& client, int top) {
@@ -176,20 +265,19 @@ void EditorWindow::CreateTabs(const RECT& client, int top) {
     FillTabs();
 }
 
-// The tabs of the element: the window editor's six, or those of the working copy's button kind.
+// The tabs of the element: the window editor's six, or those of the control's kind.
 void EditorWindow::FillTabs() {
     SendMessageA(tabs_, TCM_DELETEALLITEMS, 0, 0);
     std::vector<const char*> captions;
     if (IsWindowEditor()) {
         for (const EditorTab& tab : kWindowEditorTabs) captions.push_back(tab.Caption);
     } else {
-        for (const ControlTab& tab : ButtonTabs(editor_.Working<ButtonRecord>().ButtonKind)) {
-            captions.push_back(tab.Caption);
-        }
-        const int kind = editor_.Working<ButtonRecord>().ButtonKind;
-        for (int id : {kClassicButtonId, kWindowsDrawnButtonId, kXpButtonId}) {
-            const int idKind = id == kClassicButtonId ? 0 : (id == kWindowsDrawnButtonId ? 1 : 2);
-            SendDlgItemMessageA(Hwnd(), id, BM_SETCHECK, idKind == kind ? BST_CHECKED : BST_UNCHECKED, 0);
+        for (const ControlTab& tab : ControlTabsOf(editor_)) captions.push_back(tab.Caption);
+        if (const std::optional<Header> header = HeaderOf(editor_.Selection().Kind)) {
+            for (const KindRadio& radio : header->Radios) {
+                SendDlgItemMessageA(Hwnd(), radio.Id, BM_SETCHECK,
+                                    radio.Kind == SubKindOf(editor_) ? BST_CHECKED : BST_UNCHECKED, 0);
+            }
         }
     }
     tabCount_ = static_cast<int>(captions.size());
@@ -206,15 +294,21 @@ bool EditorWindow::IsWindowEditor() const {
     return IsWindowKind(editor_.Selection().Kind);
 }
 
-bool EditorWindow::IsButtonEditor() const {
-    return editor_.Selection().Kind == ElementKind::Button;
+bool EditorWindow::IsControlEditor() const {
+    return IsControlKind(editor_.Selection().Kind);
 }
 
-// A header option chose another button kind: its tabs, tab 0, view mode.
-void EditorWindow::ChooseKind(int kind) {
-    const int before = editor_.Working<ButtonRecord>().ButtonKind;
-    ChooseButtonKind(editor_, kind);
-    if (editor_.Working<ButtonRecord>().ButtonKind == before) return;
+// A header radio chose another kind of control: its tabs, tab 0, view mode.
+void EditorWindow::ChooseKind(int radioId) {
+    const std::optional<Header> header = HeaderOf(editor_.Selection().Kind);
+    if (!header) return;
+    const int before = SubKindOf(editor_);
+    for (const KindRadio& radio : header->Radios) {
+        if (radio.Id != radioId || radio.Kind < 0) continue;
+        if (editor_.Selection().Kind == ElementKind::Button) ChooseButtonKind(editor_, radio.Kind);
+        if (editor_.Selection().Kind == ElementKind::Static) ChooseStaticKind(editor_, radio.Kind);
+    }
+    if (SubKindOf(editor_) == before) return;
     page_.reset();
     FillTabs();
     OpenTab(0);
@@ -296,16 +390,8 @@ void EditorWindow::OnCommand(int id) {
         case kCmdPlacementPreviewClosed:
             if (page_) page_->OnPlacementPreviewClosed();
             break;
-        case kClassicButtonId:
-            ChooseKind(0);
-            break;
-        case kWindowsDrawnButtonId:
-            ChooseKind(1);
-            break;
-        case kXpButtonId:
-            ChooseKind(2);
-            break;
         default:
+            if (IsControlEditor()) ChooseKind(id);
             break;
     }
 }
@@ -316,8 +402,7 @@ LRESULT EditorWindow::OnNotify(const NMHDR& header) {
         OpenTab(static_cast<int>(SendMessageA(tabs_, TCM_GETCURSEL, 0, 0)));
     } else if (header.code == TTN_NEEDTEXTA && header.idFrom < static_cast<UINT_PTR>(tabCount_)) {
         auto& text = const_cast<NMTTDISPINFOA&>(reinterpret_cast<const NMTTDISPINFOA&>(header));
-        text.lpszText = const_cast<char*>(IsWindowEditor() ? kWindowEditorTabs[header.idFrom].Tooltip
-                                                           : kButtonTabTooltips[header.idFrom]);
+        text.lpszText = const_cast<char*>(TabTooltip(editor_.Selection().Kind, header.idFrom));
     }
     return 0;
 }
@@ -333,7 +418,7 @@ void EditorWindow::Restore() {
     if (title_ != nullptr) {
         SetWindowTextA(title_, std::string(editor_.Working<WindowRecord>().WindowTitle.Visible()).c_str());
     }
-    if (IsButtonEditor()) {
+    if (IsControlEditor()) {
         // The committed kind's tabs, with tab 0 current.
         page_.reset();
         FillTabs();

@@ -56,13 +56,14 @@ private:
     void OnDestroy();
 
     void CreateWindowHeader(const RECT& client);
-    void CreateButtonHeader(const RECT& client);
+    // The kind radios of a control editor; false for kinds without a header.
+    bool CreateControlHeader(const RECT& client);
     void CreateTabs(const RECT& client, int top);
     void FillTabs();
     void OpenTab(int index);
-    void ChooseKind(int kind);
+    void ChooseKind(int radioId);
     [[nodiscard]] bool IsWindowEditor() const;
-    [[nodiscard]] bool IsButtonEditor() const;
+    [[nodiscard]] bool IsControlEditor() const;
     [[nodiscard]] PageContext ContextFor(const RECT& area);
     void CreateCommandButtons(const RECT& client);
     void CreateMenus();

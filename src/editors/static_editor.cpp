@@ -22,34 +22,39 @@ std::span<std::int32_t> ExSwitches(StaticRecord& s) {
     return s.ExStyleFlags;
 }
 
+// The low bits of a static's style hold one type value (text alignment, simple text, graphics, image),
+// not flags: two of them ORed give a third type. Every option that stands for a type value is therefore one
+// exclusive group.
+constexpr int kTypeGroup = 1;
+
 using Flag = FlagOption<StaticRecord>;
 constexpr const StyleTable* kSs = &kStaticStyleTable;
 constexpr const StyleTable* kWs = &kWindowStyleTable;
 constexpr const StyleTable* kEx = &kExStyleTable;
 
 const Flag kFlags[] = {
-    {153, kSs, StaticSwitches, "SS_SIMPLE", 0},
+    {153, kSs, StaticSwitches, "SS_SIMPLE", kTypeGroup},
     {154, kSs, StaticSwitches, "SS_NOTIFY", 0},
     {155, kSs, StaticSwitches, "SS_NOPREFIX", 0},
     {156, kSs, StaticSwitches, "SS_SUNKEN", 0},
-    {148, kSs, StaticSwitches, "SS_LEFT", 1},
-    {149, kSs, StaticSwitches, "SS_CENTER", 1},
-    {150, kSs, StaticSwitches, "SS_RIGHT", 1},
-    {151, kSs, StaticSwitches, "SS_LEFTNOWORDWRAP", 0},
+    {148, kSs, StaticSwitches, "SS_LEFT", kTypeGroup},
+    {149, kSs, StaticSwitches, "SS_CENTER", kTypeGroup},
+    {150, kSs, StaticSwitches, "SS_RIGHT", kTypeGroup},
+    {151, kSs, StaticSwitches, "SS_LEFTNOWORDWRAP", kTypeGroup},
     {152, kSs, StaticSwitches, "SS_ENDELLIPSIS", 0},
     {157, kSs, StaticSwitches, "SS_PATHELLIPSIS", 0},
     {158, kSs, StaticSwitches, "SS_WORDELLIPSIS", 0},
-    {159, kSs, StaticSwitches, "SS_BLACKFRAME", 2},
-    {160, kSs, StaticSwitches, "SS_BLACKRECT", 2},
-    {161, kSs, StaticSwitches, "SS_ETCHEDFRAME", 2},
-    {162, kSs, StaticSwitches, "SS_ETCHEDHORZ", 2},
-    {163, kSs, StaticSwitches, "SS_ETCHEDVERT", 2},
-    {167, kSs, StaticSwitches, "SS_GRAYFRAME", 2},
-    {164, kSs, StaticSwitches, "SS_GRAYRECT", 2},
-    {165, kSs, StaticSwitches, "SS_WHITEFRAME", 2},
-    {166, kSs, StaticSwitches, "SS_WHITERECT", 2},
-    {kBitmapStaticId, kSs, StaticSwitches, "SS_BITMAP", 3},
-    {kIconStaticId, kSs, StaticSwitches, "SS_ICON", 3},
+    {159, kSs, StaticSwitches, "SS_BLACKFRAME", kTypeGroup},
+    {160, kSs, StaticSwitches, "SS_BLACKRECT", kTypeGroup},
+    {161, kSs, StaticSwitches, "SS_ETCHEDFRAME", kTypeGroup},
+    {162, kSs, StaticSwitches, "SS_ETCHEDHORZ", kTypeGroup},
+    {163, kSs, StaticSwitches, "SS_ETCHEDVERT", kTypeGroup},
+    {167, kSs, StaticSwitches, "SS_GRAYFRAME", kTypeGroup},
+    {164, kSs, StaticSwitches, "SS_GRAYRECT", kTypeGroup},
+    {165, kSs, StaticSwitches, "SS_WHITEFRAME", kTypeGroup},
+    {166, kSs, StaticSwitches, "SS_WHITERECT", kTypeGroup},
+    {kBitmapStaticId, kSs, StaticSwitches, "SS_BITMAP", kTypeGroup},
+    {kIconStaticId, kSs, StaticSwitches, "SS_ICON", kTypeGroup},
     {170, kSs, StaticSwitches, "SS_CENTERIMAGE", 0},
     {171, kSs, StaticSwitches, "SS_REALSIZECONTROL", 0},
     {172, kSs, StaticSwitches, "SS_REALSIZEIMAGE", 0},

@@ -50,6 +50,9 @@ struct DestroyWindowHandle {
 struct DestroyMenuHandle {
     void operator()(HMENU menu) const { DestroyMenu(menu); }
 };
+struct DestroyIconHandle {
+    void operator()(HICON icon) const { DestroyIcon(icon); }
+};
 
 using UniqueFont = UniqueHandle<HFONT, DeleteGdiObject>;
 using UniqueBrush = UniqueHandle<HBRUSH, DeleteGdiObject>;
@@ -57,6 +60,7 @@ using UniqueBitmap = UniqueHandle<HBITMAP, DeleteGdiObject>;
 using UniqueImageList = UniqueHandle<HIMAGELIST, DestroyImageList>;
 using UniqueWindow = UniqueHandle<HWND, DestroyWindowHandle>;
 using UniqueMenu = UniqueHandle<HMENU, DestroyMenuHandle>;
+using UniqueIcon = UniqueHandle<HICON, DestroyIconHandle>;  // icons loaded from files, never shared ones
 
 // Selects an object into a device context for one scope and puts the previous one back.
 class SelectionScope {

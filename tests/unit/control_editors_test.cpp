@@ -138,6 +138,8 @@ TEST_F(StaticEditorTest, KindsOptionsAndFields) {
     EXPECT_EQ(StaticTabs(1).size(), 1u);
     ApplyStaticOption(Working(), 162);
     EXPECT_EQ(PlacementElementOf(Working()), preview::PlacementElement::FixedHeightStatic);
+    // The text alignment of the former text static does not add itself to the line's type value.
+    EXPECT_EQ(ComposeStyle(kStaticStyleTable, Working().StaticStyleFlags) & 0x1F, 0x10u);  // SS_ETCHEDHORZ
     ApplyStaticOption(Working(), 163);
     EXPECT_EQ(PlacementElementOf(Working()), preview::PlacementElement::FixedWidthStatic);
     ApplyStaticOption(Working(), 167);  // after the rectangles, SS_GRAYFRAME all the same

@@ -13,8 +13,8 @@
 
 #include "expected_text.h"
 #include "generation_folder.h"
-#include "model/project_file.h"
 #include "model/default_project.h"
+#include "model/project_file.h"
 
 namespace gux {
 namespace {

@@ -1,8 +1,8 @@
 // What a name dialog does with the name typed into it.
 
-#include <gtest/gtest.h>
-
 #include "shell/name_dialog.h"
+
+#include <gtest/gtest.h>
 
 namespace gux {
 namespace {
@@ -54,15 +54,16 @@ TEST(NameDialog, AnEmptyNameKeepsTheDialogOpen) {
 }
 
 TEST(NameDialog, RefusesNamesThatCannotBeFolderNames) {
-    const char* refused[] = {"a\\b", "a/b", "C:", "what?", "star*", "\"quoted\"", "<in>", "pipe|", "tab\there",
-                             ".", "..", " leading", "trailing ", "dot.", "CON", "con", "Nul", "PRN.txt", "AUX",
-                             "COM1", "com9", "LPT1", "lpt5.dat"};
+    const char* refused[] = {"a\\b",      "a/b",     "C:",  "what?",    "star*",     "\"quoted\"", "<in>",    "pipe|",
+                             "tab\there", ".",       "..",  " leading", "trailing ", "dot.",       "CON",     "con",
+                             "Nul",       "PRN.txt", "AUX", "COM1",     "com9",      "LPT1",       "lpt5.dat"};
     for (const char* typed : refused) {
         SCOPED_TRACE(typed);
         const NameCheck check = CheckTypedName(NameDialogKind::GenerateProgram, typed, kEntries);
         EXPECT_FALSE(check.Accepted);
         EXPECT_EQ(check.Message.rfind("The name <<" + std::string(typed) + ">> cannot be used as a folder name:\r", 0),
-                  0u) << check.Message;
+                  0u)
+            << check.Message;
     }
     for (const char* typed : {"COM10", "LPT0", "Console", "A.B c", "Project 1"}) {
         SCOPED_TRACE(typed);

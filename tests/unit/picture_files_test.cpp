@@ -45,7 +45,9 @@ std::uint32_t U32(const std::string& bytes, std::size_t offset) {
     return U16(bytes, offset) | (U16(bytes, offset + 2) << 16);
 }
 
-std::int32_t I32(const std::string& bytes, std::size_t offset) { return static_cast<std::int32_t>(U32(bytes, offset)); }
+std::int32_t I32(const std::string& bytes, std::size_t offset) {
+    return static_cast<std::int32_t>(U32(bytes, offset));
+}
 
 std::string ReadWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,11 +1,12 @@
 // The File page's project commands, driven through a scripted Ui in temporary program folders.
 
+#include "shell/project_commands.h"
+
 #include <gtest/gtest.h>
 
 #include "model/default_project.h"
 #include "program_folder_fixture.h"
 #include "scripted_ui.h"
-#include "shell/project_commands.h"
 
 namespace gux {
 namespace {
@@ -13,10 +14,16 @@ namespace {
 namespace fs = std::filesystem;
 using Shown = ScriptedUi::Shown;
 
-const std::vector<std::string> kDefaultImages{
-    "Button_001_001.bmp", "Button_001_001_Dis.bmp", "Button_001_001_Down.bmp", "Button_001_001_Focus.bmp",
-    "Static_001_001.bmp", "Static_001_001.ico",     "Wallpaper.bmp",           "Wnd_001.cur",
-    "Wnd_001.ico",        "Wnd_001s.ico"};
+const std::vector<std::string> kDefaultImages{"Button_001_001.bmp",
+                                              "Button_001_001_Dis.bmp",
+                                              "Button_001_001_Down.bmp",
+                                              "Button_001_001_Focus.bmp",
+                                              "Static_001_001.bmp",
+                                              "Static_001_001.ico",
+                                              "Wallpaper.bmp",
+                                              "Wnd_001.cur",
+                                              "Wnd_001.ico",
+                                              "Wnd_001s.ico"};
 
 // The sorted names plus one more, to compare with Entries().
 std::vector<std::string> With(std::vector<std::string> names, const std::string& extra) {
@@ -96,7 +103,7 @@ TEST_F(ProjectCommands, CreateRefusesAnExistingName) {
     ui_.dialogAnswers.push_back({kNameDialogListedName, "default PROJECT"});
     EXPECT_FALSE(CreateNewProject(session_, ui_).ProjectChanged);
     EXPECT_EQ(ui_.shown, (std::vector<Shown>{{"The project you selected already exists. Operation was canceled...",
-                                               "Create New Project...", MessageStyle::Error}}));
+                                              "Create New Project...", MessageStyle::Error}}));
 }
 
 TEST_F(ProjectCommands, CreateWithADamagedDefaultProjectCreatesNothing) {
@@ -107,7 +114,8 @@ TEST_F(ProjectCommands, CreateWithADamagedDefaultProjectCreatesNothing) {
     ASSERT_EQ(ui_.shown.size(), 1u);
     EXPECT_EQ(ui_.shown[0].Caption, "Create New Project...");
     EXPECT_NE(ui_.shown[0].Text.find("The default project cannot be read:\rThe project file is damaged"),
-              std::string::npos) << ui_.shown[0].Text;
+              std::string::npos)
+        << ui_.shown[0].Text;
     EXPECT_FALSE(fs::exists(Projects() / "New"));
     EXPECT_EQ(session_.ProjectToLoad, "Default project");
 }
@@ -203,7 +211,7 @@ TEST_F(ProjectCommands, TheDefaultProjectIsNeverASaveTarget) {
         ui_.dialogAnswers.push_back({kNameDialogListedName, typed});
         EXPECT_FALSE(SaveCurrentProjectAs(session_, ui_).ProjectChanged);
         EXPECT_EQ(ui_.shown, (std::vector<Shown>{{"Sorry, but you can't overwrite the default project...",
-                                                   "Save Current Project...", MessageStyle::Error}}));
+                                                  "Save Current Project...", MessageStyle::Error}}));
         EXPECT_TRUE(session_.ProjectNotSaved);
     }
     EXPECT_EQ(FileBytes(Projects() / "Default project" / "Default project.gux"), before);
@@ -220,8 +228,8 @@ TEST_F(ProjectCommands, OverwritingAnExistingProjectAsksFirst) {
     ui_.dialogAnswers.push_back({kNameDialogListedName, "Beam"});
     ui_.questionAnswers.push_back(Answer::No);
     EXPECT_FALSE(SaveCurrentProjectAs(session_, ui_).ProjectChanged);
-    EXPECT_EQ(ui_.shown, (std::vector<Shown>{question, {"Operation was canceled...", "Save Current Project...",
-                                                        MessageStyle::Error}}));
+    EXPECT_EQ(ui_.shown, (std::vector<Shown>{
+                             question, {"Operation was canceled...", "Save Current Project...", MessageStyle::Error}}));
     EXPECT_TRUE(fs::exists(Projects() / "Beam" / "Old only.bmp"));
     EXPECT_TRUE(session_.ProjectNotSaved);
 
@@ -282,8 +290,9 @@ TEST_F(ProjectCommands, GenerateIntoAnExistingFolderEmptiesItsFilesOnlyWhenConfi
     ui_.dialogAnswers.push_back({kNameDialogListedName, "Solver"});
     ui_.questionAnswers.push_back(Answer::No);
     GenerateFortranProgram(session_, ui_);
-    EXPECT_EQ(ui_.shown, (std::vector<ScriptedUi::Shown>{
-                             question, {"Operation was canceled...", "Create Fortran Project...", MessageStyle::Error}}));
+    EXPECT_EQ(ui_.shown,
+              (std::vector<ScriptedUi::Shown>{
+                  question, {"Operation was canceled...", "Create Fortran Project...", MessageStyle::Error}}));
     EXPECT_TRUE(fs::exists(target / "old.f90"));
 
     ui_.shown.clear();

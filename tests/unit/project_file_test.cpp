@@ -1,5 +1,7 @@
 // Writing and reading project files: round trips of rich projects, and every kind of refusal.
 
+#include "model/project_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 #include "bytes.h"
 #include "file_bytes.h"
 #include "model/default_project.h"
-#include "model/project_file.h"
 #include "temp_folder.h"
 
 namespace gux {
@@ -101,8 +102,8 @@ std::unique_ptr<Project> RichProject() {
 TEST(ProjectFile, RichProjectRoundTripsByteForByte) {
     const auto original = RichProject();
     const std::string bytes = SerializeProject(*original);
-    const std::size_t expectedSize = 2636 + 3 * 1376 + (10 + 2 + 3) * 352 + (4 + 0 + 4) * 2412 + 6 * 1368 +
-                                     9 * 940 + 3 * 972;
+    const std::size_t expectedSize =
+        2636 + 3 * 1376 + (10 + 2 + 3) * 352 + (4 + 0 + 4) * 2412 + 6 * 1368 + 9 * 940 + 3 * 972;
     ASSERT_EQ(bytes.size(), expectedSize);
 
     std::unique_ptr<Project> read;
@@ -132,7 +133,8 @@ TEST(ProjectFile, WriteThenReadThroughTheFileSystem) {
 
     // A file cut short is refused when read from disk too, wherever the cut falls.
     const auto size = std::filesystem::file_size(file);
-    for (const std::uintmax_t cut : {size - 1, size - 972, size / 2, std::uintmax_t{2636}}) {  // each shorter than the last
+    for (const std::uintmax_t cut :
+         {size - 1, size - 972, size / 2, std::uintmax_t{2636}}) {  // each shorter than the last
         SCOPED_TRACE(cut);
         std::filesystem::resize_file(file, cut);
         const FileStatus status = ReadProjectFile(file, read);
@@ -196,13 +198,13 @@ TEST_F(RefusedFile, OneChangedSignatureIntegerInEachCopy) {
         std::int32_t change;
         const char* copy;
     } cases[] = {
-        {8 + 4 * 3, 1, "first copy"},        // block 1
-        {768 + 4 * 24, -1, "first copy"},    // block 4
-        {908, 1, "second copy"},             // block 5
-        {1220 + 4 * 10, 1, "second copy"},   // block 8
-        {1952 + 4 * 7, 1, "third copy"},     // block 9
-        {2276 + 4 * 24, 1, "third copy"},    // block 12
-        {408 + 4 * 5, 256, "first copy"},    // the low byte still decodes to the right character
+        {8 + 4 * 3, 1, "first copy"},       // block 1
+        {768 + 4 * 24, -1, "first copy"},   // block 4
+        {908, 1, "second copy"},            // block 5
+        {1220 + 4 * 10, 1, "second copy"},  // block 8
+        {1952 + 4 * 7, 1, "third copy"},    // block 9
+        {2276 + 4 * 24, 1, "third copy"},   // block 12
+        {408 + 4 * 5, 256, "first copy"},   // the low byte still decodes to the right character
         {2056, 1 << 20, "third copy"},
     };
     for (const auto& c : cases) {
@@ -214,8 +216,18 @@ TEST_F(RefusedFile, OneChangedSignatureIntegerInEachCopy) {
 }
 
 TEST_F(RefusedFile, TruncatedAnywhere) {
-    const std::size_t offsets[] = {0, 7, 8, 107, 1217, 2635, 2636, 2636 + 175, 2636 + 176 + 352 * 10,
-                                   bytes_.size() / 2, bytes_.size() - 972, bytes_.size() - 1};
+    const std::size_t offsets[] = {0,
+                                   7,
+                                   8,
+                                   107,
+                                   1217,
+                                   2635,
+                                   2636,
+                                   2636 + 175,
+                                   2636 + 176 + 352 * 10,
+                                   bytes_.size() / 2,
+                                   bytes_.size() - 972,
+                                   bytes_.size() - 1};
     for (const std::size_t offset : offsets) {
         SCOPED_TRACE(offset);
         ExpectRefused(bytes_.substr(0, offset), FileErrorKind::Damaged, "ends early");

@@ -1,12 +1,13 @@
 // The program structure tree: items, pictures and codes, and the decoding of codes.
 
+#include "shell/structure_tree_items.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "model/default_project.h"
 #include "shell/editor_selection.h"
-#include "shell/structure_tree_items.h"
 
 namespace gux {
 namespace {

@@ -1,5 +1,7 @@
 // The style switch tables and lookup tables: sizes, composed style words, 1-based lookups and descriptions.
 
+#include "model/style_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "model/style_descriptions.h"
-#include "model/style_tables.h"
 
 namespace gux {
 namespace {
@@ -19,10 +20,10 @@ struct NamedTable {
 };
 
 const NamedTable kAllTables[] = {
-    {&kClassStyleTable, "CS"},          {&kWindowStyleTable, "WS"},       {&kExStyleTable, "WS_EX"},
-    {&kDialogStyleTable, "DS"},         {&kButtonStyleTable, "BS"},       {&kStaticStyleTable, "SS"},
-    {&kEditStyleTable, "ES"},           {&kListBoxStyleTable, "LBS"},     {&kDirAttrTable, "DDL"},
-    {&kStandardCursorTable, "cursors"}, {&kStandardIconTable, "icons"},   {&kSystemColourTable, "colours"},
+    {&kClassStyleTable, "CS"},          {&kWindowStyleTable, "WS"},     {&kExStyleTable, "WS_EX"},
+    {&kDialogStyleTable, "DS"},         {&kButtonStyleTable, "BS"},     {&kStaticStyleTable, "SS"},
+    {&kEditStyleTable, "ES"},           {&kListBoxStyleTable, "LBS"},   {&kDirAttrTable, "DDL"},
+    {&kStandardCursorTable, "cursors"}, {&kStandardIconTable, "icons"}, {&kSystemColourTable, "colours"},
     {&kStockBrushTable, "brushes"},
 };
 
@@ -31,9 +32,9 @@ TEST(StyleTables, HaveTheDocumentedSizes) {
         const StyleTable* table;
         int size;
     } cases[] = {
-        {&kClassStyleTable, 11},      {&kWindowStyleTable, 27},  {&kExStyleTable, 26},       {&kDialogStyleTable, 14},
-        {&kButtonStyleTable, 25},     {&kStaticStyleTable, 28},  {&kEditStyleTable, 14},     {&kListBoxStyleTable, 16},
-        {&kDirAttrTable, 9},          {&kStandardCursorTable, 13}, {&kStandardIconTable, 6}, {&kSystemColourTable, 19},
+        {&kClassStyleTable, 11},  {&kWindowStyleTable, 27},    {&kExStyleTable, 26},     {&kDialogStyleTable, 14},
+        {&kButtonStyleTable, 25}, {&kStaticStyleTable, 28},    {&kEditStyleTable, 14},   {&kListBoxStyleTable, 16},
+        {&kDirAttrTable, 9},      {&kStandardCursorTable, 13}, {&kStandardIconTable, 6}, {&kSystemColourTable, 19},
         {&kStockBrushTable, 6},
     };
     for (const auto& c : cases) {
@@ -130,8 +131,8 @@ TEST(StyleTables, LookUpByOneBasedIndexAndByName) {
     }
 
     EXPECT_EQ(kStandardIconTable.IndexOf("IDI_WINLOGO"), 6);
-    EXPECT_EQ(kStandardCursorTable.IndexOf("IDC_SIZE"), 0);       // names match exactly, not by prefix
-    EXPECT_EQ(kExStyleTable.IndexOf("WS_CHILD"), 0);              // each table holds only its own names
+    EXPECT_EQ(kStandardCursorTable.IndexOf("IDC_SIZE"), 0);             // names match exactly, not by prefix
+    EXPECT_EQ(kExStyleTable.IndexOf("WS_CHILD"), 0);                    // each table holds only its own names
     EXPECT_EQ(kStandardCursorTable.ByIndex(kCursorKindNone), nullptr);  // 14: no cursor
     EXPECT_EQ(kStandardIconTable.ByIndex(kIconKindNone), nullptr);      // 7: no icon
     EXPECT_EQ(kStandardCursorTable.ByIndex(0), nullptr);                // 0: a cursor file
@@ -149,8 +150,7 @@ TEST(StyleTables, NameEntryIsTheNameANulThenBlanksToThirty) {
         {&kStockBrushTable, 5, std::string("NULL_BRUSH\0", 11) + std::string(19, ' ')},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(std::string(c.table->NameEntry(c.index).Raw()), c.expected)
-            << c.table->Title << " #" << c.index;
+        EXPECT_EQ(std::string(c.table->NameEntry(c.index).Raw()), c.expected) << c.table->Title << " #" << c.index;
     }
 }
 

@@ -10,15 +10,19 @@
 #include <vector>
 
 #include "editors/button_editor.h"
+#include "editors/edit_box_editor.h"
 #include "editors/editor_window_win.h"
+#include "editors/list_box_editor.h"
 #include "editors/picker_rules.h"
 #include "editors/pickers_win.h"
 #include "editors/program_editor.h"
 #include "editors/program_page_win.h"
+#include "editors/static_editor.h"
 #include "editors/style_selector.h"
 #include "editors/window_contents.h"
 #include "editors/window_editor.h"
 #include "editors/window_pages_win.h"
+#include "model/new_controls.h"
 #include "model/project_file.h"
 #include "model/style_tables.h"
 #include "preview/placement_preview_win.h"
@@ -242,7 +246,7 @@ TEST_F(EditorTest, ProgramEditorEditsSavesAndTheProjectFileKeepsIt) {
 }
 
 TEST_F(EditorTest, ElementsWithoutTheirPagesYetCannotBeEdited) {
-    SelectRow(5);  // the static control
+    SelectRow(1);  // the wallpaper
     ASSERT_NE(wizard_->Editor(), nullptr);
     EXPECT_EQ(wizard_->Editor()->PageHwnd(), nullptr);
     EXPECT_FALSE(ButtonEnabled(kCmdEditParameters));
@@ -545,6 +549,106 @@ TEST_F(ButtonEditorTest, TheButtonIsPlacedByDraggingItInThePlacementPreview) {
     EXPECT_EQ(wizard_->Editor()->Editor().Working<ButtonRecord>().Height, 70);
     Command(kCmdSaveParameters);
     EXPECT_EQ(CurrentProject().Window(1).Button(1).Height, 70);
+}
+
+}  // namespace
+}  // namespace gux::test
+
+namespace gux::test {
+namespace {
+
+// The editors of edit boxes, listboxes and statics on a window that has one of each.
+class BoxAndStaticEditorTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        ASSERT_TRUE(CurrentProject().Window(1).EditBoxes.Add(NewEditBox(1, 1)));
+        ASSERT_TRUE(CurrentProject().Window(1).ListBoxes.Add(NewListBox(1, 1)));
+    }
+    void Open(ElementKind kind) {
+        wizard_->OpenEditor({kind, 1, 1});
+        ASSERT_NE(wizard_->Editor(), nullptr);
+        ASSERT_NE(wizard_->Editor()->PageHwnd(), nullptr);
+    }
+    void Type(int id, const char* text) {
+        HWND field = PageItem(id);
+        SendMessageA(field, EM_SETSEL, 0, -1);
+        SendMessageA(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text));
+    }
+    void Tab(int index) {
+        HWND tabs = GetDlgItem(wizard_->Editor()->Hwnd(), 41);
+        SendMessageA(tabs, TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
+        NMHDR change{tabs, 41, static_cast<UINT>(TCN_SELCHANGE)};
+        SendMessageA(wizard_->Editor()->Hwnd(), WM_NOTIFY, 41, reinterpret_cast<LPARAM>(&change));
+    }
+    void Click(int id) { SendMessageA(PageItem(id), BM_CLICK, 0, 0); }
+};
+
+TEST_F(BoxAndStaticEditorTest, EditBoxAlignmentSizeFallbackAndCaptionAreSaved) {
+    Open(ElementKind::EditBox);
+    EXPECT_EQ(TabCtrl_GetItemCount(GetDlgItem(wizard_->Editor()->Hwnd(), 41)), 2);
+    Command(kCmdEditParameters);
+    Type(kCaptionFieldId, "0.75");
+    Click(kReadOnlySchemeCustomId);
+    Tab(1);
+    Click(191);  // " Centered text"
+    EXPECT_EQ(SendMessageA(PageItem(190), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    Type(kFieldWidthId, "");
+    HWND preview = FindChild(wizard_->Editor()->PageHwnd(), "Edit", "0.75");
+    ASSERT_NE(preview, nullptr) << "the preview shows the caption";
+    EXPECT_NE(GetWindowLongPtrA(preview, GWL_STYLE) & ES_CENTER, 0);
+    Command(kCmdSaveParameters);
+    const EditBoxRecord& saved = CurrentProject().Window(1).EditBox(1);
+    EXPECT_EQ(saved.Text.Visible(), "0.75");
+    EXPECT_EQ(saved.Width, 10);
+    EXPECT_EQ(saved.ReadOnlyColours.CustomColors, 1);
+    EXPECT_EQ(saved.Colours.CustomColors, 0);
+    EXPECT_EQ(ComposeStyle(kEditStyleTable, saved.EditStyleFlags) & (ES_CENTER | ES_RIGHT), ES_CENTER);
+}
+
+TEST_F(BoxAndStaticEditorTest, AListboxWithDirectoryContentListsTheProjectFolderInThePreview) {
+    Open(ElementKind::ListBox);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(wizard_->Editor()->Hwnd(), kOwnerDrawnListBoxId)));
+    EXPECT_NE(FindChild(wizard_->Editor()->PageHwnd(), "ListBox", ""), nullptr);
+    Command(kCmdEditParameters);
+    Tab(1);
+    Click(kDirectoryContentId);
+    Type(kCaptionFieldId, "*.bmp");
+    Type(kFieldWidthId, "");  // " Column Width ="
+    Command(kCmdSaveParameters);
+    const ListBoxRecord& saved = CurrentProject().Window(1).ListBox(1);
+    EXPECT_EQ(saved.DirList, 1);
+    EXPECT_EQ(saved.DirPath.Visible(), "*.bmp");
+    EXPECT_EQ(saved.ColumnWidth, 50);
+
+    preview::StartWizardPreview(*wizard_);
+    ASSERT_TRUE(PumpUntil([] { return preview::PreviewWindowHandle(1) != nullptr; }, 5000));
+    Pump(100);
+    HWND list = GetDlgItem(preview::PreviewWindowHandle(1), saved.ControlId);
+    ASSERT_NE(list, nullptr);
+    EXPECT_GE(SendMessageA(list, LB_GETCOUNT, 0, 0), 5) << "the default project's bitmaps";
+    HWND switching = wizard_->SwitchingHwnd();
+    SendMessageA(switching, WM_COMMAND, MAKEWPARAM(preview::kCmdBack, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(switching, preview::kCmdBack)));
+    EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(Main()) != FALSE; }, 5000));
+}
+
+TEST_F(BoxAndStaticEditorTest, AStaticBecomesAnEtchedLineOfOneTab) {
+    Open(ElementKind::Static);
+    HWND editor = wizard_->Editor()->Hwnd();
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(editor, kOwnerDrawnStaticId)));
+    Command(kCmdEditParameters);
+    Command(kGraphicsStaticId);
+    EXPECT_EQ(TabCtrl_GetItemCount(GetDlgItem(editor, 41)), 1);
+    Command(kCmdEditParameters);
+    Click(162);  // " Etched horizontal line"
+    Click(167);  // after the rectangles, SS_GRAYFRAME all the same
+    Click(162);
+    Command(kCmdSaveParameters);
+    const StaticRecord& saved = CurrentProject().Window(1).Static(1);
+    EXPECT_EQ(saved.StaticKind, 1);
+    EXPECT_EQ(ComposeStyle(kStaticStyleTable, saved.StaticStyleFlags) & SS_TYPEMASK, static_cast<DWORD>(SS_ETCHEDHORZ));
+    EXPECT_EQ(PlacementElementOf(saved), preview::PlacementElement::FixedHeightStatic);
 }
 
 }  // namespace

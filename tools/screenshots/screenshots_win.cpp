@@ -16,6 +16,7 @@
 #include "editors/editor_window_win.h"
 #include "editors/picker_rules.h"
 #include "editors/pickers_win.h"
+#include "model/new_controls.h"
 #include "preview/placement_preview_win.h"
 #include "preview/wizard_preview_win.h"
 #include "shell/edit_page_win.h"
@@ -148,6 +149,38 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
                 SendMessageA(editorWindow, WM_NOTIFY, 41, reinterpret_cast<LPARAM>(&change));
                 Pump(400);
                 SaveScreen(out + "button-editor-" + std::to_string(kind) + "-" + std::to_string(tab) + ".bmp");
+            }
+            SendMessageA(editorWindow, WM_COMMAND, gux::kCmdRestoreParameters, 0);
+        }
+    }
+
+    // The static, edit box and listbox editors' pages, in edit mode.
+    {
+        gux::Project& project = *wizard.CurrentSession().Current;
+        (void)project.Window(1).EditBoxes.Add(gux::NewEditBox(1, 1));
+        (void)project.Window(1).ListBoxes.Add(gux::NewListBox(1, 1));
+        const struct {
+            gux::ElementKind kind;
+            int radio;  // 0: none
+            int tabs;
+            const char* name;
+        } scenes[] = {{gux::ElementKind::Static, 138, 2, "static-text"},
+                      {gux::ElementKind::Static, 139, 1, "static-graphics"},
+                      {gux::ElementKind::Static, 140, 2, "static-image"},
+                      {gux::ElementKind::EditBox, 0, 2, "edit-box"},
+                      {gux::ElementKind::ListBox, 0, 3, "listbox"}};
+        for (const auto& scene : scenes) {
+            wizard.OpenEditor({scene.kind, 1, 1});
+            HWND editorWindow = wizard.Editor()->Hwnd();
+            if (scene.radio != 0) SendMessageA(editorWindow, WM_COMMAND, static_cast<WPARAM>(scene.radio), 0);
+            for (int tab = 0; tab < scene.tabs; ++tab) {
+                SendMessageA(editorWindow, WM_COMMAND, gux::kCmdEditParameters, 0);
+                HWND tabs = GetDlgItem(editorWindow, 41);
+                SendMessageA(tabs, TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
+                NMHDR change{tabs, 41, static_cast<UINT>(TCN_SELCHANGE)};
+                SendMessageA(editorWindow, WM_NOTIFY, 41, reinterpret_cast<LPARAM>(&change));
+                Pump(400);
+                SaveScreen(out + scene.name + "-" + std::to_string(tab) + ".bmp");
             }
             SendMessageA(editorWindow, WM_COMMAND, gux::kCmdRestoreParameters, 0);
         }
