@@ -12,26 +12,6 @@ namespace {
 
 const char* OptionCaption(int id) {
     switch (id) {
-        case kTooltipYesId:
-            return " Yes";
-        case kTooltipNoId:
-            return " No";
-        case kStandardFontId:
-            return " Standard";
-        case kCustomFontId:
-            return " Custom";
-        case kSchemeCustomId:
-        case kReadOnlySchemeCustomId:
-            return " Custom Scheme";
-        case kSchemeDefaultId:
-        case kReadOnlySchemeDefaultId:
-            return " Windows Default";
-        case kTransparentId:
-        case kReadOnlyTransparentId:
-            return " Transparent Drawing";
-        case kOpaqueId:
-        case kReadOnlyOpaqueId:
-            return " Opaque Drawing";
         case 190:
             return " Left aligned text";
         case 191:
@@ -60,20 +40,6 @@ const char* OptionCaption(int id) {
             return " Prevent the user from typing or editing text";
         case 203:
             return " Carriage return be inserted on ENTER key";
-        case 113:
-            return " Control with a thin-line border";
-        case 114:
-            return " Control that is initially disabled";
-        case 115:
-            return " Control border of a style typically used with dialogs";
-        case 118:
-            return " Control that is initially visible. ";
-        case 119:
-            return " Control has a border with a sunken edge";
-        case 120:
-            return " Control with a three-dimensional border style";
-        case 121:
-            return " Control with a double border";
         case kFilledByUserId:
             return " List Box will be filled by user";
         case kDirectoryContentId:
@@ -125,8 +91,13 @@ const char* OptionCaption(int id) {
         case 231:
             return " Control with horizontal scroll bar ";
         default:
-            return "";
+            return SharedOptionCaption(id);
     }
+}
+
+// The listbox's own wording of one window style.
+const char* ListBoxCaption(int id) {
+    return id == 118 ? " Control that is initially visible " : OptionCaption(id);
 }
 
 bool IsToggle(int id) {
@@ -243,7 +214,7 @@ struct ListBoxRules {
     static win::DialogDescription Template(const ListBoxRecord&, int tab) {
         static const std::string kTitles[3] = {TitleOf(ListBoxTabs(), 0), TitleOf(ListBoxTabs(), 1),
                                                TitleOf(ListBoxTabs(), 2)};
-        PageLayout page(OptionCaption, IsToggle);
+        PageLayout page(ListBoxCaption, IsToggle);
         page.Title(kTitles[tab].c_str());
         switch (tab) {
             case 0:

@@ -318,13 +318,8 @@ struct ButtonRules {
             SelectButtonBitmap(button, env.Folder, *ui);
             return;
         }
-        // An icon is a standard one or the button's own file: the small-icon menu offers both.
-        RECT place{};
-        GetWindowRect(GetDlgItem(env.Page, kSelectButtonImageId), &place);
-        const int command = static_cast<int>(TrackPopupMenu(env.Context.PopupMenu(2), TPM_RETURNCMD | TPM_LEFTALIGN,
-                                                            place.left, place.bottom, 0, env.Page, nullptr));
-        if (command == kCmdStandardSmallIcon || command == kCmdCustomSmallIcon) {
-            SelectButtonIcon(button, command == kCmdStandardSmallIcon, env.Folder, *ui);
+        if (const std::optional<bool> standard = ChooseIconSource(env.Page, env.Context, kSelectButtonImageId)) {
+            SelectButtonIcon(button, *standard, env.Folder, *ui);
         }
     }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editors/control_tabs.h"
+#include "editors/editor_commands.h"
 #include "editors/editor_page_win.h"
 #include "editors/page_layout_win.h"
 #include "model/style_descriptions.h"
@@ -45,6 +46,17 @@ struct PreviewColours {
     COLORREF Background = 0;
     bool Opaque = false;
 };
+
+// The small-icon menu under the page's button `buttonId`: true for a standard icon, false for the control's
+// own file, nothing when the menu was closed.
+inline std::optional<bool> ChooseIconSource(HWND page, const PageContext& context, int buttonId) {
+    RECT place{};
+    GetWindowRect(GetDlgItem(page, buttonId), &place);
+    const int command = static_cast<int>(TrackPopupMenu(context.PopupMenu(2), TPM_RETURNCMD | TPM_LEFTALIGN, place.left,
+                                                        place.bottom, 0, page, nullptr));
+    if (command != kCmdStandardSmallIcon && command != kCmdCustomSmallIcon) return std::nullopt;
+    return command == kCmdStandardSmallIcon;
+}
 
 template <class Rules>
 class ControlPage final : public EditorPage, public win::DialogBase<ControlPage<Rules>> {

@@ -15,6 +15,47 @@ std::int16_t S(int value) {
 
 }  // namespace
 
+const char* SharedOptionCaption(int id) {
+    switch (id) {
+        case kTooltipYesId:
+            return " Yes";
+        case kTooltipNoId:
+            return " No";
+        case kStandardFontId:
+            return " Standard";
+        case kCustomFontId:
+            return " Custom";
+        case kSchemeCustomId:
+        case kReadOnlySchemeCustomId:
+            return " Custom Scheme";
+        case kSchemeDefaultId:
+        case kReadOnlySchemeDefaultId:
+            return " Windows Default";
+        case kTransparentId:
+        case kReadOnlyTransparentId:
+            return " Transparent Drawing";
+        case kOpaqueId:
+        case kReadOnlyOpaqueId:
+            return " Opaque Drawing";
+        case 113:
+            return " Control with a thin-line border";
+        case 114:
+            return " Control that is initially disabled";
+        case 115:
+            return " Control border of a style typically used with dialogs";
+        case 118:
+            return " Control that is initially visible. ";
+        case 119:
+            return " Control has a border with a sunken edge";
+        case 120:
+            return " Control with a three-dimensional border style";
+        case 121:
+            return " Control with a double border";
+        default:
+            return "";
+    }
+}
+
 PageLayout::PageLayout(CaptionOf caption, IsToggle toggle)
     : caption_(caption), toggle_(toggle), dialog_(EditorPageTemplate()) {}
 

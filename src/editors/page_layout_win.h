@@ -15,6 +15,10 @@ namespace gux {
 inline constexpr int kControlPreviewId = 140;
 inline constexpr int kCurrentFontId = 141;
 
+// The captions of the options that statics, edit boxes and listboxes share: the tooltip and font choices, the
+// colour schemes, and the window and extended styles of a control; "" for another id.
+const char* SharedOptionCaption(int id);
+
 class PageLayout {
 public:
     using CaptionOf = const char* (*)(int id);

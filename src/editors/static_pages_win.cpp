@@ -19,22 +19,6 @@ constexpr int kControlSizeTextId = 244;
 
 const char* OptionCaption(int id) {
     switch (id) {
-        case kTooltipYesId:
-            return " Yes";
-        case kTooltipNoId:
-            return " No";
-        case kStandardFontId:
-            return " Standard";
-        case kCustomFontId:
-            return " Custom";
-        case kSchemeCustomId:
-            return " Custom Scheme";
-        case kSchemeDefaultId:
-            return " Windows Default";
-        case kTransparentId:
-            return " Transparent Drawing";
-        case kOpaqueId:
-            return " Opaque Drawing";
         case 153:
             return " Simple text static control";
         case 154:
@@ -87,22 +71,8 @@ const char* OptionCaption(int id) {
             return " Control will be resized to fit the image";
         case 173:
             return " Fix lower right corner of a static control";
-        case 113:
-            return " Control with a thin-line border";
-        case 114:
-            return " Control that is initially disabled";
-        case 115:
-            return " Control border of a style typically used with dialogs";
-        case 118:
-            return " Control that is initially visible. ";
-        case 119:
-            return " Control has a border with a sunken edge";
-        case 120:
-            return " Control with a three-dimensional border style";
-        case 121:
-            return " Control with a double border";
         default:
-            return "";
+            return SharedOptionCaption(id);
     }
 }
 
@@ -239,12 +209,8 @@ struct StaticRules {
             SelectStaticBitmap(control, env.Folder, *ui);
             return;
         }
-        RECT place{};
-        GetWindowRect(GetDlgItem(env.Page, kSelectStaticImageId), &place);
-        const int command = static_cast<int>(TrackPopupMenu(env.Context.PopupMenu(2), TPM_RETURNCMD | TPM_LEFTALIGN,
-                                                            place.left, place.bottom, 0, env.Page, nullptr));
-        if (command == kCmdStandardSmallIcon || command == kCmdCustomSmallIcon) {
-            SelectStaticIcon(control, command == kCmdStandardSmallIcon, env.Folder, *ui);
+        if (const std::optional<bool> standard = ChooseIconSource(env.Page, env.Context, kSelectStaticImageId)) {
+            SelectStaticIcon(control, *standard, env.Folder, *ui);
         }
     }
 
