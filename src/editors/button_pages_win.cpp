@@ -21,12 +21,6 @@ namespace gux {
 namespace {
 
 namespace fs = std::filesystem;
-using win::ChildItem;
-using win::ControlAtom;
-
-std::int16_t S(int value) {
-    return static_cast<std::int16_t>(value);
-}
 
 // The caption of an option; owner-drawn buttons align an image, not a text.
 const char* OptionCaption(int id, bool image) {
@@ -109,14 +103,6 @@ const char* OptionCaption(int id, bool image) {
             return " Button with bitmap";
         case kIconButtonId:
             return " Button with icon";
-        case kTooltipYesId:
-            return " Yes";
-        case kTooltipNoId:
-            return " No";
-        case kStandardFontId:
-            return " Standard";
-        case kCustomFontId:
-            return " Custom";
         case 179:
             return " Align the image with the left margin ";
         case 180:
@@ -128,7 +114,7 @@ const char* OptionCaption(int id, bool image) {
         case 183:
             return " Center the image ";
         default:
-            return "";
+            return SharedOptionCaption(id);
     }
 }
 

@@ -10,12 +10,13 @@ namespace fs = std::filesystem;
 
 constexpr const char* kCanceled = "Operation was canceled...";
 
-// Copies `chosen` over `target` unless it is that file; a message names what failed.
-bool CopyOver(const std::string& chosen, const fs::path& target, Ui& ui) {
+}  // namespace
+
+bool CopyChosenFile(const std::string& chosen, const fs::path& target, Ui& ui) {
     std::error_code error;
     if (fs::equivalent(chosen, target, error)) return true;
     if ((error = CopyFileAtomically(chosen, target))) {
-        ui.ShowMessage("The file could not be copied into the project: " + error.message(), "Error",
+        ui.ShowMessage("The file \"" + chosen + "\" could not be copied into the project: " + error.message(), "Error",
                        MessageStyle::Error);
         return false;
     }
@@ -24,13 +25,15 @@ bool CopyOver(const std::string& chosen, const fs::path& target, Ui& ui) {
     return true;
 }
 
-}  // namespace
-
 const ImageFlowTexts kButtonImageTexts{"You selected new image for button.\rWould you like to replace current image?",
-                                       "Button image was replaced...", "Icon for button was copied..."};
+                                       "Button image was replaced...", "New image selection...",
+                                       "Icon for button was copied..."};
 const ImageFlowTexts kStaticImageTexts{
     "You selected new image for static control.\rWould you like to replace current image?",
-    "Static control image was replaced...", "Icon for static control was copied..."};
+    "Static control image was replaced...", "New image selection...", "Icon for static control was copied..."};
+const ImageFlowTexts kWindowImageTexts{
+    "You selected new image as background for window.\rWould you like to replace current image?",
+    "Window image was replaced...", "New window image selection...", ""};
 
 void CopyTemplateIfMissing(const fs::path& programFolder, const char* templateName, const fs::path& target) {
     std::error_code error;
@@ -53,8 +56,8 @@ bool ReplaceBitmap(const fs::path& target, const ImageFlowTexts& texts, Ui& ui) 
                        MessageStyle::Error);
         return false;
     }
-    if (!CopyOver(*chosen, target, ui)) return false;
-    ui.ShowMessage(texts.BitmapReplaced, "New image selection...", MessageStyle::Notice);
+    if (!CopyChosenFile(*chosen, target, ui)) return false;
+    ui.ShowMessage(texts.BitmapReplaced, texts.ReplacedCaption, MessageStyle::Notice);
     return true;
 }
 
@@ -73,7 +76,7 @@ void SelectIcon(std::int32_t& stdIcon, bool standard, const fs::path& target, co
         ui.ShowMessage(kCanceled, "New icon selection...", MessageStyle::Notice);
         return;
     }
-    if (!CopyOver(*chosen, target, ui)) return;
+    if (!CopyChosenFile(*chosen, target, ui)) return;
     stdIcon = 0;
     ui.ShowMessage(texts.IconCopied, "New icon selection...", MessageStyle::Notice);
 }

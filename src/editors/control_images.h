@@ -14,12 +14,14 @@
 namespace gux {
 
 struct ImageFlowTexts {
-    const char* BitmapQuestion;  // "You selected new image for button.\rWould you like to replace current image?"
-    const char* BitmapReplaced;  // "Button image was replaced..."
-    const char* IconCopied;      // "Icon for button was copied..."
+    const char* BitmapQuestion;   // "You selected new image for button.\rWould you like to replace current image?"
+    const char* BitmapReplaced;   // "Button image was replaced..."
+    const char* ReplacedCaption;  // "New image selection..."
+    const char* IconCopied;       // "Icon for button was copied..."
 };
 extern const ImageFlowTexts kButtonImageTexts;
 extern const ImageFlowTexts kStaticImageTexts;
+extern const ImageFlowTexts kWindowImageTexts;  // the image that gives a window its size; no icons
 
 // The set-dimension commands of buttons and image statics.
 inline constexpr int kImageDimensionsId = 131;
@@ -29,6 +31,10 @@ inline constexpr int kImageWidthId = 133;
 // Copies "Templates\<templateName>" of the program folder to `target` when no file is there yet.
 void CopyTemplateIfMissing(const std::filesystem::path& programFolder, const char* templateName,
                            const std::filesystem::path& target);
+
+// Copies a file the user chose over `target` (nothing to do when it is that file); a failure is told, naming
+// the file.
+bool CopyChosenFile(const std::string& chosen, const std::filesystem::path& target, Ui& ui);
 
 // A bitmap from a file dialog copied over `target` after the question; true when it was replaced.
 bool ReplaceBitmap(const std::filesystem::path& target, const ImageFlowTexts& texts, Ui& ui);

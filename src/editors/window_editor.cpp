@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "editors/control_images.h"
 #include "editors/editor_commands.h"
 #include "editors/picker_rules.h"
 #include "model/atomic_file.h"
@@ -71,22 +72,14 @@ std::optional<int> PickOrSayCanceled(Ui& ui, ListPicker picker, std::string_view
 }
 
 // A custom picture chosen in a file dialog and copied into the project's folder as `name` + `extension`.
-bool CopyChosenFile(Ui& ui, const char* title, const char* filter, const char* cancelCaption, const fs::path& folder,
-                    const std::string& name, const char* extension) {
+bool CopyPictureFile(Ui& ui, const char* title, const char* filter, const char* cancelCaption, const fs::path& folder,
+                     const std::string& name, const char* extension) {
     const std::optional<std::string> chosen = ui.ChooseFileToOpen(title, filter);
     if (!chosen) {
         ui.ShowMessage(kCanceled, cancelCaption, MessageStyle::Notice);
         return false;
     }
-    const fs::path target = folder / (name + extension);
-    std::error_code same;
-    if (fs::equivalent(*chosen, target, same)) return true;  // the project's own file, chosen again
-    if (const std::error_code failed = CopyFileAtomically(*chosen, target)) {
-        ui.ShowMessage("The file \"" + *chosen + "\" could not be copied into the project: " + failed.message(),
-                       "Error", MessageStyle::Error);
-        return false;
-    }
-    return true;
+    return CopyChosenFile(*chosen, folder / (name + extension), ui);
 }
 
 }  // namespace
@@ -271,8 +264,8 @@ void ChooseWindowIcon(WindowRecord& window, int windowNumber, bool small, int co
         case kCmdCustomIcon:
         case kCmdCustomSmallIcon: {
             const std::string name = small ? WindowSmallIconName(windowNumber) : WindowIconName(windowNumber);
-            if (!CopyChosenFile(ui, "Select new icon", "Icons (*.ico)|*.ico||", "New icon selection...", folder, name,
-                                ".ico")) {
+            if (!CopyPictureFile(ui, "Select new icon", "Icons (*.ico)|*.ico||", "New icon selection...", folder, name,
+                                 ".ico")) {
                 break;
             }
             kind = 0;
@@ -302,8 +295,8 @@ void ChooseWindowCursor(WindowRecord& window, int windowNumber, int command, con
         }
         case kCmdCustomCursor: {
             const std::string name = WindowCursorName(windowNumber);
-            if (!CopyChosenFile(ui, "Select new cursor", "Cursors (*.cur)|*.cur||", "New cursor selection...", folder,
-                                name, ".cur")) {
+            if (!CopyPictureFile(ui, "Select new cursor", "Cursors (*.cur)|*.cur||", "New cursor selection...", folder,
+                                 name, ".cur")) {
                 break;
             }
             window.CursorKind = 0;
@@ -345,32 +338,13 @@ std::optional<std::string> ProvideSizeImage(Project& project, int windowNumber, 
 void ReplaceSizeImage(Project& project, int windowNumber, const fs::path& folder, Ui& ui) {
     WindowRecord& window = project.Window(windowNumber);
     if (window.ImageCount() == 0) return;
-    const std::optional<std::string> chosen = ui.ChooseFileToOpen("Select new image", "BMP-files (*.bmp)|*.bmp||");
-    if (!chosen) {
-        ui.ShowMessage(kCanceled, "New image selection...", MessageStyle::Notice);
-        return;
-    }
-    if (ui.ShowMessage("You selected new image as background for window.\rWould you like to replace current image?",
-                       "New image selection...", MessageStyle::Question) != Answer::Yes) {
-        ui.ShowMessage(kCanceled, "Saving...", MessageStyle::Notice);
-        return;
-    }
-    const std::optional<BitmapHeader> header = ReadBitmapHeader(*chosen);
-    if (!header) {
-        ui.ShowMessage("The file \"" + *chosen + "\" is not a bitmap that can be used...", "Error",
-                       MessageStyle::Error);
-        return;
-    }
     BackgroundImageRecord& image = window.Image(1);
     const fs::path target = folder / (std::string(image.Image.ImageFile.Visible()) + ".bmp");
-    if (const std::error_code failed = CopyFileAtomically(*chosen, target)) {
-        ui.ShowMessage("The image could not be copied into the project: " + failed.message(), "Error",
-                       MessageStyle::Error);
-        return;
+    if (!ReplaceBitmap(target, kWindowImageTexts, ui)) return;
+    if (const std::optional<BitmapHeader> header = ReadBitmapHeader(target)) {
+        image.Image.ImageWidth = header->Width;
+        image.Image.ImageHeight = header->Height;
     }
-    image.Image.ImageWidth = header->Width;
-    image.Image.ImageHeight = header->Height;
-    ui.ShowMessage("Window image was replaced...", "New window image selection...", MessageStyle::Notice);
 }
 
 }  // namespace gux
