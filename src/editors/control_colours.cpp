@@ -10,12 +10,16 @@ void ChooseControlFont(LogFont& font, const char* cancelCaption, MessageStyle ca
     ui.ShowMessage("Operation was canceled...", cancelCaption, cancelStyle);
 }
 
-void ChooseTextColour(std::int32_t& textColour, Ui& ui) {
-    if (const std::optional<std::int32_t> chosen = ui.ChooseColour("Select new text color", textColour)) {
-        textColour = *chosen;
+void ChooseColourValue(std::int32_t& colour, const char* title, const char* cancelCaption, Ui& ui) {
+    if (const std::optional<std::int32_t> chosen = ui.ChooseColour(title, colour)) {
+        colour = *chosen;
         return;
     }
-    ui.ShowMessage("Operation was canceled...", "New text color selection...", MessageStyle::Notice);
+    ui.ShowMessage("Operation was canceled...", cancelCaption, MessageStyle::Notice);
+}
+
+void ChooseTextColour(std::int32_t& textColour, Ui& ui) {
+    ChooseColourValue(textColour, "Select new text color", "New text color selection...", ui);
 }
 
 void ChooseBackgroundColour(std::int32_t& brushKind, std::int32_t& brushValue, Ui& ui) {

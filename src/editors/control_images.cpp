@@ -9,6 +9,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kCanceled = "Operation was canceled...";
+constexpr const char* kBitmapFilter = "BMP-files (*.bmp)|*.bmp||";
 
 }  // namespace
 
@@ -25,15 +26,39 @@ bool CopyChosenFile(const std::string& chosen, const fs::path& target, Ui& ui) {
     return true;
 }
 
-const ImageFlowTexts kButtonImageTexts{"You selected new image for button.\rWould you like to replace current image?",
-                                       "Button image was replaced...", "New image selection...",
+const ImageFlowTexts kButtonImageTexts{"Select new image",
+                                       "New image selection...",
+                                       "You selected new image for button.\rWould you like to replace current image?",
+                                       "Button image was replaced...",
+                                       "New image selection...",
                                        "Icon for button was copied..."};
 const ImageFlowTexts kStaticImageTexts{
+    "Select new image",
+    "New image selection...",
     "You selected new image for static control.\rWould you like to replace current image?",
-    "Static control image was replaced...", "New image selection...", "Icon for static control was copied..."};
+    "Static control image was replaced...",
+    "New image selection...",
+    "Icon for static control was copied..."};
 const ImageFlowTexts kWindowImageTexts{
+    "Select new image",
+    "New image selection...",
     "You selected new image as background for window.\rWould you like to replace current image?",
-    "Window image was replaced...", "New window image selection...", ""};
+    "Window image was replaced...",
+    "New window image selection...",
+    ""};
+const ImageFlowTexts kWallpaperImageTexts{
+    "Select new background image for the wallpaper",
+    "New wallpaper image selection...",
+    "You selected new image for use in wallpaper.\rWould you like to replace current image?",
+    "Wallpaper image was replaced...",
+    "Wallpaper selection...",
+    ""};
+const ImageFlowTexts kBackgroundImageTexts{"Replace current image",
+                                           "New image selection...",
+                                           "You selected new image...\rWould you like to replace current image?",
+                                           "Current image was replaced...",
+                                           "Replace image...",
+                                           ""};
 
 void CopyTemplateIfMissing(const fs::path& programFolder, const char* templateName, const fs::path& target) {
     std::error_code error;
@@ -41,21 +66,23 @@ void CopyTemplateIfMissing(const fs::path& programFolder, const char* templateNa
     (void)CopyFileAtomically(programFolder / "Templates" / templateName, target);
 }
 
+bool AcceptBitmap(const std::string& chosen, Ui& ui) {
+    if (ReadBitmapHeader(chosen)) return true;
+    ui.ShowMessage("The file \"" + chosen + "\" is not a bitmap that can be used...", "Error", MessageStyle::Error);
+    return false;
+}
+
 bool ReplaceBitmap(const fs::path& target, const ImageFlowTexts& texts, Ui& ui) {
-    const std::optional<std::string> chosen = ui.ChooseFileToOpen("Select new image", "BMP-files (*.bmp)|*.bmp||");
+    const std::optional<std::string> chosen = ui.ChooseFileToOpen(texts.DialogTitle, kBitmapFilter);
     if (!chosen) {
-        ui.ShowMessage(kCanceled, "New image selection...", MessageStyle::Notice);
+        ui.ShowMessage(kCanceled, texts.CancelCaption, MessageStyle::Notice);
         return false;
     }
-    if (ui.ShowMessage(texts.BitmapQuestion, "New image selection...", MessageStyle::Question) != Answer::Yes) {
+    if (ui.ShowMessage(texts.BitmapQuestion, texts.CancelCaption, MessageStyle::Question) != Answer::Yes) {
         ui.ShowMessage(kCanceled, "Saving...", MessageStyle::Notice);
         return false;
     }
-    if (!ReadBitmapHeader(*chosen)) {
-        ui.ShowMessage("The file \"" + *chosen + "\" is not a bitmap that can be used...", "Error",
-                       MessageStyle::Error);
-        return false;
-    }
+    if (!AcceptBitmap(*chosen, ui)) return false;
     if (!CopyChosenFile(*chosen, target, ui)) return false;
     ui.ShowMessage(texts.BitmapReplaced, texts.ReplacedCaption, MessageStyle::Notice);
     return true;

@@ -14,6 +14,8 @@
 namespace gux {
 
 struct ImageFlowTexts {
+    const char* DialogTitle;      // "Select new image"
+    const char* CancelCaption;    // "New image selection...": the file dialog cancelled, and the question
     const char* BitmapQuestion;   // "You selected new image for button.\rWould you like to replace current image?"
     const char* BitmapReplaced;   // "Button image was replaced..."
     const char* ReplacedCaption;  // "New image selection..."
@@ -22,6 +24,8 @@ struct ImageFlowTexts {
 extern const ImageFlowTexts kButtonImageTexts;
 extern const ImageFlowTexts kStaticImageTexts;
 extern const ImageFlowTexts kWindowImageTexts;  // the image that gives a window its size; no icons
+extern const ImageFlowTexts kWallpaperImageTexts;
+extern const ImageFlowTexts kBackgroundImageTexts;  // "Replace Image" of a window's background images
 
 // The set-dimension commands of buttons and image statics.
 inline constexpr int kImageDimensionsId = 131;
@@ -35,6 +39,9 @@ void CopyTemplateIfMissing(const std::filesystem::path& programFolder, const cha
 // Copies a file the user chose over `target` (nothing to do when it is that file); a failure is told, naming
 // the file.
 bool CopyChosenFile(const std::string& chosen, const std::filesystem::path& target, Ui& ui);
+
+// A chosen file that is not a bitmap Windows can load is refused with a message; true when it is one.
+bool AcceptBitmap(const std::string& chosen, Ui& ui);
 
 // A bitmap from a file dialog copied over `target` after the question; true when it was replaced.
 bool ReplaceBitmap(const std::filesystem::path& target, const ImageFlowTexts& texts, Ui& ui);

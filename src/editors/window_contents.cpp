@@ -1,9 +1,9 @@
 #include "editors/window_contents.h"
 
 #include <cstdio>
-#include <system_error>
 #include <utility>
 
+#include "editors/file_renames.h"
 #include "model/new_controls.h"
 
 namespace gux {
@@ -95,51 +95,6 @@ ElementKind ElementOf(ContentKind kind) {
     return ElementKind::ListBox;
 }
 
-// Renames done as one change: each rename is remembered so that a failure puts everything back.
-class Renames {
-public:
-    explicit Renames(fs::path folder) : folder_(std::move(folder)) {}
-
-    // Renames `from` to `to` when `from` exists; false when it cannot (the target taken included).
-    bool Move(const fs::path& from, const fs::path& to) {
-        std::error_code error;
-        if (!fs::exists(from, error)) return true;
-        if (fs::exists(to, error)) {
-            failed_ = from;
-            return false;
-        }
-        fs::rename(from, to, error);
-        if (error) {
-            failed_ = from;
-            return false;
-        }
-        done_.emplace_back(from, to);
-        return true;
-    }
-    // A name in the folder that no file has: "~gux-contents-N.tmp".
-    fs::path Temporary() {
-        std::error_code error;
-        for (;;) {
-            char name[40];
-            std::snprintf(name, sizeof name, "~gux-contents-%d.tmp", ++counter_);
-            const fs::path candidate = folder_ / name;
-            if (!fs::exists(candidate, error)) return candidate;
-        }
-    }
-    void Undo() {
-        std::error_code ignored;
-        for (auto step = done_.rbegin(); step != done_.rend(); ++step) fs::rename(step->second, step->first, ignored);
-        done_.clear();
-    }
-    [[nodiscard]] const fs::path& Failed() const { return failed_; }
-
-private:
-    fs::path folder_;
-    std::vector<std::pair<fs::path, fs::path>> done_;
-    fs::path failed_;
-    int counter_ = 0;
-};
-
 // The image files of a control, by its record's names, and the names of a position.
 std::vector<fs::path> FilesOf(const ButtonRecord& b, const fs::path& folder) {
     const auto in = [&](const PathText& name, const char* extension) {
@@ -181,30 +136,6 @@ Record Positioned(Record record, int window, int number) {
     return record;
 }
 
-// Moves each file of `from` (existing ones) to the same place in `to`.
-bool MoveAll(Renames& renames, const std::vector<fs::path>& from, const std::vector<fs::path>& to) {
-    for (std::size_t i = 0; i < from.size(); ++i) {
-        if (!renames.Move(from[i], to[i])) return false;
-    }
-    return true;
-}
-
-std::vector<fs::path> Temporaries(Renames& renames, std::size_t count) {
-    std::vector<fs::path> names;
-    for (std::size_t i = 0; i < count; ++i) names.push_back(renames.Temporary());
-    return names;
-}
-
-void RemoveAll(const std::vector<fs::path>& files) {
-    std::error_code ignored;
-    for (const fs::path& file : files) fs::remove(file, ignored);
-}
-
-void ShowRenameFailure(Ui& ui, const fs::path& file, const char* caption) {
-    ui.ShowMessage("The file \"" + file.filename().string() + "\" could not be renamed, so nothing was changed...",
-                   caption, MessageStyle::Error);
-}
-
 // The commands for one kind, over its list.
 template <class Record, int Capacity>
 class ContentCommands {
@@ -230,21 +161,21 @@ public:
         const int count = list_.Count();
         if (count == 0) return Refuse(ui, messages_.NothingToDelete, messages_.DeleteCaption, selection);
         if (!Selected(selection)) return AskForSelection(ui, messages_.DeleteCaption, selection);
-        Renames renames(Folder());
+        FileRenames renames(Folder());
         const std::vector<fs::path> deleted = FilesOf(list_.At(selection), Folder());
-        const std::vector<fs::path> parked = Temporaries(renames, deleted.size());
-        bool moved = MoveAll(renames, deleted, parked);
+        const std::vector<fs::path> parked = renames.Temporaries(deleted.size());
+        bool moved = renames.MoveAll(deleted, parked);
         for (int later = selection + 1; moved && later <= count; ++later) {
             const Record& record = list_.At(later);
             moved =
-                MoveAll(renames, FilesOf(record, Folder()), FilesOf(Positioned(record, window_, later - 1), Folder()));
+                renames.MoveAll(FilesOf(record, Folder()), FilesOf(Positioned(record, window_, later - 1), Folder()));
         }
         if (!moved) {
             renames.Undo();
             ShowRenameFailure(ui, renames.Failed(), messages_.DeleteCaption);
             return {false, selection};
         }
-        RemoveAll(parked);
+        RemoveFiles(parked);
         list_.Remove(selection);
         for (int number = selection; number <= list_.Count(); ++number) {
             NameForPosition(list_.At(number), window_, number);
@@ -281,15 +212,15 @@ private:
 
     // The files of two controls change places through names no file has.
     bool SwapFiles(int first, int second, Ui& ui, const char* caption) {
-        Renames renames(Folder());
+        FileRenames renames(Folder());
         const std::vector<fs::path> firstFiles = FilesOf(list_.At(first), Folder());
         const std::vector<fs::path> secondFiles = FilesOf(list_.At(second), Folder());
-        const std::vector<fs::path> firstParked = Temporaries(renames, firstFiles.size());
-        const std::vector<fs::path> secondParked = Temporaries(renames, secondFiles.size());
+        const std::vector<fs::path> firstParked = renames.Temporaries(firstFiles.size());
+        const std::vector<fs::path> secondParked = renames.Temporaries(secondFiles.size());
         const bool swapped =
-            MoveAll(renames, firstFiles, firstParked) && MoveAll(renames, secondFiles, secondParked) &&
-            MoveAll(renames, firstParked, FilesOf(Positioned(list_.At(first), window_, second), Folder())) &&
-            MoveAll(renames, secondParked, FilesOf(Positioned(list_.At(second), window_, first), Folder()));
+            renames.MoveAll(firstFiles, firstParked) && renames.MoveAll(secondFiles, secondParked) &&
+            renames.MoveAll(firstParked, FilesOf(Positioned(list_.At(first), window_, second), Folder())) &&
+            renames.MoveAll(secondParked, FilesOf(Positioned(list_.At(second), window_, first), Folder()));
         if (swapped) return true;
         renames.Undo();
         ShowRenameFailure(ui, renames.Failed(), caption);

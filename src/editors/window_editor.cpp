@@ -7,6 +7,7 @@
 #include "editors/picker_rules.h"
 #include "model/atomic_file.h"
 #include "model/bitmap_header.h"
+#include "model/new_controls.h"
 
 namespace gux {
 namespace {
@@ -212,9 +213,6 @@ std::string WindowSmallIconName(int windowNumber) {
 std::string WindowCursorName(int windowNumber) {
     return Numbered("Wnd_%03d", windowNumber);
 }
-std::string BackgroundImageName(int windowNumber, int imageNumber) {
-    return Numbered("Back_%03d_%02d", windowNumber, imageNumber);
-}
 
 void ChooseWindowBackground(WindowRecord& window, int command, Ui& ui) {
     switch (command) {
@@ -323,14 +321,8 @@ std::optional<std::string> ProvideSizeImage(Project& project, int windowNumber, 
     if (const std::error_code failed = CopyFileAtomically(source, folder / (name + ".bmp"))) {
         return "The template image could not be copied into the project: " + failed.message();
     }
-    BackgroundImageRecord image;
-    image.SizeFromImage = 1;
-    image.Width = header->Width;
-    image.Height = header->Height;
-    image.Image.ImageNumber = 1;
-    image.Image.ImageFile.Assign(name);
-    image.Image.ImageWidth = header->Width;
-    image.Image.ImageHeight = header->Height;
+    BackgroundImageRecord image = NewBackgroundImage(windowNumber, 1, *header);
+    image.PlacementMode = 0;  // the window is the image's size: the image is its whole client area
     if (!window.Images.Add(image)) return "Maximal number of background images was achieved...";
     return std::nullopt;
 }

@@ -101,10 +101,9 @@ bool SaveWindowStyles(EditorSession& editor, std::string_view fontHeight, std::s
 void TakePlacement(WindowRecord& window, const preview::Geometry& placed);
 
 // The files a window's own pictures are copied to, in the project's folder, without extension.
-std::string WindowIconName(int windowNumber);                        // "Wnd_001"
-std::string WindowSmallIconName(int windowNumber);                   // "Wnd_001s"
-std::string WindowCursorName(int windowNumber);                      // "Wnd_001"
-std::string BackgroundImageName(int windowNumber, int imageNumber);  // "Back_001_01"
+std::string WindowIconName(int windowNumber);       // "Wnd_001"
+std::string WindowSmallIconName(int windowNumber);  // "Wnd_001s"
+std::string WindowCursorName(int windowNumber);     // "Wnd_001"
 
 // The colour menu's commands on the window's background (System Color, Custom Color, System Brush).
 void ChooseWindowBackground(WindowRecord& window, int command, Ui& ui);

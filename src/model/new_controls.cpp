@@ -37,6 +37,32 @@ LogFont DefaultLogFont() {
     return font;
 }
 
+std::string BackgroundImageName(int window, int number) {
+    char name[40];
+    std::snprintf(name, sizeof name, "Back_%03d_%02d", window, number);
+    return name;
+}
+
+BackgroundImageRecord NewBackgroundImage(int window, int number, const BitmapHeader& bitmap) {
+    BackgroundImageRecord image;
+    image.PlacementMode = 1;  // centred
+    image.SizeFromImage = 1;
+    image.Width = bitmap.Width;
+    image.Height = bitmap.Height;
+    ImageBlock& block = image.Image;
+    block.ImageNumber = number;
+    block.DrawMode = 3;  // 1:1 from the top-left corner
+    block.TransparentColor = Rgb(255, 255, 255);
+    block.ImageWidth = bitmap.Width;
+    block.ImageHeight = bitmap.Height;
+    block.FrameWidth = 2;
+    block.FrameHeight = 2;
+    block.ImageRect = {100, 100, 500, 500};
+    block.FrameColor = Rgb(255, 255, 0);
+    block.ImageFile.Assign(BackgroundImageName(window, number));
+    return image;
+}
+
 std::string ButtonImageName(int window, int number) {
     return Numbered("Button", window, number);
 }

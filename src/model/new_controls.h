@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "model/bitmap_header.h"
 #include "model/records.h"
 
-// The records of new controls, as the contents commands add them to window `window` at position `number`:
-// the preview's default size and style, the image names of that position and the control identifier.
+// The records of new controls and background images, as the contents commands add them to window `window` at
+// position `number`: the preview's default size and style, the image names of that position and the control
+// identifier.
 
 namespace gux {
 
@@ -16,10 +18,14 @@ ButtonRecord NewButton(int window, int number);
 StaticRecord NewStatic(int window, int number);
 EditBoxRecord NewEditBox(int window, int number);
 ListBoxRecord NewListBox(int window, int number);
+// A background image of the size `bitmap` gives, centred in the client area at its own size, drawn 1:1.
+BackgroundImageRecord NewBackgroundImage(int window, int number, const BitmapHeader& bitmap);
 
 // The image names of a control at a position, without extension: "Button_001_002", "Static_001_002".
 std::string ButtonImageName(int window, int number);
 std::string StaticImageName(int window, int number);
+// A background image's file name at a position, without extension: "Back_001_02".
+std::string BackgroundImageName(int window, int number);
 
 // Control identifiers by position: a button's is its number, an edit box's 100 + its number, a listbox's
 // 200 + its number.

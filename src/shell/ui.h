@@ -18,9 +18,10 @@ enum class MessageStyle {
     Notice,        // information icon, OK
     Question,      // question icon, Yes and No
     StopQuestion,  // stop icon, Yes and No
+    Choice,        // question icon, Yes, No and Cancel
 };
 
-enum class Answer { Ok, Yes, No };
+enum class Answer { Ok, Yes, No, Cancel };
 
 // The pickers that show one of the lookup tables (behind the editors' colour, icon and cursor menus).
 enum class ListPicker { SystemColour, SystemBrush, StandardCursor, StandardIcon };
@@ -55,6 +56,8 @@ public:
     virtual std::optional<LogFont> ChooseFont(const LogFont& initial) = 0;
     // The file dialog, `filter` written as "Icons (*.ico)|*.ico||"; the chosen file, nothing when cancelled.
     virtual std::optional<std::string> ChooseFileToOpen(std::string_view title, std::string_view filter) = 0;
+    // Shows the bitmap `file` and returns the colour (a COLORREF) of the pixel clicked; nothing when cancelled.
+    virtual std::optional<std::int32_t> PickColourFromImage(const std::string& file) = 0;
 };
 
 }  // namespace gux

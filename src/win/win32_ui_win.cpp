@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editors/colour_from_image_win.h"
 #include "editors/common_dialogs_win.h"
 #include "editors/pickers_win.h"
 #include "model/program_folders.h"
@@ -21,6 +22,8 @@ UINT Win32Ui::MessageBoxFlags(MessageStyle style) {
             return MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL;
         case MessageStyle::StopQuestion:
             return MB_YESNO | MB_ICONHAND | MB_TASKMODAL;
+        case MessageStyle::Choice:
+            return MB_YESNOCANCEL | MB_ICONQUESTION | MB_TASKMODAL;
     }
     return MB_ICONHAND | MB_TASKMODAL;
 }
@@ -33,6 +36,8 @@ Answer Win32Ui::ShowMessage(std::string_view text, std::string_view caption, Mes
             return Answer::Yes;
         case IDNO:
             return Answer::No;
+        case IDCANCEL:
+            return Answer::Cancel;
         default:
             return Answer::Ok;
     }
@@ -69,6 +74,10 @@ std::optional<LogFont> Win32Ui::ChooseFont(const LogFont& initial) {
 
 std::optional<std::string> Win32Ui::ChooseFileToOpen(std::string_view title, std::string_view filter) {
     return RunOpenFileDialog(owner_, title, filter);
+}
+
+std::optional<std::int32_t> Win32Ui::PickColourFromImage(const std::string& file) {
+    return RunColourFromImagePicker(instance_, owner_, file);
 }
 
 }  // namespace gux::win

@@ -43,7 +43,10 @@ public:
 
     gux::Answer ShowMessage(std::string_view text, std::string_view caption, gux::MessageStyle style) override {
         shown.push_back({std::string(text), std::string(caption), style});
-        if (style != gux::MessageStyle::Question && style != gux::MessageStyle::StopQuestion) return gux::Answer::Ok;
+        if (style != gux::MessageStyle::Question && style != gux::MessageStyle::StopQuestion &&
+            style != gux::MessageStyle::Choice) {
+            return gux::Answer::Ok;
+        }
         return Next(questionAnswers, "question: " + std::string(text));
     }
 
@@ -79,6 +82,10 @@ public:
     std::optional<std::string> ChooseFileToOpen(std::string_view title, std::string_view filter) override {
         pickers.push_back({"file " + std::string(filter), std::string(title)});
         return Next(fileAnswers, "file dialog");
+    }
+    std::optional<std::int32_t> PickColourFromImage(const std::string& file) override {
+        pickers.push_back({"colour from image", file});
+        return Next(colourAnswers, "colour from image picker");
     }
 
 private:

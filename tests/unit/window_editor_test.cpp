@@ -9,6 +9,7 @@
 #include "editors/style_selector.h"
 #include "file_bytes.h"
 #include "model/bitmap_header.h"
+#include "model/new_controls.h"
 #include "program_folder_fixture.h"
 #include "scripted_ui.h"
 

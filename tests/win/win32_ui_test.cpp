@@ -16,6 +16,8 @@ TEST(Win32Ui, MessageStylesMapToMessageBoxFlags) {
               static_cast<UINT>(MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL));
     EXPECT_EQ(win::Win32Ui::MessageBoxFlags(MessageStyle::StopQuestion),
               static_cast<UINT>(MB_YESNO | MB_ICONHAND | MB_TASKMODAL));
+    EXPECT_EQ(win::Win32Ui::MessageBoxFlags(MessageStyle::Choice),
+              static_cast<UINT>(MB_YESNOCANCEL | MB_ICONQUESTION | MB_TASKMODAL));
 }
 
 TEST(Win32Ui, ShowMessageReturnsTheButtonPressed) {
@@ -31,6 +33,7 @@ TEST(Win32Ui, ShowMessageReturnsTheButtonPressed) {
         {MessageStyle::Notice, IDOK, Answer::Ok, {"OK"}},
         {MessageStyle::Question, IDNO, Answer::No, {"&Yes", "&No"}},
         {MessageStyle::StopQuestion, IDYES, Answer::Yes, {"&Yes", "&No"}},
+        {MessageStyle::Choice, IDCANCEL, Answer::Cancel, {"&Yes", "&No", "Cancel"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Style));
