@@ -30,6 +30,8 @@ public:
     [[nodiscard]] virtual bool HasCommands() const { return true; }
     // A placement preview the page opened has closed: the page takes the geometry it handed back.
     virtual void OnPlacementPreviewClosed() {}
+    // "Edit Parameters" on this page; a page may refuse it, telling the user why.
+    virtual bool MayBeginEdit(Ui&) { return true; }
 };
 
 // What a page is built with.
@@ -68,5 +70,8 @@ inline void MoveOntoArea(HWND page, const RECT& area) {
 
 // The text of a page's control.
 std::string ItemText(HWND page, int id);
+
+// The colour a swatch shows for a background choice (BrushKind and BrushValue).
+COLORREF BrushColour(int kind, int value);
 
 }  // namespace gux

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "editors/background_image_page_win.h"
 #include "editors/box_pages_win.h"
 #include "editors/button_editor.h"
 #include "editors/button_pages_win.h"
@@ -10,6 +11,7 @@
 #include "editors/program_page_win.h"
 #include "editors/static_editor.h"
 #include "editors/static_pages_win.h"
+#include "editors/wallpaper_page_win.h"
 #include "editors/window_editor.h"
 #include "editors/window_pages_win.h"
 
@@ -112,6 +114,10 @@ std::unique_ptr<EditorPage> CreatePage(const PageContext& context, int tab) {
     switch (context.Editor->Selection().Kind) {
         case ElementKind::Program:
             return ProgramPage::Create(context);
+        case ElementKind::Wallpaper:
+            return CreateWallpaperPage(context);
+        case ElementKind::BackgroundImage:
+            return CreateBackgroundImagePage(context);
         case ElementKind::Window:
         case ElementKind::DialogWindow:
             return CreateWindowEditorPage(context, tab);
@@ -123,9 +129,8 @@ std::unique_ptr<EditorPage> CreatePage(const PageContext& context, int tab) {
             return CreateEditBoxEditorPage(context, tab);
         case ElementKind::ListBox:
             return CreateListBoxEditorPage(context, tab);
-        default:
-            return nullptr;  // the pages of the other kinds come with their editors
     }
+    return nullptr;
 }
 
 void EnableChildren(HWND parent, bool enable) {
@@ -409,6 +414,7 @@ LRESULT EditorWindow::OnNotify(const NMHDR& header) {
 
 void EditorWindow::BeginEdit() {
     if (!page_ || !page_->HasCommands()) return;
+    if (!page_->MayBeginEdit(*context_.MakeUi(Hwnd()))) return;
     editor_.BeginEdit();
     ShowMode();
 }

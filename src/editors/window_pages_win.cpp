@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "editors/background_images_page_win.h"
 #include "editors/editor_commands.h"
 #include "editors/picker_rules.h"
+#include "editors/record_page_win.h"
 #include "editors/style_selector_win.h"
 #include "editors/window_contents.h"
 #include "editors/window_editor.h"
@@ -21,80 +23,7 @@ namespace fs = std::filesystem;
 using win::ChildItem;
 using win::ControlAtom;
 
-std::int16_t S(int value) {
-    return static_cast<std::int16_t>(value);
-}
-
-win::DialogItem Group(const char* text, int x, int y, int cx, int cy) {
-    return ChildItem(ControlAtom::Button, text, win::kNoItemId, BS_GROUPBOX, 0, {S(x), S(y), S(cx), S(cy)});
-}
-win::DialogItem Label(const char* text, int x, int y, int cx) {
-    return ChildItem(ControlAtom::Static, text, win::kNoItemId, SS_LEFT, 0, {S(x), S(y), S(cx), 9});
-}
-win::DialogItem Radio(const char* text, int id, int x, int y, int cx) {
-    return ChildItem(ControlAtom::Button, text, id, WS_TABSTOP | BS_RADIOBUTTON, 0, {S(x), S(y), S(cx), 10});
-}
-win::DialogItem Field(int id, int x, int y, int cx = 50) {
-    return ChildItem(ControlAtom::Edit, "", id, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, {S(x), S(y), S(cx), 12});
-}
-win::DialogItem PushButton(const char* text, int id, int x, int y, int cx, int cy = 13) {
-    return ChildItem(ControlAtom::Button, text, id, WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE, 0,
-                     {S(x), S(y), S(cx), S(cy)});
-}
-
-void SetNumber(HWND page, int id, int value) {
-    SetDlgItemTextA(page, id, std::to_string(value).c_str());
-}
-void Check(HWND page, int id, bool on) {
-    SendDlgItemMessageA(page, id, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-void Enable(HWND page, int id, bool on) {
-    EnableWindow(GetDlgItem(page, id), on);
-}
-
-fs::path ProjectFolderOf(const EditorSession& editor) {
-    return const_cast<EditorSession&>(editor).CurrentSession().CurrentProjectFolder();
-}
-
-// What every page of the window editor shares: its dialog, its place and the working copy.
-template <class Page>
-class WindowPage : public EditorPage, public win::DialogBase<Page> {
-public:
-    explicit WindowPage(const PageContext& context) : context_(context) {}
-    ~WindowPage() override {
-        if (this->Hwnd() != nullptr) DestroyWindow(this->Hwnd());
-    }
-    [[nodiscard]] HWND PageHwnd() const override { return this->Hwnd(); }
-
-    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-        switch (message) {
-            case WM_INITDIALOG:
-                MoveOntoArea(this->Hwnd(), context_.Area);
-                static_cast<Page*>(this)->OnInit();
-                return FALSE;
-            case WM_COMMAND:
-                if (!loading_) static_cast<Page*>(this)->OnCommand(LOWORD(wParam), HIWORD(wParam));
-                return TRUE;
-            case WM_CTLCOLORSTATIC:
-                return static_cast<Page*>(this)->OnColour(reinterpret_cast<HDC>(wParam),
-                                                          reinterpret_cast<HWND>(lParam));
-            default:
-                return FALSE;
-        }
-    }
-    void OnInit() {}
-    INT_PTR OnColour(HDC, HWND) { return FALSE; }
-
-protected:
-    EditorSession& Editor() const { return *context_.Editor; }
-    WindowRecord& Working() const { return Editor().template Working<WindowRecord>(); }
-    int WindowNumber() const { return Editor().Selection().WndNumber; }
-    bool Editing() const { return Editor().Mode() == EditorMode::Edit; }
-    std::unique_ptr<Ui> MakeUi() const { return context_.MakeUi(this->Hwnd()); }
-
-    PageContext context_;
-    bool loading_ = false;
-};
+using namespace page_items;
 
 // --- Tab 0: type, appearance, size and position -----------------------------------------------------
 
@@ -132,11 +61,7 @@ public:
 
         items.push_back(Group(" Window Position ", 176, 2, 166, 150));
         items.push_back(Radio(" Use Predefined Type of Placement", kPredefinedPlacementId, 184, 14, 150));
-        for (int cell = 0; cell < 9; ++cell) {
-            items.push_back(ChildItem(ControlAtom::Button, "", kPlacementGridFirstId + cell,
-                                      WS_TABSTOP | BS_RADIOBUTTON | BS_PUSHLIKE, 0,
-                                      {S(212 + (cell % 3) * 30), S(27 + (cell / 3) * 16), 28, 14}));
-        }
+        AddGrid(dialog, kPlacementGridFirstId, 212, 27);
         items.push_back(Radio(" Set Top-Left Corner Coordinates", kCoordinatesPlacementId, 184, 80, 150));
         items.push_back(Label(" X_Left Value =", 192, 94, 70));
         items.push_back(Field(kXLeftField, 264, 92));
@@ -147,8 +72,6 @@ public:
             PushButton("Select Window Position and/or Size in Preview Mode", kSelectInPreviewId, 176, 160, 166, 26));
         return dialog;
     }
-
-    void OnInit() { Load(); }
 
     void Load() override {
         const HWND page = Hwnd();
@@ -198,7 +121,7 @@ public:
                               ItemText(page, kClientHeightField),   ItemText(page, kXLeftField),
                               ItemText(page, kYTopField),           context_.ReadTitle()};
         SaveTimeFields fields(ui);
-        if (SaveWindowTypeAndSize(Editor(), texts, ProjectFolderOf(Editor()), fields)) return true;
+        if (SaveWindowTypeAndSize(Editor(), texts, ProjectFolder(), fields)) return true;
         SetFocus(GetDlgItem(page, *fields.FailedField()));
         return false;
     }
@@ -220,7 +143,7 @@ public:
         } else if (id == kManualSizeId || id == kFixClientAreaId) {
             w.SizeMode = id == kManualSizeId ? 0 : 2;
         } else if (id == kSelectNewImageId) {
-            ReplaceSizeImage(*Editor().CurrentSession().Current, WindowNumber(), ProjectFolderOf(Editor()), *MakeUi());
+            ReplaceSizeImage(*Editor().CurrentSession().Current, WindowNumber(), ProjectFolder(), *MakeUi());
         } else if (id == kPredefinedPlacementId || id == kCoordinatesPlacementId || id == kDefaultPlacementId) {
             w.PlacementMode = id == kPredefinedPlacementId ? 0 : (id == kCoordinatesPlacementId ? 1 : 2);
         } else if (id >= kPlacementGridFirstId && id < kPlacementGridFirstId + 9) {
@@ -257,8 +180,7 @@ private:
 
     void UseImageDimensions() {
         Project& project = *Editor().CurrentSession().Current;
-        if (const auto refused =
-                ProvideSizeImage(project, WindowNumber(), context_.ProgramFolder, ProjectFolderOf(Editor()))) {
+        if (const auto refused = ProvideSizeImage(project, WindowNumber(), context_.ProgramFolder, ProjectFolder())) {
             MakeUi()->ShowMessage(*refused, "Error", MessageStyle::Error);
             return;
         }
@@ -271,7 +193,7 @@ private:
         thumbnail_.Reset();
         if (committed.ImageCount() > 0) {
             const fs::path file =
-                ProjectFolderOf(Editor()) / (std::string(committed.Image(1).Image.ImageFile.Visible()) + ".bmp");
+                ProjectFolder() / (std::string(committed.Image(1).Image.ImageFile.Visible()) + ".bmp");
             RECT box{};
             GetClientRect(GetDlgItem(Hwnd(), kWindowThumbnailId), &box);
             thumbnail_.Reset(static_cast<HBITMAP>(LoadImageA(nullptr, file.string().c_str(), IMAGE_BITMAP,
@@ -286,27 +208,6 @@ private:
 };
 
 // --- Tab 1: class data --------------------------------------------------------------------------------
-
-// The colour a swatch shows for a background choice.
-COLORREF SwatchColour(int kind, int value) {
-    switch (kind) {
-        case 1:
-            return static_cast<COLORREF>(value);
-        case 2:
-            if (const StyleConstant* entry = kSystemColourTable.ByIndex(value))
-                return GetSysColor(static_cast<int>(entry->Value));
-            break;
-        case 3: {
-            static constexpr COLORREF kBrushColours[] = {
-                RGB(0, 0, 0), RGB(32, 32, 32), RGB(128, 128, 128), RGB(224, 224, 224), 0, RGB(255, 255, 255)};
-            if (value >= 1 && value <= 6 && value != 5) return kBrushColours[value - 1];
-            break;
-        }
-        default:
-            break;
-    }
-    return GetSysColor(COLOR_BTNFACE);
-}
 
 class WindowClassPage final : public WindowPage<WindowClassPage> {
     struct OwnedPicture {
@@ -352,8 +253,6 @@ public:
     }
     [[nodiscard]] const StyleSelectorControls& ClassStyles() const { return classStyles_; }
 
-    void OnInit() { Load(); }
-
     void Load() override {
         loading_ = true;
         if (Editor().Selection().Kind == ElementKind::DialogWindow) {
@@ -385,7 +284,7 @@ public:
             const int command = TrackMenuUnder(id, context_.PopupMenu(m.menu));
             if (command == 0) return;
             const std::unique_ptr<Ui> ui = MakeUi();
-            const fs::path folder = ProjectFolderOf(Editor());
+            const fs::path folder = ProjectFolder();
             if (m.menu == 0) ChooseWindowBackground(Working(), command, *ui);
             if (m.menu == 1 || m.menu == 2)
                 ChooseWindowIcon(Working(), WindowNumber(), m.menu == 2, command, folder, *ui);
@@ -396,8 +295,8 @@ public:
 
     INT_PTR OnColour(HDC dc, HWND control) {
         if (GetDlgCtrlID(control) != kBackgroundSwatchId) return FALSE;
-        swatch_.Reset(CreateSolidBrush(SwatchColour(Working().BrushKind, Working().BrushValue)));
-        SetBkColor(dc, SwatchColour(Working().BrushKind, Working().BrushValue));
+        swatch_.Reset(CreateSolidBrush(BrushColour(Working().BrushKind, Working().BrushValue)));
+        SetBkColor(dc, BrushColour(Working().BrushKind, Working().BrushValue));
         return reinterpret_cast<INT_PTR>(swatch_.Get());
     }
 
@@ -410,7 +309,7 @@ private:
     }
 
     HICON LoadPicture(int kind, const PathText& file, bool cursor, int side) {
-        const fs::path path = ProjectFolderOf(Editor()) / (std::string(file.Visible()) + (cursor ? ".cur" : ".ico"));
+        const fs::path path = ProjectFolder() / (std::string(file.Visible()) + (cursor ? ".cur" : ".ico"));
         if (kind == 0) {
             HANDLE loaded = LoadImageA(nullptr, path.string().c_str(), cursor ? IMAGE_CURSOR : IMAGE_ICON, side, side,
                                        LR_LOADFROMFILE);
@@ -591,8 +490,6 @@ public:
         return dialog;
     }
 
-    void OnInit() { Load(); }
-
     void Load() override {
         const WindowRecord& window = Committed();
         for (int half = 0; half < 2; ++half) {
@@ -665,17 +562,6 @@ private:
     int selection_[2] = {0, 0};
 };
 
-// --- Tab 3 until its editor exists ---------------------------------------------------------------------
-
-class EmptyPage final : public WindowPage<EmptyPage> {
-public:
-    using WindowPage::WindowPage;
-    void Load() override {}
-    bool Save(Ui&) override { return true; }
-    [[nodiscard]] bool HasCommands() const override { return false; }
-    void OnCommand(int, int) {}
-};
-
 template <class Page>
 std::unique_ptr<EditorPage> Build(const PageContext& context, std::unique_ptr<Page> page,
                                   const win::DialogDescription& dialog) {
@@ -706,7 +592,7 @@ std::unique_ptr<EditorPage> CreateWindowEditorPage(const PageContext& context, i
                          ContentsPage::Template(left, right));
         }
         default:
-            return Build(context, std::make_unique<EmptyPage>(context), EditorPageTemplate());
+            return CreateBackgroundImagesPage(context);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "editors/colour_from_image_win.h"
 #include "editors/editor_window_win.h"
 #include "editors/picker_rules.h"
 #include "editors/pickers_win.h"
@@ -119,6 +120,22 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     SaveScreen(out + "editor-edit.bmp");
     SendMessageA(editor->Hwnd(), WM_COMMAND, gux::kCmdRestoreParameters, 0);
 
+    // Two background images for window 1, drawn from pictures the project already has.
+    {
+        gux::WindowRecord& window = wizard.CurrentSession().Current->Window(1);
+        const char* pictures[2] = {"Wallpaper", "Static_001_001"};
+        for (int n = 1; n <= 2; ++n) {
+            gux::BackgroundImageRecord image = gux::NewBackgroundImage(1, n, {64, 64, 8});
+            image.Image.ImageFile.Assign(pictures[n - 1]);
+            image.PlacementMode = n == 1 ? 2 : 6;
+            image.Image.DrawMode = n == 1 ? 1 : 3;
+            image.SizeFromImage = n == 1 ? 0 : 1;
+            image.Width = 200;
+            image.Height = 120;
+            (void)window.Images.Add(image);
+        }
+    }
+
     // The window editor's pages, in edit mode.
     SelectTreeRow(edit->Panel().Tree(), 2);
     Pump(300);
@@ -131,6 +148,24 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
         Pump(400);
         SaveScreen(out + "window-editor-" + std::to_string(tab) + ".bmp");
         SendMessageA(wizard.Editor()->Hwnd(), WM_COMMAND, gux::kCmdRestoreParameters, 0);
+    }
+
+    // The wallpaper editor and the background image editor (the wallpaper's picture and a window's), in edit
+    // mode.
+    {
+        const struct {
+            gux::EditorSelection selection;
+            const char* name;
+        } scenes[] = {{{gux::ElementKind::Wallpaper, 0, 0}, "wallpaper-editor"},
+                      {{gux::ElementKind::BackgroundImage, 0, 1}, "wallpaper-image-editor"},
+                      {{gux::ElementKind::BackgroundImage, 1, 1}, "background-image-editor"}};
+        for (const auto& scene : scenes) {
+            wizard.OpenEditor(scene.selection);
+            SendMessageA(wizard.Editor()->Hwnd(), WM_COMMAND, gux::kCmdEditParameters, 0);
+            Pump(400);
+            SaveScreen(out + scene.name + ".bmp");
+            SendMessageA(wizard.Editor()->Hwnd(), WM_COMMAND, gux::kCmdRestoreParameters, 0);
+        }
     }
 
     // The button editor's pages of every kind, in edit mode.
@@ -196,6 +231,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
         SaveScreen(out + "placement-control.bmp");
         gux::preview::ClosePlacementPreview();
         gux::preview::Geometry placed;
+        gux::preview::OpenImagePlacementPreview(request, 2, placed);
+        Pump(800);
+        SaveScreen(out + "placement-image.bmp");
+        gux::preview::ClosePlacementPreview();
         gux::preview::OpenWindowPlacementPreview(request, gux::preview::CentredBounds({600, 400}, {1024, 768}), placed);
         Pump(800);
         SaveScreen(out + "placement-window.bmp");
@@ -228,6 +267,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     for (const auto& picker : pickers) {
         std::thread shooter = ShootDialogLater(picker.caption, out + picker.file, gux::kPickerCancelId);
         picker.run(instance, wizard.MainHwnd());
+        shooter.join();
+    }
+    {
+        std::thread shooter = ShootDialogLater(gux::kColourFromImageCaption, out + "picker-image-colour.bmp", IDCANCEL);
+        gux::RunColourFromImagePicker(instance, wizard.MainHwnd(),
+                                      std::string(folder) + "\\Projects\\Default project\\Wallpaper.bmp");
         shooter.join();
     }
     std::thread shooter = ShootDialogLater("Add New Button Now...", out + "picker-description.bmp", IDCANCEL);
