@@ -58,7 +58,7 @@ bool SaveBackgroundImage(EditorSession& editor, const std::string& frameWidth, c
 // The image's file in the project's folder.
 std::filesystem::path EditedImageFile(EditorSession& editor);
 
-// What the pages show of an image file: "120 x 80 pixels", "256 colors (8 bits per pixel)", "9 078 bytes";
+// What the pages show of an image file: "120 x 80 pixels", "256 colors (8 bits per pixel)", "9078 bytes";
 // "unknown" for what cannot be read.
 struct ImageFileFacts {
     std::string Dimensions;

@@ -80,6 +80,7 @@ public:
         }
         SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(selection_ - 1), 0);
         loading_ = false;
+        ShowFields();
         ShowSelected();
     }
 
@@ -99,6 +100,7 @@ public:
         if (id == kImageListId) {
             if (notification != LBN_SELCHANGE) return;
             selection_ = static_cast<int>(SendDlgItemMessageA(Hwnd(), id, LB_GETCURSEL, 0, 0)) + 1;
+            ShowFields();
             ShowSelected();
             return;
         }
@@ -117,6 +119,7 @@ public:
     void OnPlacementPreviewClosed() override {
         BackgroundImageRecord& image = Working().Image(selection_);
         TakeImagePlacement(image, placed_, ReadBitmapHeader(ImageFileOf(image, ProjectFolder())));
+        ShowFields();
         ShowSelected();
     }
 
@@ -157,8 +160,19 @@ private:
         Load();
     }
 
-    // The selected image's information and parameters, and which controls take input: the list and its
-    // commands in view mode, the parameters in edit mode. The editor has just enabled or disabled all of them.
+    // The selected image's numbers; typed numbers are read only when the page is saved.
+    void ShowFields() {
+        const BackgroundImageRecord shown = HasSelection() ? Working().Image(selection_) : BackgroundImageRecord{};
+        loading_ = true;
+        SetNumber(Hwnd(), kAreaWidthField, shown.Width);
+        SetNumber(Hwnd(), kAreaHeightField, shown.Height);
+        SetNumber(Hwnd(), kAreaXLeftField, shown.OffsetX);
+        SetNumber(Hwnd(), kAreaYTopField, shown.OffsetY);
+        loading_ = false;
+    }
+
+    // The selected image's information and choices, and which controls take input: the list and its commands
+    // in view mode, the parameters in edit mode. The editor has just enabled or disabled all of them.
     void ShowSelected() {
         const HWND page = Hwnd();
         const WindowRecord& committed = Committed();
@@ -172,12 +186,6 @@ private:
         ShowThumbnail(selected);
 
         const BackgroundImageRecord shown = selected ? Working().Image(selection_) : BackgroundImageRecord{};
-        loading_ = true;
-        SetNumber(page, kAreaWidthField, shown.Width);
-        SetNumber(page, kAreaHeightField, shown.Height);
-        SetNumber(page, kAreaXLeftField, shown.OffsetX);
-        SetNumber(page, kAreaYTopField, shown.OffsetY);
-        loading_ = false;
         const ImageArea area = AreaOf(shown.PlacementMode, shown.SizeFromImage);
         Check(page, kUseImageDimensionsOnlyId, selected && area == ImageArea::ImageDimensions);
         Check(page, kUseRectangleId, selected && area == ImageArea::Rectangle);

@@ -8,16 +8,28 @@ namespace gux {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The name `file` had before this change moved it (possibly through temporary names): the name to tell.
+fs::path NameBefore(const std::vector<std::pair<fs::path, fs::path>>& done, fs::path file) {
+    for (auto step = done.rbegin(); step != done.rend(); ++step) {
+        if (step->second == file) file = step->first;
+    }
+    return file;
+}
+
+}  // namespace
+
 bool FileRenames::Move(const fs::path& from, const fs::path& to) {
     std::error_code error;
     if (!fs::exists(from, error)) return true;
     if (fs::exists(to, error)) {
-        failed_ = from;
+        failed_ = NameBefore(done_, from);
         return false;
     }
     fs::rename(from, to, error);
     if (error) {
-        failed_ = from;
+        failed_ = NameBefore(done_, from);
         return false;
     }
     done_.emplace_back(from, to);

@@ -23,6 +23,7 @@ std::optional<BitmapHeader> ReadBitmapHeader(const std::filesystem::path& file) 
     if (head[0] != 'B' || head[1] != 'M') return std::nullopt;
     const std::uint32_t infoSize = Little(&head[14], 4);
     BitmapHeader header;
+    bool uncompressed = false;
     if (infoSize == 12) {  // BITMAPCOREHEADER: 16-bit sizes
         header.Width = static_cast<std::int32_t>(Little(&head[18], 2));
         header.Height = static_cast<std::int32_t>(Little(&head[20], 2));
@@ -33,6 +34,9 @@ std::optional<BitmapHeader> ReadBitmapHeader(const std::filesystem::path& file) 
         if (height == INT32_MIN) return std::nullopt;
         header.Height = height < 0 ? -height : height;
         header.BitsPerPixel = static_cast<std::int32_t>(Little(&head[28], 2));
+        std::array<unsigned char, 4> compression{};
+        if (!in.read(reinterpret_cast<char*>(compression.data()), compression.size())) return std::nullopt;
+        uncompressed = Little(compression.data(), 4) == 0;  // BI_RGB
     } else {
         return std::nullopt;
     }
@@ -44,10 +48,21 @@ std::optional<BitmapHeader> ReadBitmapHeader(const std::filesystem::path& file) 
         case 16:
         case 24:
         case 32:
-            return header;
+            break;
         default:
             return std::nullopt;
     }
+    // Every row of an uncompressed bitmap must be in the file (rows are padded to four bytes): a file cut
+    // short is damaged and cannot be drawn.
+    if (uncompressed) {
+        const std::uint64_t stride =
+            (static_cast<std::uint64_t>(header.Width) * static_cast<std::uint64_t>(header.BitsPerPixel) + 31) / 32 * 4;
+        const std::uint64_t end = Little(&head[10], 4) + stride * static_cast<std::uint64_t>(header.Height);
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(file, error);
+        if (error || size < end) return std::nullopt;
+    }
+    return header;
 }
 
 std::optional<BitmapHeader> ReadIconHeader(const std::filesystem::path& file) {

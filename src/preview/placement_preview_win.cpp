@@ -283,26 +283,35 @@ DWORD WindowStyle(const WindowRecord& window) {
            WS_SYSMENU;
 }
 
+// The window centred on the screen at the size the preview gives it: its outer size, or in the client size
+// modes a client area of its width and height (the size its image gives it is stored there).
+Rect32 CentredOnScreen(const WindowRecord& window, DWORD style) {
+    Size size{window.WindowWidth, window.WindowHeight};
+    if (static_cast<SizeMode>(window.SizeMode) != SizeMode::Outer) {
+        RECT outer{0, 0, size.Width, size.Height};
+        AdjustWindowRectEx(&outer, style, FALSE, ComposeStyle(kExStyleTable, window.ExStyleFlags));
+        size = {outer.right - outer.left, outer.bottom - outer.top};
+    }
+    const Size screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    return PlaceInBounds({0, 4, 0, 0}, size, {0, 0, screen.Width, screen.Height});
+}
+
 }  // namespace
 
 void OpenControlPlacementPreview(const PlacementRequest& request, PlacementElement element, int number,
                                  Geometry& geometry) {
     const WindowRecord& window = *request.Window;
-    const Size screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    const Rect32 rect =
-        PlaceInBounds({0, 4, 0, 0}, {window.WindowWidth, window.WindowHeight}, {0, 0, screen.Width, screen.Height});
     // The focus rectangle shows over the disabled controls.
     const DWORD style = WindowStyle(window) & ~static_cast<DWORD>(WS_CLIPCHILDREN);
+    const Rect32 rect = CentredOnScreen(window, style);
     Open(request, std::make_unique<PlacementWindow>(request, Variant::Control, element, number, geometry, Rect32{}),
          style, rect);
 }
 
 void OpenImagePlacementPreview(const PlacementRequest& request, int number, Geometry& placed) {
     const WindowRecord& window = *request.Window;
-    const Size screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    const Rect32 rect =
-        PlaceInBounds({0, 4, 0, 0}, {window.WindowWidth, window.WindowHeight}, {0, 0, screen.Width, screen.Height});
     const DWORD style = WindowStyle(window) & ~static_cast<DWORD>(WS_CLIPCHILDREN);
+    const Rect32 rect = CentredOnScreen(window, style);
     Open(request,
          std::make_unique<PlacementWindow>(request, Variant::Image, PlacementElement::Button, number, placed, Rect32{}),
          style, rect);

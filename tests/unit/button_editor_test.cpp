@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bitmap_files.h"
 #include "bytes.h"
 #include "file_bytes.h"
 #include "model/bitmap_header.h"
@@ -16,18 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Shown = ScriptedUi::Shown;
-
-std::string Bitmap(std::int32_t width, std::int32_t height) {
-    std::string bytes(54, '\0');
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    PutIntAt(bytes, 14, 40);
-    PutIntAt(bytes, 18, width);
-    PutIntAt(bytes, 22, height);
-    bytes[26] = 1;
-    bytes[28] = 24;
-    return bytes;
-}
 
 class ButtonEditorTest : public ProgramFolderFixture {
 protected:
@@ -165,7 +154,7 @@ TEST_F(ButtonEditorTest, ImageKindsGetTheirTemplatesOnceAndBitmapsAreReplacedAft
     EXPECT_TRUE(On("BS_ICON"));
     EXPECT_EQ(Working().ImageKind, 1);
     EXPECT_EQ(FileBytes(Folder() / "Button_001_001.ico"), FileBytes(folder_.Path() / "Templates" / "BUTTON_ICON.ico"));
-    PutFileBytes(Folder() / "Button_001_001.bmp", Bitmap(64, 48));
+    PutFileBytes(Folder() / "Button_001_001.bmp", BitmapFile(64, 48, 24));
     ChooseButtonImageKind(Working(), false, folder_.Path(), Folder());
     EXPECT_TRUE(On("BS_BITMAP"));
     EXPECT_EQ(ReadBitmapHeader(Folder() / "Button_001_001.bmp"), (BitmapHeader{64, 48, 24})) << "kept";
@@ -175,7 +164,7 @@ TEST_F(ButtonEditorTest, ImageKindsGetTheirTemplatesOnceAndBitmapsAreReplacedAft
     SetButtonDimensionsFromImage(Working(), kImageDimensionsId, Folder());
     EXPECT_EQ(Working().Width, 64);
 
-    PutFileBytes(folder_.Path() / "new.bmp", Bitmap(80, 30));
+    PutFileBytes(folder_.Path() / "new.bmp", BitmapFile(80, 30, 24));
     ui_.fileAnswers = {(folder_.Path() / "new.bmp").string(), (folder_.Path() / "new.bmp").string()};
     ui_.questionAnswers = {Answer::No, Answer::Yes};
     SelectButtonBitmap(Working(), Folder(), ui_);
@@ -208,7 +197,7 @@ TEST_F(ButtonEditorTest, XpStateImagesComeFromTemplatesAndAreReplacedWithTheirRe
          {"Button_001_001.bmp", "Button_001_001_Focus.bmp", "Button_001_001_Down.bmp", "Button_001_001_Dis.bmp"}) {
         fs::remove(Folder() / name);
     }
-    PutFileBytes(Folder() / "Button_001_001_Down.bmp", Bitmap(20, 20));
+    PutFileBytes(Folder() / "Button_001_001_Down.bmp", BitmapFile(20, 20, 24));
     ProvideXpStateImages(Working(), folder_.Path(), Folder());
     EXPECT_EQ(FileBytes(Folder() / "Button_001_001_Focus.bmp"),
               FileBytes(folder_.Path() / "Templates" / "XP_BUTTON_FOCUS.bmp"));
@@ -216,7 +205,7 @@ TEST_F(ButtonEditorTest, XpStateImagesComeFromTemplatesAndAreReplacedWithTheirRe
               FileBytes(folder_.Path() / "Templates" / "XP_BUTTON_DIS.bmp"));
     EXPECT_EQ(ReadBitmapHeader(Folder() / "Button_001_001_Down.bmp"), (BitmapHeader{20, 20, 24})) << "kept";
 
-    PutFileBytes(folder_.Path() / "hot.bmp", Bitmap(90, 40));
+    PutFileBytes(folder_.Path() / "hot.bmp", BitmapFile(90, 40, 24));
     ui_.fileAnswers = {(folder_.Path() / "hot.bmp").string()};
     ui_.questionAnswers = {Answer::Yes};
     SelectXpStateImage(Working(), 1, Folder(), ui_);

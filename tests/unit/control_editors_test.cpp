@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bitmap_files.h"
 #include "bytes.h"
 #include "editors/control_images.h"
 #include "editors/edit_box_editor.h"
@@ -164,14 +165,7 @@ TEST_F(StaticEditorTest, TheImageKindsPicturesAndTheirFlows) {
     SetStaticDimensionsFromImage(Working(), kImageDimensionsId, Folder());
     EXPECT_EQ(std::pair(Working().Width, Working().Height), std::pair(header->Width, header->Height));
 
-    std::string bitmap(54, '\0');
-    bitmap[0] = 'B';
-    bitmap[1] = 'M';
-    PutIntAt(bitmap, 14, 40);
-    PutIntAt(bitmap, 18, 12);
-    PutIntAt(bitmap, 22, 34);
-    bitmap[28] = 24;
-    PutFileBytes(folder_.Path() / "logo.bmp", bitmap);
+    PutFileBytes(folder_.Path() / "logo.bmp", BitmapFile(12, 34, 24));
     ui_.fileAnswers = {(folder_.Path() / "logo.bmp").string()};
     ui_.questionAnswers = {Answer::Yes};
     SelectStaticBitmap(Working(), Folder(), ui_);

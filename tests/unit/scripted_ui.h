@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +17,17 @@ public:
         std::string Caption;
         gux::MessageStyle Style;
         friend bool operator==(const Shown&, const Shown&) = default;
+        // Readable in a failed comparison; "\r" shown as such.
+        friend void PrintTo(const Shown& shown, std::ostream* out) {
+            const auto visible = [](std::string text) {
+                for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 2)) {
+                    text.replace(at, 1, "\\r");
+                }
+                return text;
+            };
+            *out << "{\"" << visible(shown.Text) << "\", \"" << shown.Caption << "\", style "
+                 << static_cast<int>(shown.Style) << "}";
+        }
     };
     struct DialogRun {
         gux::NameDialogKind Kind;

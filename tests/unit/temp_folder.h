@@ -10,8 +10,8 @@ class TempFolder {
 public:
     TempFolder() {
         std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() / ("gux-test-" + std::to_string(seed()) + "-" +
-                                                          std::to_string(counter_++));
+        path_ = std::filesystem::temp_directory_path() /
+                ("gux-test-" + std::to_string(seed()) + "-" + std::to_string(counter_++));
         std::filesystem::create_directories(path_);
     }
     ~TempFolder() {

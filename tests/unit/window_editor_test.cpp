@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bitmap_files.h"
 #include "bytes.h"
 #include "editors/editor_commands.h"
 #include "editors/style_selector.h"
@@ -18,19 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Shown = ScriptedUi::Shown;
-
-// A bitmap file head: the 14-byte file header and a 40-byte info header.
-std::string BitmapBytes(std::int32_t width, std::int32_t height, std::int16_t bits) {
-    std::string bytes(54, '\0');
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    PutIntAt(bytes, 14, 40);
-    PutIntAt(bytes, 18, width);
-    PutIntAt(bytes, 22, height);
-    bytes[26] = 1;
-    bytes[28] = static_cast<char>(bits);
-    return bytes;
-}
 
 TEST(StyleSelector, ListsFollowTheSwitchesInTableOrder) {
     Switches<kClassStyleCount> switches{};
@@ -52,29 +40,6 @@ TEST(StyleSelector, ListsFollowTheSwitchesInTableOrder) {
     EXPECT_TRUE(selector.Description("CS_OWNDC").starts_with("CS_OWNDC - "));
     EXPECT_EQ(selector.Description("nothing"), "");
     EXPECT_EQ(switches[static_cast<std::size_t>(kClassStyleTable.IndexOf("CS_OWNDC") - 1)], 0);
-}
-
-TEST(ReadBitmapHeader, SizesAndColourResolutionOrNothing) {
-    TempFolder folder;
-    const struct {
-        const char* name;
-        std::string bytes;
-        std::optional<BitmapHeader> header;
-    } cases[] = {
-        {"plain", BitmapBytes(240, 160, 24), BitmapHeader{240, 160, 24}},
-        {"top-down", BitmapBytes(32, -20, 8), BitmapHeader{32, 20, 8}},
-        {"not a bitmap", "GIF89a" + std::string(60, '\0'), std::nullopt},
-        {"too short", "BM", std::nullopt},
-        {"zero width", BitmapBytes(0, 10, 24), std::nullopt},
-        {"odd depth", BitmapBytes(10, 10, 7), std::nullopt},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const fs::path file = folder.Path() / (std::string(c.name) + ".bmp");
-        PutFileBytes(file, c.bytes);
-        EXPECT_EQ(ReadBitmapHeader(file), c.header);
-    }
-    EXPECT_EQ(ReadBitmapHeader(folder.Path() / "missing.bmp"), std::nullopt);
 }
 
 class WindowEditorTest : public ProgramFolderFixture {
@@ -227,7 +192,7 @@ TEST_F(WindowEditorTest, ImageDimensionsComeFromTheTemplateCopiedAsTheFirstImage
     EXPECT_EQ(Committed().WindowHeight, header->Height);
 
     // "Select New Image" asks before it replaces the file.
-    PutFileBytes(folder_.Path() / "wide.bmp", BitmapBytes(640, 120, 24));
+    PutFileBytes(folder_.Path() / "wide.bmp", BitmapFile(640, 120, 24));
     ui_.fileAnswers = {(folder_.Path() / "wide.bmp").string(), (folder_.Path() / "wide.bmp").string()};
     ui_.questionAnswers = {Answer::No, Answer::Yes};
     ReplaceSizeImage(*session_.Current, 1, Folder(), ui_);

@@ -1,0 +1,113 @@
+#pragma once
+
+// The wizard with its Edit page open, and what the editor tests do on it: select tree rows, send the editor's
+// commands, read and click the current page's controls.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+// commctrl.h needs the types of windows.h
+#include <commctrl.h>
+
+#include <future>
+#include <string>
+#include <vector>
+
+#include "editors/editor_commands.h"
+#include "editors/editor_window_win.h"
+#include "editors/program_editor.h"
+#include "editors/program_page_win.h"
+#include "shell/edit_page_win.h"
+#include "shell/file_page_win.h"
+#include "wizard_fixture.h"
+
+namespace gux::test {
+
+class EditorTest : public WizardFixture {
+protected:
+    void SetUp() override {
+        WizardFixture::SetUp();
+        ChooseMenu(kCmdEdit);
+        edit_ = dynamic_cast<EditPage*>(wizard_->Main()->CurrentPage());
+        ASSERT_NE(edit_, nullptr);
+    }
+
+    HWND Tree() const { return edit_->Panel().Tree(); }
+
+    // "Save Current Project As..." on the File page, answering its name dialog with `name`.
+    void SaveProjectAs(const std::string& name) {
+        ChooseMenu(kCmdFile);
+        auto watcher = std::async(std::launch::async, [name] {
+            HWND dialog = nullptr;
+            WaitUntil([&] { return (dialog = FindTopLevel("#32770", "Save Project...", GetCurrentProcessId())); });
+            if (dialog == nullptr) return false;
+            Sleep(100);
+            SetWindowTextA(GetDlgItem(dialog, 34), name.c_str());
+            PostMessageA(GetDlgItem(dialog, 25), BM_CLICK, 0, 0);
+            return WaitUntil([&] { return !IsWindow(dialog); });
+        });
+        PostMessageA(GetDlgItem(Page(), kCmdSaveCurrentProjectAs), BM_CLICK, 0, 0);
+        ASSERT_TRUE(Await(watcher));
+        Pump(50);
+        EXPECT_EQ(wizard_->CurrentSession().ProjectToLoad, name);
+    }
+
+    // Selects the tree item at `row` (in insertion order) as a click would.
+    void SelectRow(std::size_t row) {
+        std::vector<HTREEITEM> items;
+        for (HTREEITEM item = TreeView_GetRoot(Tree()); item != nullptr;) {
+            items.push_back(item);
+            HTREEITEM next = TreeView_GetChild(Tree(), item);
+            while (next == nullptr && item != nullptr) {
+                next = TreeView_GetNextSibling(Tree(), item);
+                if (next == nullptr) item = TreeView_GetParent(Tree(), item);
+            }
+            item = next;
+        }
+        ASSERT_LT(row, items.size());
+        SendMessageA(Tree(), TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(items[row]));
+        Pump(20);
+    }
+
+    void Command(int id) {
+        SendMessageA(wizard_->Editor()->Hwnd(), WM_COMMAND, static_cast<WPARAM>(id), 0);
+        Pump(20);
+    }
+
+    HWND PageItem(int id) const { return GetDlgItem(wizard_->Editor()->PageHwnd(), id); }
+    bool ButtonEnabled(int id) const { return IsWindowEnabled(GetDlgItem(wizard_->Editor()->Hwnd(), id)) != 0; }
+    bool Checked(int id) const { return SendMessageA(PageItem(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+    void ExpectViewMode() {
+        EXPECT_TRUE(ButtonEnabled(kCmdEditParameters));
+        EXPECT_FALSE(ButtonEnabled(kCmdRestoreParameters));
+        EXPECT_FALSE(ButtonEnabled(kCmdSaveParameters));
+        EXPECT_FALSE(IsWindowEnabled(PageItem(kProgramDescriptionId)));
+        EXPECT_FALSE(IsWindowEnabled(PageItem(kDialogApplicationId)));
+        EXPECT_TRUE(IsWindowEnabled(edit_->Panel().Hwnd()));
+    }
+
+    std::vector<std::string> TreeTexts() const {
+        std::vector<std::string> texts;
+        for (HTREEITEM item = TreeView_GetRoot(Tree()); item != nullptr;) {
+            char text[128] = {};
+            TVITEMA read{};
+            read.mask = TVIF_TEXT;
+            read.hItem = item;
+            read.pszText = text;
+            read.cchTextMax = sizeof text;
+            SendMessageA(Tree(), TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&read));
+            texts.push_back(text);
+            HTREEITEM next = TreeView_GetChild(Tree(), item);
+            while (next == nullptr && item != nullptr) {
+                next = TreeView_GetNextSibling(Tree(), item);
+                if (next == nullptr) item = TreeView_GetParent(Tree(), item);
+            }
+            item = next;
+        }
+        return texts;
+    }
+
+    EditPage* edit_ = nullptr;
+};
+
+}  // namespace gux::test
