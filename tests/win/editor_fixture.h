@@ -16,6 +16,7 @@
 #include "editors/editor_window_win.h"
 #include "editors/program_editor.h"
 #include "editors/program_page_win.h"
+#include "preview/placement_preview_win.h"
 #include "shell/edit_page_win.h"
 #include "shell/file_page_win.h"
 #include "wizard_fixture.h"
@@ -105,6 +106,29 @@ protected:
             item = next;
         }
         return texts;
+    }
+
+    // Presses the page's button `id` that opens a placement preview, drags from `from` to `to` in it, and
+    // closes it with "Back"; the wizard is shown again.
+    void DragInPlacementPreview(int id, POINT from, POINT to) {
+        PostMessageA(PageItem(id), BM_CLICK, 0, 0);
+        ASSERT_TRUE(PumpUntil([] { return preview::PlacementPreviewWindow() != nullptr; }, 5000));
+        HWND placement = preview::PlacementPreviewWindow();
+        Pump(50);
+        SendMessageA(placement, WM_MOUSEMOVE, 0, MAKELPARAM(from.x, from.y));
+        SendMessageA(placement, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+        SendMessageA(placement, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+        SendMessageA(placement, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+        PressBack();
+    }
+
+    // "Back" on the switching window, and the wizard shown again.
+    void PressBack() {
+        HWND switching = wizard_->SwitchingHwnd();
+        SendMessageA(switching, WM_COMMAND, MAKEWPARAM(preview::kCmdBack, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(switching, preview::kCmdBack)));
+        EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(Main()) != FALSE; }, 5000));
+        Pump(50);
     }
 
     EditPage* edit_ = nullptr;

@@ -433,19 +433,8 @@ TEST_F(ButtonEditorTest, AKindChangeRebuildsTheTabsAndRestoreBringsTheCommittedK
 
 TEST_F(ButtonEditorTest, TheButtonIsPlacedByDraggingItInThePlacementPreview) {
     Command(kCmdEditParameters);
-    PostMessageA(PageItem(kButtonPlacementId), BM_CLICK, 0, 0);
-    ASSERT_TRUE(PumpUntil([] { return preview::PlacementPreviewWindow() != nullptr; }, 5000));
-    HWND placement = preview::PlacementPreviewWindow();
-    Pump(50);
     // The default button lies at (10, 10), 50 x 35: its bottom edge is dragged down to 80.
-    SendMessageA(placement, WM_MOUSEMOVE, 0, MAKELPARAM(30, 44));
-    SendMessageA(placement, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 44));
-    SendMessageA(placement, WM_LBUTTONUP, 0, MAKELPARAM(30, 80));
-    HWND switching = wizard_->SwitchingHwnd();
-    SendMessageA(switching, WM_COMMAND, MAKEWPARAM(preview::kCmdBack, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(switching, preview::kCmdBack)));
-    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(Main()) != FALSE; }, 5000));
-    Pump(50);
+    DragInPlacementPreview(kButtonPlacementId, {30, 44}, {30, 80});
     EXPECT_EQ(TextOf(PageItem(kFieldHeightId)), "70");
     EXPECT_EQ(wizard_->Editor()->Editor().Working<ButtonRecord>().Height, 70);
     Command(kCmdSaveParameters);

@@ -103,15 +103,6 @@ protected:
         return seen;
     }
 
-    // "Back" on the switching window, and the wizard shown again.
-    void PressBack() {
-        HWND switching = wizard_->SwitchingHwnd();
-        SendMessageA(switching, WM_COMMAND, MAKEWPARAM(preview::kCmdBack, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(switching, preview::kCmdBack)));
-        EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(Main()) != FALSE; }, 5000));
-        Pump(50);
-    }
-
     // A project without wallpaper whose window 1 has a 400 x 300 navy client area and no controls.
     void UsePlainWindow() {
         CurrentProject().Parameters.WallpaperPresent = 0;
@@ -219,15 +210,7 @@ TEST_F(ImageEditorsTest, ImagesAreAddedReorderedPlacedDrawnAsSetSavedAndGenerate
     // The blue image, centred at first, is dragged to (300, 200).
     SelectImage(1);
     Command(kCmdEditParameters);
-    PostMessageA(PageItem(kPlaceImageInPreviewId), BM_CLICK, 0, 0);
-    ASSERT_TRUE(PumpUntil([] { return preview::PlacementPreviewWindow() != nullptr; }, 5000));
-    HWND placement = preview::PlacementPreviewWindow();
-    Pump(50);
-    SendMessageA(placement, WM_MOUSEMOVE, 0, MAKELPARAM(195, 150));
-    SendMessageA(placement, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(195, 150));
-    SendMessageA(placement, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(300, 200));
-    SendMessageA(placement, WM_LBUTTONUP, 0, MAKELPARAM(300, 200));
-    PressBack();
+    DragInPlacementPreview(kPlaceImageInPreviewId, {195, 150}, {300, 200});
     EXPECT_TRUE(Checked(kCornerCoordinatesId));
     EXPECT_EQ(TextOf(PageItem(kAreaXLeftField)), "300");
     Command(kCmdSaveParameters);
