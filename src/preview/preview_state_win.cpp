@@ -190,7 +190,8 @@ HWND Preview::ResolveParent(const WindowRecord& window) const {
 }
 
 void Preview::TakeSizeFromImage(WindowRecord& window) const {
-    if (static_cast<SizeMode>(window.SizeMode) != SizeMode::ClientFromImage) return;
+    // A file may ask for the size of an image it does not have: the stored size stands then.
+    if (static_cast<SizeMode>(window.SizeMode) != SizeMode::ClientFromImage || window.ImageCount() == 0) return;
     win::UniqueBitmap bitmap(LoadBitmapFile(PathOf(window.Image(1).Image.ImageFile, ".bmp")));
     const SIZE size = BitmapSize(bitmap.Get());
     window.WindowWidth = size.cx;

@@ -326,6 +326,25 @@ TEST_F(PreviewTest, ModalWindowOneOverAWallpaperOpensFromItsTimerAndTheWallpaper
     EXPECT_FALSE(preview::PreviewClassesRegistered());
 }
 
+TEST_F(PreviewTest, AWindowSizedByAnImageItDoesNotHaveKeepsItsStoredClientSize) {
+    UseWindowWithoutWallpaper();
+    WindowRecord& window = Window1();
+    window.SizeMode = 1;
+    window.WindowWidth = 320;
+    window.WindowHeight = 200;
+    ASSERT_TRUE(window.Images.Resize(0));
+
+    PressPreviewProgram();
+    HWND shown = PreviewWindowHandle(1);
+    ASSERT_NE(shown, nullptr);
+    RECT client{};
+    GetClientRect(shown, &client);
+    EXPECT_EQ(client.right, 320);
+    EXPECT_EQ(client.bottom, 200);
+    PressBack();
+    ExpectWizardBack();
+}
+
 TEST_F(PreviewTest, ModelessDialogTakesItsClientSizeFromImageOneAndClosesByCloseBoxOrAction) {
     UseWindowWithoutWallpaper();
     WriteBitmap(ProjectFolder() / "Size.bmp", 240, 160, [](int, int) { return RGB(10, 20, 30); });
