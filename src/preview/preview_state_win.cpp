@@ -59,21 +59,17 @@ HWND Preview::WallpaperHandle() const {
     return wallpaper_ ? wallpaper_->Hwnd() : nullptr;
 }
 
-void Preview::Start(const PreviewHost& host) {
-    if (running_ || host.CurrentSession == nullptr || !host.CurrentSession->Current) return;
-    host_ = host;
-    folder_ = host.CurrentSession->CurrentProjectFolder();
+void Preview::Start(std::unique_ptr<EngineHost> host) {
+    if (running_ || !host) return;
+    host_ = std::move(host);
+    folder_ = host_->PictureFolder();
     ForgetClosedWindows();
     running_ = true;
-
-    EnableWindow(host_.MainWindow, FALSE);
-    ShowWindow(host_.MainWindow, SW_HIDE);
-    EnableWindow(host_.SwitchingWindow, TRUE);
-    ShowWindow(host_.SwitchingWindow, SW_SHOW);
+    host_->OnStart();
 
     if (classesRegistered_) UnregisterPreviewClasses();
     if (!RegisterPreviewClasses()) {
-        RestoreWizard();
+        End();
         return;
     }
     classesRegistered_ = true;
@@ -84,7 +80,7 @@ void Preview::Start(const PreviewHost& host) {
     }
     if (wallpaperClassRegistered_) UnregisterWallpaperClass();
     if (!RegisterWallpaperClass()) {
-        RestoreWizard();
+        End();
         return;
     }
     wallpaperClassRegistered_ = true;
@@ -109,7 +105,7 @@ bool Preview::RegisterPreviewClasses() {
         wc.cbSize = sizeof wc;
         wc.style = ComposeStyle(kClassStyleTable, window.ClassStyleFlags);
         wc.lpfnWndProc = PreviewWindow::Procedure;
-        wc.hInstance = host_.Instance;
+        wc.hInstance = host_->Instance();
         wc.hCursor = registered.ClassCursor.Get();
         wc.hbrBackground = registered.Background.Get();
         wc.hIcon = registered.LargeIcon.Get();
@@ -126,7 +122,7 @@ bool Preview::RegisterPreviewClasses() {
 }
 
 void Preview::UnregisterPreviewClasses() {
-    for (const RegisteredClass& registered : classes_) UnregisterClassA(registered.Name.c_str(), host_.Instance);
+    for (const RegisteredClass& registered : classes_) UnregisterClassA(registered.Name.c_str(), host_->Instance());
     classes_.clear();  // releases the brushes, cursors and icons made for them
     classesRegistered_ = false;
 }
@@ -144,7 +140,7 @@ bool Preview::RegisterWallpaperClass() {
     wc.cbSize = sizeof wc;
     wc.style = CS_VREDRAW | CS_HREDRAW | CS_OWNDC;
     wc.lpfnWndProc = WallpaperWindow::Procedure;
-    wc.hInstance = host_.Instance;
+    wc.hInstance = host_->Instance();
     wc.hCursor = wallpaperClass_.ClassCursor.Get();
     wc.hbrBackground = wallpaperClass_.Background.Get();
     wc.hIcon = wallpaperClass_.LargeIcon.Get();
@@ -156,7 +152,7 @@ bool Preview::RegisterWallpaperClass() {
 }
 
 void Preview::UnregisterWallpaperClass() {
-    UnregisterClassA(kWallpaperClassName, host_.Instance);
+    UnregisterClassA(kWallpaperClassName, host_->Instance());
     wallpaperClass_ = {};
     wallpaperClassRegistered_ = false;
 }
@@ -165,25 +161,16 @@ void Preview::CreateWallpaperWindow() {
     const ProgramParameters& parameters = CurrentProject().Parameters;
     wallpaper_ = std::make_unique<WallpaperWindow>(parameters.Wallpaper);
     const std::string title(parameters.ApplicationName.Visible());
-    if (wallpaper_->Create(host_.Instance, title.c_str(), host_.Backdrop) == nullptr) {
+    if (wallpaper_->Create(host_->Instance(), title.c_str(), host_->DefaultOwner()) == nullptr) {
         wallpaper_.reset();
-        RestoreWizard();
+        End();
         return;
     }
-    KeepSwitchingWindowOnTop();
-}
-
-void Preview::KeepSwitchingWindowOnTop() const {
-    // The full-screen wallpaper is shown after "Back". Wine without a window manager puts the window it
-    // showed last on top of the screen even over a topmost window, so "Back" is shown once more.
-    SetWindowPos(host_.SwitchingWindow, HWND_TOPMOST, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_HIDEWINDOW);
-    SetWindowPos(host_.SwitchingWindow, HWND_TOPMOST, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    host_->OnWallpaperShown();
 }
 
 HWND Preview::ResolveParent(const WindowRecord& window) const {
-    if (!WallpaperPresent()) return host_.Backdrop;  // the backdrop owns the windows of a project without wallpaper
+    if (!WallpaperPresent()) return host_->DefaultOwner();
     if (window.ParentMode == 0) return nullptr;
     if (window.ParentWndNumber == 0) return WallpaperHandle();
     return WindowHandle(window.ParentWndNumber);
@@ -233,7 +220,7 @@ void Preview::CreateStandardWindow(int number) {
     const std::string title(window.WindowTitle.Visible());
     HWND handle =
         CreateWindowExA(exStyle, className.c_str(), title.c_str(), style, rect.Left, rect.Top, rect.Right - rect.Left,
-                        rect.Bottom - rect.Top, parent, nullptr, host_.Instance, created);
+                        rect.Bottom - rect.Top, parent, nullptr, host_->Instance(), created);
     if (handle == nullptr) {
         OnWindowNotCreated(number);
         return;
@@ -267,14 +254,14 @@ void Preview::CreateDialogWindow(int number) {
     const LPARAM parameter = reinterpret_cast<LPARAM>(created);
     if (modal) {
         // AppearanceAnimated has no effect on a modal dialog: the dialog manager shows it.
-        if (win::RunDialogFromDescription(host_.Instance, parent, description, PreviewDialog::Procedure, parameter) ==
-            -1) {
+        if (win::RunDialogFromDescription(host_->Instance(), parent, description, PreviewDialog::Procedure,
+                                          parameter) == -1) {
             OnWindowNotCreated(number);
         }
         return;
     }
     const DWORD animation = window.AppearanceAnimated != 0 ? static_cast<DWORD>(window.AppearanceTime) : 0;
-    HWND handle = win::CreateDialogFromDescription(host_.Instance, parent, description, PreviewDialog::Procedure,
+    HWND handle = win::CreateDialogFromDescription(host_->Instance(), parent, description, PreviewDialog::Procedure,
                                                    parameter, animation);
     if (handle == nullptr) {
         OnWindowNotCreated(number);
@@ -285,7 +272,7 @@ void Preview::CreateDialogWindow(int number) {
 
 void Preview::OnWindowNotCreated(int number) {
     // Without window 1 nothing would ever end the preview; with a wallpaper, its next tick does.
-    if (number == 1 && !WallpaperPresent()) RestoreWizard();
+    if (number == 1 && !WallpaperPresent()) End();
 }
 
 void Preview::ForgetClosedWindows() {
@@ -295,17 +282,9 @@ void Preview::ForgetClosedWindows() {
     if (wallpaper_ && wallpaper_->Hwnd() == nullptr) wallpaper_.reset();
 }
 
-void Preview::RestoreWizard() {
-    EnableWindow(host_.MainWindow, TRUE);
-    ShowWindow(host_.MainWindow, SW_SHOW);
-    EnableWindow(host_.SwitchingWindow, FALSE);
-    ShowWindow(host_.SwitchingWindow, SW_HIDE);
+void Preview::End(bool posted) {
     running_ = false;
-}
-
-void Preview::OnFirstWindowEnded(bool postEnded) {
-    RestoreWizard();
-    if (postEnded) PostMessageA(host_.Backdrop, WM_COMMAND, kCmdPreviewEnded, 0);
+    if (host_) host_->OnEnd(posted);
 }
 
 void Preview::OnBack() {
@@ -318,7 +297,7 @@ void Preview::OnBack() {
     if (HWND wallpaper = WallpaperHandle()) {
         DestroyWindow(wallpaper);
     } else {
-        RestoreWizard();
+        End();
     }
 }
 

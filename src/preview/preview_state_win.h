@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/records.h"
+#include "preview/engine_host_win.h"
 #include "preview/preview_handles_win.h"
 #include "preview/preview_win.h"
 
@@ -51,21 +52,22 @@ class Preview {
 public:
     static Preview& Instance();
 
-    void Start(const PreviewHost& host);
+    // Shows the host's project; the engine keeps the host until the next start.
+    void Start(std::unique_ptr<EngineHost> host);
     // Window 1 (or any window) of the project as a window, a modeless or a modal dialog.
     void CreatePreviewWindow(int number);
-    // The wizard's main window back, the switching window away.
-    void RestoreWizard();
+    // The showing has ended: the host is told.
+    void End(bool posted = false);
     void UnregisterPreviewClasses();
     // "Back": closes window 1; while the wallpaper still waits to open it, the wallpaper goes instead.
     void OnBack();
     void ShutDown();
 
-    [[nodiscard]] Project& CurrentProject() const { return *host_.CurrentSession->Current; }
+    [[nodiscard]] Project& CurrentProject() const { return host_->ShownProject(); }
     [[nodiscard]] WindowRecord& Window(int number) const { return CurrentProject().Window(number); }
     [[nodiscard]] bool WallpaperPresent() const { return CurrentProject().Parameters.WallpaperPresent != 0; }
     [[nodiscard]] const std::filesystem::path& Folder() const { return folder_; }
-    [[nodiscard]] const PreviewHost& Host() const { return host_; }
+    [[nodiscard]] EngineHost& Host() const { return *host_; }
     [[nodiscard]] std::string PathOf(const PathText& stored, std::string_view extension) const;
 
     // The handle of window `number` while it is open, else null.
@@ -78,9 +80,6 @@ public:
     [[nodiscard]] bool ClassesRegistered() const { return classesRegistered_; }
     [[nodiscard]] bool Running() const { return running_; }
 
-    // The end of the preview as window 1 sees it (no wallpaper): `postEnded` also tells the backdrop.
-    void OnFirstWindowEnded(bool postEnded);
-
 private:
     Preview() = default;
 
@@ -88,7 +87,6 @@ private:
     [[nodiscard]] bool RegisterWallpaperClass();
     void UnregisterWallpaperClass();
     void CreateWallpaperWindow();
-    void KeepSwitchingWindowOnTop() const;
     void CreateStandardWindow(int number);
     void CreateDialogWindow(int number);
     void OnWindowNotCreated(int number);
@@ -99,7 +97,7 @@ private:
     void TakeSizeFromImage(WindowRecord& window) const;
     [[nodiscard]] Rect32 InitialRect(int number, HWND parent) const;
 
-    PreviewHost host_;
+    std::unique_ptr<EngineHost> host_;
     std::filesystem::path folder_;
     bool running_ = false;
     bool classesRegistered_ = false;

@@ -2,6 +2,7 @@
 
 #include "preview/placement_preview_win.h"
 #include "preview/preview_state_win.h"
+#include "preview/wizard_engine_host_win.h"
 
 namespace gux::preview {
 namespace {
@@ -22,7 +23,8 @@ void OnSwitchingWindowCreate(HWND window, const CREATESTRUCTA& creation) {
 }  // namespace
 
 void StartPreview(const PreviewHost& host) {
-    Preview::Instance().Start(host);
+    if (host.CurrentSession == nullptr || !host.CurrentSession->Current) return;
+    Preview::Instance().Start(MakeWizardEngineHost(host));
 }
 
 void OnPreviewEnded() {

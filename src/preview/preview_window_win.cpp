@@ -20,20 +20,6 @@ HANDLE NumberAsProperty(int number) {
     return reinterpret_cast<HANDLE>(static_cast<INT_PTR>(number));
 }
 
-// Carries out the action of the button that answers command `id`. Returns true when the window is to close.
-// Only clicks count: focus and double-click notifications of BS_NOTIFY buttons carry the same id.
-bool RunButtonAction(HWND window, const WindowRecord& record, int id, int notification) {
-    if (notification != BN_CLICKED) return false;
-    const int number = ButtonForCommand(record, id);
-    if (number == 0) return false;
-    const auto effect = ButtonAction(record.Button(number).Action);
-    if (!effect) return false;
-    const std::string message(effect->Message);
-    const std::string caption(kButtonActionCaption);
-    MessageBoxA(window, message.c_str(), caption.c_str(), MB_ICONINFORMATION);
-    return effect->ClosesWindow;
-}
-
 template <class Result>
 Result ColourResult(const WindowContents& contents, UINT message, WPARAM wParam, LPARAM lParam, bool& answered) {
     const auto brush = contents.AnswerColour(message, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
@@ -57,7 +43,9 @@ LRESULT PreviewWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             contents_.Paint(Hwnd());
             return 0;
         case WM_COMMAND:
-            if (RunButtonAction(Hwnd(), Preview::Instance().Window(Number()), LOWORD(wParam), HIWORD(wParam))) Close();
+            if (Preview::Instance().Host().OnCommand(Hwnd(), Preview::Instance().Window(Number()), wParam, lParam)) {
+                Close();
+            }
             return 0;
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORLISTBOX:
@@ -87,7 +75,7 @@ LRESULT PreviewWindow::OnCreate() {
     // A window of the default brush shows its class background, COLOR_BACKGROUND.
     contents_.PrepareBackBuffer(Hwnd(), record, BackBufferSize(Hwnd(), record), GetSysColorBrush(COLOR_BACKGROUND),
                                 preview.Folder());
-    contents_.CreateControls(Hwnd(), preview.Host().Instance, record, preview.Folder());
+    contents_.CreateControls(Hwnd(), preview.Host().Instance(), record, preview.Folder());
     return 0;
 }
 
@@ -101,7 +89,7 @@ void PreviewWindow::OnDestroy() {
     if (preview.WallpaperPresent()) {
         preview.SetFirstWindow(nullptr);  // the wallpaper goes at its next tick
     } else {
-        preview.OnFirstWindowEnded(true);
+        preview.End(true);
     }
 }
 
@@ -138,7 +126,9 @@ INT_PTR PreviewDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             return answered ? brush : FALSE;
         }
         case WM_COMMAND:
-            if (RunButtonAction(Hwnd(), Preview::Instance().Window(Number()), LOWORD(wParam), HIWORD(wParam))) Close();
+            if (Preview::Instance().Host().OnCommand(Hwnd(), Preview::Instance().Window(Number()), wParam, lParam)) {
+                Close();
+            }
             return TRUE;
         case WM_MOUSEMOVE:
             contents_.RelayMouseMove(Hwnd(), wParam, lParam);
@@ -165,7 +155,7 @@ INT_PTR PreviewDialog::OnInitDialog() {
     PlaceDialog(record);
     contents_.PrepareBackBuffer(Hwnd(), record, BackBufferSize(Hwnd(), record), GetSysColorBrush(COLOR_3DFACE),
                                 preview.Folder());
-    contents_.CreateControls(Hwnd(), preview.Host().Instance, record, preview.Folder());
+    contents_.CreateControls(Hwnd(), preview.Host().Instance(), record, preview.Folder());
     dialogBrush_ = MakeBrush(record.BrushKind, record.BrushValue);
     return TRUE;
 }
@@ -210,7 +200,7 @@ void PreviewDialog::OnEnd() {
     if (preview.WallpaperPresent()) {
         preview.SetFirstWindow(nullptr);
     } else {
-        preview.OnFirstWindowEnded(false);
+        preview.End(false);
     }
 }
 

@@ -78,7 +78,7 @@ void WallpaperWindow::OnDestroy() {
     if (timer_ != 0) KillTimer(Hwnd(), kWallpaperTimerId);
     timer_ = 0;
     Preview& preview = Preview::Instance();
-    preview.RestoreWizard();
+    preview.End();
     if (preview.ClassesRegistered()) preview.UnregisterPreviewClasses();
 }
 

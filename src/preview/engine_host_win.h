@@ -1,0 +1,39 @@
+#pragma once
+
+#include <windows.h>
+
+#include <filesystem>
+
+#include "model/records.h"
+
+// The wizard's preview and a generated program show the designed windows with the same engine (classes,
+// wallpaper, windows and dialogs, back buffers, controls). What differs between them is its host: where the
+// project and its pictures are, who owns the windows, what happens when the showing starts and ends, and
+// what a command in a window does.
+
+namespace gux::preview {
+
+class EngineHost {
+public:
+    virtual ~EngineHost() = default;
+
+    [[nodiscard]] virtual HINSTANCE Instance() const = 0;
+    // The project shown; the engine may complete its run-time fields (a size taken from an image).
+    [[nodiscard]] virtual Project& ShownProject() const = 0;
+    // Where the pictures the project names are found.
+    [[nodiscard]] virtual std::filesystem::path PictureFolder() const = 0;
+    // The owner of the windows of a project without wallpaper.
+    [[nodiscard]] virtual HWND DefaultOwner() const = 0;
+
+    // Before the first window is made.
+    virtual void OnStart() = 0;
+    // Nothing is shown any more: window 1 or the wallpaper has closed, or nothing could be shown. `posted` is
+    // true when a standard window 1 without wallpaper closed (the wizard cleans up from its backdrop then).
+    virtual void OnEnd(bool posted) = 0;
+    // The full-screen wallpaper has just been shown over everything.
+    virtual void OnWallpaperShown() {}
+    // WM_COMMAND reached window `record`; true when the window is to close.
+    virtual bool OnCommand(HWND window, const WindowRecord& record, WPARAM wParam, LPARAM lParam) = 0;
+};
+
+}  // namespace gux::preview
