@@ -10,6 +10,11 @@ list(FILTER GUX_CORE_SOURCES EXCLUDE REGEX "_win\\.cpp$")
 file(GLOB_RECURSE GUX_WIN_SOURCES CONFIGURE_DEPENDS
   ${GUX_SRC}/shell/*_win.cpp ${GUX_SRC}/preview/*_win.cpp ${GUX_SRC}/editors/*_win.cpp ${GUX_SRC}/win/*_win.cpp)
 
+# The engine that builds the designed windows from the records, shared by the wizard's preview and the
+# run-time library of generated programs: the preview's Win32 files but those that serve only the wizard.
+file(GLOB GUX_ENGINE_SOURCES CONFIGURE_DEPENDS ${GUX_SRC}/preview/*_win.cpp ${GUX_SRC}/win/*_win.cpp)
+list(FILTER GUX_ENGINE_SOURCES EXCLUDE REGEX "(placement_preview|wizard_[a-z_]*|/preview|win32_ui)_win\\.cpp$")
+
 function(gux_core_library name)
   add_library(${name} STATIC ${GUX_CORE_SOURCES})
   target_include_directories(${name} PUBLIC ${GUX_SRC})

@@ -13,6 +13,8 @@
 
 namespace gux::preview {
 
+enum class ControlKind { Button, Static, EditBox, ListBox };
+
 class EngineHost {
 public:
     virtual ~EngineHost() = default;
@@ -32,8 +34,21 @@ public:
     virtual void OnEnd(bool posted) = 0;
     // The full-screen wallpaper has just been shown over everything.
     virtual void OnWallpaperShown() {}
-    // WM_COMMAND reached window `record`; true when the window is to close.
-    virtual bool OnCommand(HWND window, const WindowRecord& record, WPARAM wParam, LPARAM lParam) = 0;
+    // WM_COMMAND reached window `number`; true when the window is to close.
+    virtual bool OnCommand(HWND window, int number, WPARAM wParam, LPARAM lParam) = 0;
+
+    // What happens in the windows, for hosts that pass it on. Listbox `number` of window `window` is about to
+    // be made from its record, which the host may still change.
+    virtual void BeforeListBox(int /*window*/, int /*number*/) {}
+    virtual void OnControlCreated(int /*window*/, HWND /*parent*/, ControlKind /*kind*/, int /*number*/,
+                                  HWND /*control*/) {}
+    // Window `number` and its controls are made.
+    virtual void OnWindowCreated(int /*number*/, HWND /*window*/) {}
+    // After the window's back buffer was copied to `dc`, in its WM_PAINT.
+    virtual void OnPaint(int /*number*/, HWND /*window*/, HDC /*dc*/) {}
+    virtual void OnMouseMove(int /*number*/, HWND /*window*/, WPARAM /*wParam*/, LPARAM /*lParam*/) {}
+    // Window `number` is being destroyed; its controls still exist.
+    virtual void OnWindowDestroyed(int /*number*/, HWND /*window*/) {}
 };
 
 }  // namespace gux::preview

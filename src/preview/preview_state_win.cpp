@@ -51,6 +51,12 @@ HWND Preview::WindowHandle(int number) const {
     return handles_[static_cast<std::size_t>(number - 1)];
 }
 
+HWND Preview::ControlHandle(int window, ControlKind kind, int number) const {
+    if (WindowHandle(window) == nullptr) return nullptr;
+    const PreviewSurface* surface = windows_[static_cast<std::size_t>(window - 1)].get();
+    return surface != nullptr ? surface->ControlHandle(kind, number) : nullptr;
+}
+
 void Preview::SetWindowHandle(int number, HWND window) {
     if (number >= 1 && number <= kMaxWindows) handles_[static_cast<std::size_t>(number - 1)] = window;
 }

@@ -32,6 +32,8 @@ public:
     [[nodiscard]] virtual HWND Handle() const = 0;
     // Closes it as a button action or "Back" does: DestroyWindow, or SC_CLOSE for a modal dialog.
     virtual void Close() = 0;
+    // Its control `number` of `kind`, or null.
+    [[nodiscard]] virtual HWND ControlHandle(ControlKind kind, int number) const = 0;
 
 private:
     int number_;
@@ -72,6 +74,8 @@ public:
 
     // The handle of window `number` while it is open, else null.
     [[nodiscard]] HWND WindowHandle(int number) const;
+    // Control `number` of `kind` in window `window` while that window is open, else null.
+    [[nodiscard]] HWND ControlHandle(int window, ControlKind kind, int number) const;
     void SetWindowHandle(int number, HWND window);
     // The wallpaper's first-window handle: window 1 while it is open.
     [[nodiscard]] HWND FirstWindow() const { return firstWindow_; }

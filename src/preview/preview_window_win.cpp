@@ -40,12 +40,10 @@ LRESULT PreviewWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         case WM_CREATE:
             return OnCreate();
         case WM_PAINT:
-            contents_.Paint(Hwnd());
+            contents_.Paint(Hwnd(), &Preview::Instance().Host(), Number());
             return 0;
         case WM_COMMAND:
-            if (Preview::Instance().Host().OnCommand(Hwnd(), Preview::Instance().Window(Number()), wParam, lParam)) {
-                Close();
-            }
+            if (Preview::Instance().Host().OnCommand(Hwnd(), Number(), wParam, lParam)) Close();
             return 0;
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORLISTBOX:
@@ -56,6 +54,7 @@ LRESULT PreviewWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         }
         case WM_MOUSEMOVE:
             contents_.RelayMouseMove(Hwnd(), wParam, lParam);
+            Preview::Instance().Host().OnMouseMove(Number(), Hwnd(), wParam, lParam);
             return 0;
         case WM_DESTROY:
             OnDestroy();
@@ -75,13 +74,15 @@ LRESULT PreviewWindow::OnCreate() {
     // A window of the default brush shows its class background, COLOR_BACKGROUND.
     contents_.PrepareBackBuffer(Hwnd(), record, BackBufferSize(Hwnd(), record), GetSysColorBrush(COLOR_BACKGROUND),
                                 preview.Folder());
-    contents_.CreateControls(Hwnd(), preview.Host().Instance(), record, preview.Folder());
+    contents_.CreateControls(Hwnd(), preview.Host().Instance(), record, preview.Folder(), &preview.Host(), number);
+    preview.Host().OnWindowCreated(number, Hwnd());
     return 0;
 }
 
 void PreviewWindow::OnDestroy() {
     Preview& preview = Preview::Instance();
     const int number = Number();
+    preview.Host().OnWindowDestroyed(number, Hwnd());
     contents_.Release();
     RemovePropA(Hwnd(), kWindowProperty);
     preview.SetWindowHandle(number, nullptr);
@@ -109,7 +110,7 @@ INT_PTR PreviewDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         case WM_INITDIALOG:
             return OnInitDialog();
         case WM_PAINT:
-            contents_.Paint(Hwnd());
+            contents_.Paint(Hwnd(), &Preview::Instance().Host(), Number());
             return TRUE;
         case WM_CTLCOLORDLG: {
             // Text the dialog draws on its own background is green on a transparent background.
@@ -126,12 +127,11 @@ INT_PTR PreviewDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             return answered ? brush : FALSE;
         }
         case WM_COMMAND:
-            if (Preview::Instance().Host().OnCommand(Hwnd(), Preview::Instance().Window(Number()), wParam, lParam)) {
-                Close();
-            }
+            if (Preview::Instance().Host().OnCommand(Hwnd(), Number(), wParam, lParam)) Close();
             return TRUE;
         case WM_MOUSEMOVE:
             contents_.RelayMouseMove(Hwnd(), wParam, lParam);
+            Preview::Instance().Host().OnMouseMove(Number(), Hwnd(), wParam, lParam);
             return FALSE;
         case WM_SYSCOMMAND:
             return OnSysCommand(static_cast<UINT>(wParam & 0xFFF0));
@@ -155,8 +155,9 @@ INT_PTR PreviewDialog::OnInitDialog() {
     PlaceDialog(record);
     contents_.PrepareBackBuffer(Hwnd(), record, BackBufferSize(Hwnd(), record), GetSysColorBrush(COLOR_3DFACE),
                                 preview.Folder());
-    contents_.CreateControls(Hwnd(), preview.Host().Instance(), record, preview.Folder());
+    contents_.CreateControls(Hwnd(), preview.Host().Instance(), record, preview.Folder(), &preview.Host(), number);
     dialogBrush_ = MakeBrush(record.BrushKind, record.BrushValue);
+    preview.Host().OnWindowCreated(number, Hwnd());
     return TRUE;
 }
 
@@ -193,6 +194,7 @@ void PreviewDialog::OnEnd() {
     if (ended_) return;
     ended_ = true;
     Preview& preview = Preview::Instance();
+    preview.Host().OnWindowDestroyed(Number(), Hwnd());
     contents_.Release();
     dialogBrush_.Reset();
     RemovePropA(Hwnd(), kDialogProperty);

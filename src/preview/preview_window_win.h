@@ -24,6 +24,9 @@ public:
 
     [[nodiscard]] HWND Handle() const override { return Hwnd(); }
     void Close() override;
+    [[nodiscard]] HWND ControlHandle(ControlKind kind, int number) const override {
+        return contents_.ControlHandle(kind, number);
+    }
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -44,6 +47,9 @@ public:
 
     [[nodiscard]] HWND Handle() const override { return Hwnd(); }
     void Close() override;
+    [[nodiscard]] HWND ControlHandle(ControlKind kind, int number) const override {
+        return contents_.ControlHandle(kind, number);
+    }
 
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -106,18 +106,26 @@ void WindowContents::PrepareBackBuffer(HWND window, const WindowRecord& record, 
 }
 
 void WindowContents::CreateControls(HWND window, HINSTANCE instance, const WindowRecord& record,
-                                    const std::filesystem::path& folder) {
+                                    const std::filesystem::path& folder, EngineHost* host, int windowNumber) {
+    const auto created = [&](ControlKind kind, int number) {
+        if (host != nullptr) host->OnControlCreated(windowNumber, window, kind, number, ControlHandle(kind, number));
+    };
     for (int k = 1; k <= record.StaticCount(); ++k) {
         CreateStatic(window, instance, record.Static(k), folder);
+        created(ControlKind::Static, k);
     }
     for (int k = 1; k <= record.EditBoxCount(); ++k) {
         CreateEditBox(window, instance, record.EditBox(k));
+        created(ControlKind::EditBox, k);
     }
     for (int k = 1; k <= record.ListBoxCount(); ++k) {
+        if (host != nullptr) host->BeforeListBox(windowNumber, k);
         CreateListBox(window, instance, record.ListBox(k), folder);
+        created(ControlKind::ListBox, k);
     }
     for (int k = 1; k <= record.ButtonCount(); ++k) {
         CreateButton(window, instance, record.Button(k), folder);
+        created(ControlKind::Button, k);
     }
     CreateTooltip(window, instance, record);
 }
@@ -304,11 +312,12 @@ HWND WindowContents::ControlHandle(Kind kind, int number) const {
     return controls[static_cast<std::size_t>(number - 1)].Hwnd;
 }
 
-void WindowContents::Paint(HWND window) const {
+void WindowContents::Paint(HWND window, EngineHost* host, int windowNumber) const {
     win::PaintScope paint(window);
     RECT client{};
     GetClientRect(window, &client);
     buffer_.Paint(paint.Dc(), client);
+    if (host != nullptr) host->OnPaint(windowNumber, window, paint.Dc());
 }
 
 std::optional<HBRUSH> WindowContents::AnswerColour(UINT message, HDC dc, HWND control) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/records.h"
+#include "preview/engine_host_win.h"
 #include "preview/image_drawing_win.h"
 #include "preview/preview_handles_win.h"
 
@@ -54,15 +55,17 @@ public:
     void PrepareBackBuffer(HWND window, const WindowRecord& record, SIZE size, HBRUSH defaultBrush,
                            const std::filesystem::path& folder, EditedImage* edited = nullptr);
 
-    // Statics, edit boxes, listboxes and buttons in that order, then the tooltip control.
+    // Statics, edit boxes, listboxes and buttons in that order, then the tooltip control. A host given with the
+    // window's number hears of each control (and of each listbox before it is made).
     void CreateControls(HWND window, HINSTANCE instance, const WindowRecord& record,
-                        const std::filesystem::path& folder);
+                        const std::filesystem::path& folder, EngineHost* host = nullptr, int windowNumber = 0);
 
     // Frees the controls' fonts, images, image lists and brushes, destroys the tooltip control and the
     // back buffer. The controls themselves go with their window.
     void Release();
 
-    void Paint(HWND window) const;
+    // Copies the back buffer to the window in its WM_PAINT; the host, when given, paints after it.
+    void Paint(HWND window, EngineHost* host = nullptr, int windowNumber = 0) const;
 
     // The answer to WM_CTLCOLORSTATIC / WM_CTLCOLOREDIT / WM_CTLCOLORLISTBOX for `control`, or nothing
     // when the default handling should answer.
@@ -73,7 +76,7 @@ public:
 
     [[nodiscard]] HWND Tooltip() const { return tooltip_.Get(); }
     // The control of a kind by its number, or null.
-    enum class Kind { Button, Static, EditBox, ListBox };
+    using Kind = ControlKind;
     [[nodiscard]] HWND ControlHandle(Kind kind, int number) const;
     [[nodiscard]] const BackBuffer& Buffer() const { return buffer_; }
 

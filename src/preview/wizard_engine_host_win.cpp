@@ -44,8 +44,9 @@ public:
 
     // A button's action is told in a message box; only clicks count (focus and double-click notifications of
     // BS_NOTIFY buttons carry the same id).
-    bool OnCommand(HWND window, const WindowRecord& record, WPARAM wParam, LPARAM) override {
+    bool OnCommand(HWND window, int windowNumber, WPARAM wParam, LPARAM) override {
         if (HIWORD(wParam) != BN_CLICKED) return false;
+        const WindowRecord& record = ShownProject().Window(windowNumber);
         const int number = ButtonForCommand(record, LOWORD(wParam));
         if (number == 0) return false;
         const auto effect = ButtonAction(record.Button(number).Action);
