@@ -26,3 +26,31 @@ set_tests_properties(guxgen_generate_default PROPERTIES PASS_REGULAR_EXPRESSION
 add_test(NAME guxgen_generate_without_project COMMAND guxgen generate ${CMAKE_CURRENT_BINARY_DIR}/no-such-project
   ${CMAKE_CURRENT_BINARY_DIR}/guxgen-generated/None)
 set_tests_properties(guxgen_generate_without_project PROPERTIES WILL_FAIL TRUE)
+
+# The generated manifest is well-formed XML: Windows refuses to start a program whose embedded manifest is not.
+find_program(GUX_XMLLINT xmllint)
+if(NOT WIN32 AND GUX_XMLLINT)
+  set(GUX_MANIFEST_CHECK_FOLDER ${CMAKE_CURRENT_BINARY_DIR}/guxgen-generated/Manifest)
+  add_test(NAME guxgen_generate_for_manifest_check COMMAND guxgen generate "${GUX_DATA_DIR}/Projects/Default project"
+    ${GUX_MANIFEST_CHECK_FOLDER} --home ${GUX_DATA_DIR})
+  set_tests_properties(guxgen_generate_for_manifest_check PROPERTIES FIXTURES_SETUP generated_manifest)
+  add_test(NAME guxgen_manifest_well_formed
+    COMMAND ${GUX_XMLLINT} --noout ${GUX_MANIFEST_CHECK_FOLDER}/Manifest.exe.manifest)
+  set_tests_properties(guxgen_manifest_well_formed PROPERTIES FIXTURES_REQUIRED generated_manifest)
+endif()
+
+# build: stand-in tools that record their arguments, or none at all, on the PATH (shell scripts, so not on
+# Windows); with the real cross tools installed, the generated script and sources must also compile.
+if(NOT WIN32)
+  set(GUX_BUILD_CASES commands no-tools failing-step)
+  find_program(GUX_I686_WINDRES i686-w64-mingw32-windres)
+  find_program(GUX_I686_GFORTRAN i686-w64-mingw32-gfortran)
+  if(GUX_I686_WINDRES AND GUX_I686_GFORTRAN)
+    list(APPEND GUX_BUILD_CASES real-compilers)
+  endif()
+  foreach(case IN LISTS GUX_BUILD_CASES)
+    add_test(NAME guxgen_build_${case} COMMAND ${CMAKE_COMMAND} -DGUXGEN=$<TARGET_FILE:guxgen> -DDATA=${GUX_DATA_DIR}
+      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/guxgen-build/${case} -DCASE=${case}
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/guxgen_build_check.cmake)
+  endforeach()
+endif()

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "cli/build_program.h"
+#include "cli/run_program.h"
 #include "generator/generate_cvf_project.h"
 #include "model/default_project.h"
 #include "model/program_folders.h"
@@ -25,7 +27,10 @@ constexpr const char* kUsage =
     "                              generate the CVF project named after TARGET_FOLDER into it (created if\n"
     "                              missing) from the project file in PROJECT_FOLDER (named after that\n"
     "                              folder); the support files come from PROGRAM_FOLDER/LIBRARIES, by\n"
-    "                              default from the installation that holds PROJECT_FOLDER's parent\n";
+    "                              default from the installation that holds PROJECT_FOLDER's parent\n"
+    "  guxgen build TARGET_FOLDER  build the generated project in TARGET_FOLDER into \"<its name>.exe\" there\n"
+    "                              with the mingw-w64 tools for 32-bit Windows (windres, gfortran), printing\n"
+    "                              each command; object files go to TARGET_FOLDER/build\n";
 
 int Usage(const std::string& problem) {
     std::cerr << "guxgen: " << problem << "\n\n" << kUsage;
@@ -133,6 +138,17 @@ int GenerateCommand(const std::vector<std::string>& args) {
     return Generate(paths);
 }
 
+int Build(const std::string& folder) {
+    gux::SystemProgramRunner runner;
+    const gux::BuildResult result = gux::BuildProgram(FolderPath(folder), gux::HostBuildTools(), runner, std::cout);
+    if (!result.Problem.empty()) {
+        std::cout.flush();
+        std::cerr << "guxgen: " << result.Problem << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,10 +159,11 @@ int main(int argc, char** argv) {
         std::cout << kUsage;
         return 0;
     }
-    if (command == "show" || command == "check" || command == "default") {
+    if (command == "show" || command == "check" || command == "default" || command == "build") {
         if (args.size() != 2) return Usage("\"" + command + "\" takes exactly one argument");
         if (command == "show") return Show(args[1]);
         if (command == "check") return Check(args[1]);
+        if (command == "build") return Build(args[1]);
         return WriteDefault(args[1]);
     }
     if (command == "generate") {

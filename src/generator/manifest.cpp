@@ -6,7 +6,7 @@ namespace gux {
 
 void WriteManifest(const Project& project, TextFileWriter& writer) {
     const ProgramParameters& parameters = project.Parameters;
-    writer.Line("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
+    writer.XmlDeclaration("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
     writer.Line("<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\">");
     writer.Line("<assemblyIdentity");
     writer.Line("    version=\"3.0.1.0\"");

@@ -55,6 +55,11 @@ FileStatus TextFileWriter::Save(const std::filesystem::path& file) const {
     return WriteFileAtomically(file, contents_);
 }
 
+void TextFileWriter::XmlDeclaration(std::string_view declaration) {
+    contents_ += declaration;
+    contents_ += "\r\n";
+}
+
 void TextFileWriter::Put(const Column& column) {
     contents_ += column.Text;
     if (column.Text.size() < column.Width) {

@@ -49,9 +49,10 @@ enum class RecordLimit {
     FortranComments,  // .f90: a comment line longer than a record goes on in further comment lines
 };
 
-// Builds one generated text file, line by line. Every line starts with one blank and ends with CR LF; the
-// items of a line follow one another with nothing between them: literals as written (with their TABs
-// and blanks), numbers in plain decimal, model texts prepared as free text.
+// Builds one generated text file, line by line. Every line starts with one blank (a manifest's XML
+// declaration excepted) and ends with CR LF; the items of a line follow one another with nothing between
+// them: literals as written (with their TABs and blanks), numbers in plain decimal, model texts prepared as
+// free text.
 class TextFileWriter {
 public:
     explicit TextFileWriter(RecordLimit limit) : limit_(limit) {}
@@ -63,6 +64,11 @@ public:
         (Put(items), ...);
         EndLine(start);
     }
+
+    // The XML declaration that opens a manifest, written without the leading blank: XML allows nothing
+    // before the declaration, and Windows refuses a program whose embedded manifest is not well-formed.
+    // Only the first line of a file may be written this way.
+    void XmlDeclaration(std::string_view declaration);
 
     [[nodiscard]] const std::string& Contents() const { return contents_; }
 

@@ -38,7 +38,7 @@ const std::string kResourceScript = ExpectedText(R"(
 )");
 
 const std::string kManifest = ExpectedText(R"(
- <?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
  <assembly xmlns="urn:schemas-microsoft-com:asm.v1" manifestVersion="1.0">
  <assemblyIdentity
      version="3.0.1.0"

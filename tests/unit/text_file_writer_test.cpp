@@ -74,6 +74,14 @@ TEST(TextFileWriter, OtherLongLinesStayWhole) {
     EXPECT_EQ(manifest.Contents(), "     name=\"" + name + "\"\r\n");
 }
 
+TEST(TextFileWriter, AnXmlDeclarationOpensTheFileWithoutTheLeadingBlank) {
+    TextFileWriter manifest(RecordLimit::None);
+    manifest.XmlDeclaration("<?xml version=\"1.0\"?>");
+    manifest.Line("<assembly>");
+    manifest.Line("</assembly>");
+    EXPECT_EQ(manifest.Contents(), "<?xml version=\"1.0\"?>\r\n <assembly>\r\n </assembly>\r\n");
+}
+
 TEST(TextFileWriter, SaveReplacesTheFileWithTheExactBytes) {
     TempFolder folder;
     const std::filesystem::path file = folder.Path() / "GUX_Window_ON_WM_PAINT.f90";

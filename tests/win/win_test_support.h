@@ -7,11 +7,13 @@
 // commctrl.h needs the types of windows.h
 #include <commctrl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -79,6 +81,44 @@ inline std::vector<HWND> ChildrenOf(HWND parent) {
     return children;
 }
 
+// A program started in `folder` (`program` may be written with '/'), ended at the latest with this object.
+class ChildProcess {
+public:
+    ChildProcess(std::string program, const std::filesystem::path& folder) {
+        std::replace(program.begin(), program.end(), '/', '\\');
+        std::string command = "\"" + program + "\"";
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        started_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.string().c_str(),
+                                  &startup, &info_) != FALSE;
+    }
+    ~ChildProcess() {
+        if (!started_) return;
+        if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info_.hProcess, 1);
+        CloseHandle(info_.hThread);
+        CloseHandle(info_.hProcess);
+    }
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    [[nodiscard]] bool Started() const { return started_; }
+    [[nodiscard]] DWORD Id() const { return info_.dwProcessId; }
+
+    // The exit code once the program has ended within `ms`.
+    std::optional<DWORD> WaitForExit(int ms) const {
+        if (WaitForSingleObject(info_.hProcess, static_cast<DWORD>(ms)) != WAIT_OBJECT_0) return std::nullopt;
+        DWORD code = 0;
+        GetExitCodeProcess(info_.hProcess, &code);
+        return code;
+    }
+
+    HWND WaitForWindow(const char* className, const std::string& caption, int ms = 15000) const;
+
+private:
+    bool started_ = false;
+    PROCESS_INFORMATION info_{};
+};
+
 // The first descendant of `parent` of that class with exactly that text, or null.
 inline HWND FindChild(HWND parent, const std::string& className, const std::string& text) {
     for (HWND child : ChildrenOf(parent)) {
@@ -116,6 +156,12 @@ inline HWND FindTopLevel(const char* className, const std::string& caption, DWOR
         },
         reinterpret_cast<LPARAM>(&search));
     return search.Found;
+}
+
+inline HWND ChildProcess::WaitForWindow(const char* className, const std::string& caption, int ms) const {
+    HWND found = nullptr;
+    WaitUntil([&] { return (found = FindTopLevel(className, caption, Id())) != nullptr; }, ms);
+    return found;
 }
 
 // What a message box showed.

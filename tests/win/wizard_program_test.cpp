@@ -19,49 +19,10 @@ namespace {
 
 constexpr const char* kMainTitle = "Dazorad EDA Dirarurir for CVF 6.x. Version 3.02.";
 
-std::string WindowsPath(std::string path) {
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
-}
-
-class WizardProcess {
+// GuxWizard.exe started in `folder`.
+class WizardProcess : public ChildProcess {
 public:
-    explicit WizardProcess(const std::filesystem::path& folder) {
-        std::string command = "\"" + WindowsPath(GUX_WIZARD_EXE) + "\"";
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        started_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.string().c_str(),
-                                  &startup, &info_) != FALSE;
-    }
-    ~WizardProcess() {
-        if (!started_) return;
-        if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info_.hProcess, 1);
-        CloseHandle(info_.hThread);
-        CloseHandle(info_.hProcess);
-    }
-    WizardProcess(const WizardProcess&) = delete;
-    WizardProcess& operator=(const WizardProcess&) = delete;
-
-    [[nodiscard]] bool Started() const { return started_; }
-    [[nodiscard]] DWORD Id() const { return info_.dwProcessId; }
-
-    // The exit code once the program has ended within `ms`.
-    std::optional<DWORD> WaitForExit(int ms) const {
-        if (WaitForSingleObject(info_.hProcess, static_cast<DWORD>(ms)) != WAIT_OBJECT_0) return std::nullopt;
-        DWORD code = 0;
-        GetExitCodeProcess(info_.hProcess, &code);
-        return code;
-    }
-
-    HWND WaitForWindow(const char* className, const std::string& caption, int ms = 15000) const {
-        HWND found = nullptr;
-        WaitUntil([&] { return (found = FindTopLevel(className, caption, Id())) != nullptr; }, ms);
-        return found;
-    }
-
-private:
-    bool started_ = false;
-    PROCESS_INFORMATION info_{};
+    explicit WizardProcess(const std::filesystem::path& folder) : ChildProcess(GUX_WIZARD_EXE, folder) {}
 };
 
 void Type(HWND edit, const std::string& text) {

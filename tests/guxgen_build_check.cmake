@@ -1,0 +1,158 @@
+# "guxgen build" as a user runs it, on the default project generated into a folder whose name holds blanks,
+# a quote and shell characters; stand-in tools on the PATH record their arguments and make the files they
+# are asked for, since the run-time library GUX.lib that a real link needs is not built here.
+#
+#   cmake -DGUXGEN=... -DDATA=... -DWORK=... -DCASE=... -P guxgen_build_check.cmake
+#
+# commands:       every command runs with the expected arguments in the program folder, and is printed
+# no-tools:       a PATH without the tools gives a message that names both and their Debian packages
+# failing-step:   a source that does not compile stops the build before the link, naming the step
+# real-compilers: the installed windres and gfortran compile the generated script and sources as they are;
+#                 the link then stops, since the stand-in GUX.lib (an empty archive) has no WinMain
+
+cmake_minimum_required(VERSION 3.25)
+
+# On a difference both texts are kept in WORK, for diff.
+function(expect_equal what actual expected)
+  if(NOT actual STREQUAL expected)
+    string(MAKE_C_IDENTIFIER "${what}" file)
+    file(WRITE "${WORK}/${file}.expected" "${expected}")
+    file(WRITE "${WORK}/${file}.actual" "${actual}")
+    message(FATAL_ERROR "${what} differs: diff ${WORK}/${file}.expected ${WORK}/${file}.actual")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE "${WORK}")
+set(tools "${WORK}/tools")
+set(log "${WORK}/commands.log")
+set(name "It's $HOME & (GUI)")
+set(folder "${WORK}/FORTRAN PROGRAMS/${name}")
+
+# Each stand-in writes "== <its name> in <working folder>" and then its arguments, one a line (windres also
+# the first line of its standard input), and creates the file that "-o" names. It fails when one of its arguments is the value of GUX_FAKE_FAIL_ON. Only shell
+# built-ins are used: the PATH holds nothing else.
+set(stand_in [=[#!/bin/sh
+{
+  printf '== %s in %s\n' "${0##*/}" "$PWD"
+  printf '%s\n' "$@"
+  case ${0##*/} in *windres) IFS= read -r line; printf 'input: %s\n' "$line";; esac
+} >> "@log@"
+output=
+fail=0
+while [ $# -gt 0 ]; do
+  [ "$1" = -o ] && output=$2
+  [ -n "$GUX_FAKE_FAIL_ON" ] && [ "$1" = "$GUX_FAKE_FAIL_ON" ] && fail=1
+  shift
+done
+[ $fail = 1 ] && { echo "$GUX_FAKE_FAIL_ON: Error: stand-in failure" >&2; exit 1; }
+[ -n "$output" ] && : > "$output"
+exit 0
+]=])
+string(REPLACE "@log@" "${log}" stand_in "${stand_in}")
+file(MAKE_DIRECTORY "${tools}")
+foreach(tool i686-w64-mingw32-windres i686-w64-mingw32-gfortran)
+  file(WRITE "${tools}/${tool}" "${stand_in}")
+  file(CHMOD "${tools}/${tool}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+endforeach()
+
+execute_process(COMMAND "${GUXGEN}" generate "${DATA}/Projects/Default project" "${folder}" --home "${DATA}"
+  RESULT_VARIABLE generated OUTPUT_QUIET)
+expect_equal("exit code of generate" "${generated}" "0")
+file(WRITE "${folder}/GUX.lib" "!<arch>\n")
+
+if(CASE STREQUAL "real-compilers")
+  # the PATH as ctest gives it
+elseif(CASE STREQUAL "no-tools")
+  file(MAKE_DIRECTORY "${WORK}/empty")
+  set(ENV{PATH} "${WORK}/empty")
+elseif(CASE STREQUAL "failing-step")
+  set(ENV{PATH} "${tools}")
+  set(ENV{GUX_FAKE_FAIL_ON} "GUX_ListBox_Handlers.f90")
+else()
+  set(ENV{PATH} "${tools}")
+endif()
+execute_process(COMMAND "${GUXGEN}" build "${folder}"
+  RESULT_VARIABLE built OUTPUT_VARIABLE printed ERROR_VARIABLE problems)
+
+if(CASE STREQUAL "no-tools")
+  expect_equal("exit code" "${built}" "1")
+  expect_equal("printed commands" "${printed}" "")
+  expect_equal("message" "${problems}" "guxgen: i686-w64-mingw32-windres and i686-w64-mingw32-gfortran were \
+not found on the PATH; install them with the Debian packages binutils-mingw-w64-i686 and gfortran-mingw-w64-i686 \
+(apt-get install binutils-mingw-w64-i686 gfortran-mingw-w64-i686)\n")
+  if(EXISTS "${log}")
+    message(FATAL_ERROR "a tool ran although none is on the PATH")
+  endif()
+  return()
+endif()
+
+if(CASE STREQUAL "real-compilers")
+  expect_equal("exit code" "${built}" "1")
+  string(FIND "${problems}" "WinMain" no_entry)
+  string(FIND "${problems}" "Warning" warning)
+  string(FIND "${problems}" "\nguxgen: linking ${name}.exe failed: i686-w64-mingw32-gfortran exited with code 1\n"
+    link_failed)
+  if(no_entry EQUAL -1 OR NOT warning EQUAL -1 OR link_failed EQUAL -1)
+    message(FATAL_ERROR "the build did not stop at the link only:\n${problems}")
+  endif()
+  file(GLOB objects RELATIVE "${folder}/build" "${folder}/build/*.o")
+  list(LENGTH objects count)
+  expect_equal("number of object files" "${count}" "12")
+  # A COFF object for 32-bit x86 starts with the machine number 0x14C.
+  file(READ "${folder}/build/${name}.rc.o" machine HEX LIMIT 2)
+  expect_equal("machine of the resource object" "${machine}" "4c01")
+  return()
+endif()
+
+# The sources of the generated default project in the order of their names, and their object files.
+set(sources GUX_Button_Handlers GUX_EditBox_Handlers GUX_ListBox_Handlers GUX_StaticControl_OnInit
+  GUX_User_On_Exit GUX_User_On_Init GUX_Window_ON_WM_COMMAND GUX_Window_ON_WM_CREATE GUX_Window_ON_WM_DESTROY
+  GUX_Window_ON_WM_MOUSEMOVE GUX_Window_ON_WM_PAINT)
+if(CASE STREQUAL "failing-step")
+  list(FIND sources GUX_ListBox_Handlers last)
+  math(EXPR last "${last} + 1")
+  list(SUBLIST sources 0 ${last} sources)
+endif()
+
+# (file(READ) turns the CR LF that ends the script's first line into LF.)
+set(expected_log "== i686-w64-mingw32-windres in ${folder}\n-J\nrc\n-O\ncoff\n-o\nbuild/${name}.rc.o\n\
+input:  //Microsoft Developer Studio generated resource script.\n")
+set(expected_printed "Building ${name}.exe in ${folder}\n\
+i686-w64-mingw32-windres -J rc -O coff -o 'build/It'\\''s $HOME & (GUI).rc.o' < 'It'\\''s $HOME & (GUI).rc'\n")
+set(objects "")
+foreach(source IN LISTS sources)
+  string(APPEND expected_log
+    "== i686-w64-mingw32-gfortran in ${folder}\n-c\n${source}.f90\n-o\nbuild/${source}.f90.o\n-Jbuild\n")
+  string(APPEND expected_printed
+    "i686-w64-mingw32-gfortran -c ${source}.f90 -o build/${source}.f90.o -Jbuild\n")
+  string(APPEND objects "build/${source}.f90.o\n")
+endforeach()
+
+if(CASE STREQUAL "failing-step")
+  expect_equal("exit code" "${built}" "1")
+  file(READ "${log}" recorded)
+  expect_equal("commands run" "${recorded}" "${expected_log}")
+  expect_equal("printed commands" "${printed}" "${expected_printed}")
+  expect_equal("messages" "${problems}" "GUX_ListBox_Handlers.f90: Error: stand-in failure\n\
+guxgen: compiling GUX_ListBox_Handlers.f90 failed: i686-w64-mingw32-gfortran exited with code 1\n")
+  if(EXISTS "${folder}/${name}.exe")
+    message(FATAL_ERROR "the program was linked after a failed compile")
+  endif()
+  return()
+endif()
+
+string(APPEND expected_log "== i686-w64-mingw32-gfortran in ${folder}\n-static\n-mwindows\n-o\n${name}.exe\n\
+build/${name}.rc.o\n${objects}GUX.lib\n-lstdc++\n-lcomctl32\n-lcomdlg32\n-lgdi32\n-luser32\n-lmsimg32\n-lkernel32\n")
+string(REPLACE "\n" " " object_words "${objects}")
+string(APPEND expected_printed "i686-w64-mingw32-gfortran -static -mwindows -o 'It'\\''s $HOME & (GUI).exe' \
+'build/It'\\''s $HOME & (GUI).rc.o' ${object_words}GUX.lib -lstdc++ -lcomctl32 -lcomdlg32 -lgdi32 -luser32 -lmsimg32 \
+-lkernel32\nBuilt ${folder}/${name}.exe\n")
+
+expect_equal("exit code" "${built}" "0")
+expect_equal("messages" "${problems}" "")
+file(READ "${log}" recorded)
+expect_equal("commands run" "${recorded}" "${expected_log}")
+expect_equal("printed commands" "${printed}" "${expected_printed}")
+if(NOT EXISTS "${folder}/${name}.exe")
+  message(FATAL_ERROR "no program in ${folder}")
+endif()

@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""Adds lines of user code to the handler sources of a generated program, as its user would.
+
+Usage: add_user_code.py PROGRAM_FOLDER demo|controls
+  demo      the button sets the static's caption; the window's creation and the start and end hooks
+            leave files behind (on_create.txt, on_init.txt, on_exit.txt) in the working folder
+  controls  the button writes a number with a format, reads the edit box and writes back what it read;
+            the directory listbox lists "*.f90"; a line is added to the second listbox with a message
+"""
+import pathlib
+import sys
+
+folder = pathlib.Path(sys.argv[1])
+
+
+def insert(name, anchor, lines, skip=0, before=False):
+    """Inserts `lines` after the line holding `anchor` and `skip` more lines (or just before it)."""
+    path = folder / name
+    text = path.read_bytes().decode('latin-1')
+    at = text.index(anchor)
+    if before:
+        at = text.rindex('\n', 0, at) + 1
+    else:
+        for _ in range(skip + 1):
+            at = text.index('\n', at) + 1
+    path.write_bytes((text[:at] + ''.join(line + '\r\n' for line in lines) + text[at:]).encode('latin-1'))
+
+
+def after_declarations(name, subroutine, lines):
+    """Inserts `lines` after the header of `subroutine` and its one declaration line."""
+    insert(name, 'subroutine ' + subroutine + '(', lines, skip=1)
+
+
+if sys.argv[2] == 'demo':
+    insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #1',
+           ["\t\t\t\tcall SetGUXStaticCaption(1,1,'Pressed')"])
+    insert('GUX_Window_ON_WM_CREATE.f90', 'case(1)',
+           ["\t\t\topen(11,file='on_create.txt')", "\t\t\twrite(11,*) WndNumber", "\t\t\tclose(11)"])
+    for hook, marker in (('GUX_User_On_Init.f90', 'on_init.txt'), ('GUX_User_On_Exit.f90', 'on_exit.txt')):
+        insert(hook, 'return', ["open(12,file='%s')" % marker, "write(12,*) 'ran'", "close(12)"], before=True)
+elif sys.argv[2] == 'controls':
+    after_declarations('GUX_Button_Handlers.f90', 'ButtonDefinedAction', [' real*4 typed', ' integer*4 ierr'])
+    insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #1', [
+        "\t\t\t\tcall WriteRealToGUXStaticAsFormatted(1,2,3.14159,'(F6.2)')",
+        "\t\t\t\ttyped = 0.0",
+        "\t\t\t\tcall ReadRealFromGUXEditBox(1,1,typed,ierr)",
+        "\t\t\t\tcall WriteIntegerToGUXStaticUnFormatted(1,3,ierr)",
+        "\t\t\t\tif (ierr == 0) call WriteRealToGUXEditBoxAsFormatted(1,1,typed*2.0,'(F5.1)')"])
+    after_declarations('GUX_ListBox_Handlers.f90', 'GUX_ListBox_PreCreate', [
+        " if (WndNumber == 1 .and. ListBoxNumber == 1) call SetGUXDirectoryListBoxPath(1,1,'*.f90')"])
+    after_declarations('GUX_ListBox_Handlers.f90', 'GUX_ListBox_OnInit', [
+        ' character*32 item',
+        ' integer*4 iret',
+        ' if (WndNumber == 1 .and. ListBoxNumber == 2) then',
+        "   item = 'Added by user'//char(0)",
+        '   call SendMessageToGUXListBox(1,2,384,0,loc(item),iret)',  # LB_ADDSTRING
+        ' end if'])
+else:
+    sys.exit('unknown program: ' + sys.argv[2])

@@ -1,0 +1,161 @@
+// Programs generated from the default project and built with "guxgen build", run as a user runs them and
+// checked from outside: window 1 as the preview shows it, the user's lines of code running in the button's
+// handler, the window's creation and the start and end hooks, the end of the program with window 1, and a
+// damaged embedded project refused with a message.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/project_file.h"
+#include "model/style_tables.h"
+#include "preview/window_placement.h"
+#include "win_test_support.h"
+
+namespace gux::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folder the build script made the programs in, as a Windows path.
+fs::path ProgramsFolder() {
+    const char* folder = std::getenv("GUX_GENERATED_PROGRAMS");
+    if (folder == nullptr) return {};
+    std::string path = std::string("Z:") + folder;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+class GeneratedProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(ProgramsFolder().empty()) << "GUX_GENERATED_PROGRAMS is not set"; }
+    static fs::path Folder(const char* name) { return ProgramsFolder() / name; }
+};
+
+TEST_F(GeneratedProgramTest, ShowsWindowOneRunsTheUsersCodeAndEndsWithWindowOne) {
+    const fs::path folder = Folder("Demo");
+    for (const char* marker : {"on_init.txt", "on_create.txt", "on_exit.txt"}) fs::remove(folder / marker);
+    std::unique_ptr<Project> project;
+    ASSERT_TRUE(ReadProjectFile(folder / "GUX_GUI.gux", project).Ok());
+    const WindowRecord& record = project->Window(1);
+
+    ChildProcess program((folder / "Demo.exe").string(), folder);
+    ASSERT_TRUE(program.Started());
+    HWND window = program.WaitForWindow("GUX_Window001 Class", "First Application Window");
+    ASSERT_NE(window, nullptr) << "window 1 did not appear";
+    EXPECT_TRUE(fs::exists(folder / "on_init.txt")) << "GUX_User_On_Init did not run";
+    EXPECT_TRUE(WaitUntil([&] { return fs::exists(folder / "on_create.txt"); }, 5000))
+        << "GUX_Window_ON_WM_CREATE did not run";
+
+    // The style and the place the preview gives it: the centre of the wallpaper's client area.
+    const DWORD designed = ComposeStyle(kWindowStyleTable, record.WindowStyleFlags);
+    EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)) & designed & ~static_cast<DWORD>(WS_VISIBLE),
+              designed & ~static_cast<DWORD>(WS_VISIBLE));
+    HWND wallpaper = FindTopLevel("GUX_Wallpaper Window Class",
+                                  std::string(project->Parameters.ApplicationName.Visible()), program.Id());
+    ASSERT_NE(wallpaper, nullptr);
+    RECT area{};
+    GetClientRect(wallpaper, &area);
+    const Rect32 expected = preview::ComputeWindowRect(
+        preview::PlacementOf(record), {0, 0, record.WindowWidth, record.WindowHeight}, {area.right, area.bottom});
+    const RECT placed = WindowRectOf(window);
+    EXPECT_EQ((Rect32{placed.left, placed.top, placed.right, placed.bottom}), expected);
+
+    // "Start" runs the line of user code that sets the static's caption.
+    HWND start = FindChild(window, "Button", "Start");
+    ASSERT_NE(start, nullptr);
+    HWND caption = FindChild(window, "Static", std::string(record.Static(1).Text.Visible()));
+    ASSERT_NE(caption, nullptr);
+    PostMessageA(start, BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(caption) == "Pressed"; }, 5000)) << TextOf(caption);
+
+    // Closing window 1 ends the program, after the end hook.
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));
+    EXPECT_TRUE(fs::exists(folder / "on_exit.txt")) << "GUX_User_On_Exit did not run";
+}
+
+TEST_F(GeneratedProgramTest, TheProgramCarriesTheManifestItsResourceScriptNames) {
+    const fs::path folder = Folder("Demo");
+    HMODULE program = LoadLibraryExA((folder / "Demo.exe").string().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(program, nullptr);
+    HRSRC found = FindResourceA(program, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));  // RT_MANIFEST
+    ASSERT_NE(found, nullptr);
+    const char* bytes = static_cast<const char*>(LockResource(LoadResource(program, found)));
+    const std::string embedded(bytes, SizeofResource(program, found));
+    FreeLibrary(program);
+    std::ifstream file(folder / "Demo.exe.manifest", std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(embedded, written);
+    EXPECT_EQ(embedded.rfind("<?xml", 0), 0u) << "an XML declaration starts the document";
+}
+
+TEST_F(GeneratedProgramTest, ADamagedEmbeddedProjectIsToldAndTheProgramEnds) {
+    const fs::path folder = Folder("Damaged");
+    ChildProcess program((folder / "Damaged.exe").string(), folder);
+    ASSERT_TRUE(program.Started());
+    const SeenMessageBox seen = AnswerMessageBox("GUX Program", IDOK, program.Id());
+    ASSERT_TRUE(seen.Found);
+    EXPECT_EQ(seen.Text.rfind("The interface of this program cannot be read: ", 0), 0u) << seen.Text;
+    EXPECT_EQ(program.WaitForExit(10000), std::optional<DWORD>(1));
+    EXPECT_FALSE(fs::exists(folder / "on_init.txt")) << "nothing of the user's code runs";
+}
+
+TEST_F(GeneratedProgramTest, ManagementRoutinesWriteReadListAndSendMessages) {
+    const fs::path folder = Folder("Controls");
+    ChildProcess program((folder / "Controls.exe").string(), folder);
+    ASSERT_TRUE(program.Started());
+    HWND window = program.WaitForWindow("GUX_Window001 Class", "First Application Window");
+    ASSERT_NE(window, nullptr);
+    HWND start = FindChild(window, "Button", "Start");
+    HWND formatted = FindChild(window, "Static", "Static 2");
+    HWND status = FindChild(window, "Static", "Static 3");
+    HWND edit = FindChild(window, "Edit", "Edit");
+    ASSERT_TRUE(start != nullptr && formatted != nullptr && status != nullptr && edit != nullptr);
+
+    // The listbox of the directory lists the program's Fortran sources, as set before it was made; the
+    // other got its line from a message.
+    std::vector<std::string> lists[2];
+    int index = 0;
+    for (HWND child : ChildrenOf(window)) {
+        if (ClassOf(child) != "ListBox" || index > 1) continue;
+        const auto count = static_cast<int>(SendMessageA(child, LB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            // Wide: Wine hands a listbox's text to another process as it stores it.
+            wchar_t text[MAX_PATH] = {};
+            SendMessageW(child, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+            lists[index].emplace_back(text, text + lstrlenW(text));
+        }
+        ++index;
+    }
+    ASSERT_EQ(index, 2);
+    EXPECT_NE(std::find(lists[0].begin(), lists[0].end(), "GUX_Button_Handlers.f90"), lists[0].end());
+    EXPECT_EQ(std::find(lists[0].begin(), lists[0].end(), "GUX_GUI.gux"), lists[0].end()) << "only *.f90";
+    EXPECT_EQ(lists[1], std::vector<std::string>{"Added by user"});
+
+    // A number typed in the edit box is read, doubled and written back; the formatted write gives "  3.14".
+    SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("2.5"));
+    PostMessageA(start, BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(formatted) == "  3.14"; }, 5000)) << TextOf(formatted);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(status) == "0"; }, 5000)) << TextOf(status);
+    EXPECT_EQ(TextOf(edit), "  5.0");
+
+    // Letters are no number: ierror is not 0 and the edit box keeps them.
+    SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("abc"));
+    PostMessageA(start, BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !TextOf(status).empty() && TextOf(status) != "0"; }, 5000));
+    EXPECT_EQ(TextOf(edit), "abc");
+
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));
+}
+
+}  // namespace
+}  // namespace gux::test

@@ -1,0 +1,50 @@
+// Writes the project of the multi-control program test: the default project's window 1 grown to 480 x 360
+// with a second and third static control, an edit box, a directory listbox and a plain listbox.
+// Usage: make_program_projects DEFAULT_PROJECT_FILE OUTPUT_PROJECT_FILE
+
+#include <cstdio>
+#include <memory>
+
+#include "model/new_controls.h"
+#include "model/project_file.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_program_projects DEFAULT_PROJECT_FILE OUTPUT_PROJECT_FILE\n");
+        return 2;
+    }
+    std::unique_ptr<gux::Project> project;
+    if (const gux::FileStatus read = gux::ReadProjectFile(argv[1], project); !read.Ok()) {
+        std::fprintf(stderr, "%s\n", read.Reason.c_str());
+        return 1;
+    }
+    gux::WindowRecord& window = project->Window(1);
+    window.WindowWidth = 480;
+    window.WindowHeight = 360;
+    for (int number = 2; number <= 3; ++number) {
+        gux::StaticRecord text = gux::NewStatic(1, number);
+        text.YTop = 20 + 40 * (number - 1);
+        text.Text.AssignCaption("Static " + std::to_string(number));
+        if (!window.Statics.Add(text)) return 1;
+    }
+    gux::EditBoxRecord edit = gux::NewEditBox(1, 1);
+    edit.XLeft = 240;
+    edit.YTop = 20;
+    gux::ListBoxRecord directory = gux::NewListBox(1, 1);
+    directory.DirList = 1;
+    directory.XLeft = 20;
+    directory.YTop = 140;
+    directory.Width = 200;
+    directory.Height = 150;
+    gux::ListBoxRecord plain = gux::NewListBox(1, 2);
+    plain.XLeft = 240;
+    plain.YTop = 140;
+    plain.Width = 200;
+    plain.Height = 150;
+    if (!window.EditBoxes.Add(edit) || !window.ListBoxes.Add(directory) || !window.ListBoxes.Add(plain)) return 1;
+    if (const gux::FileStatus written = gux::WriteProjectFile(*project, argv[2]); !written.Ok()) {
+        std::fprintf(stderr, "%s\n", written.Reason.c_str());
+        return 1;
+    }
+    return 0;
+}
