@@ -39,7 +39,7 @@ Brush MakeClassBrush(std::int32_t brushKind, std::int32_t brushValue, HBRUSH fal
 
 Icon MakeIcon(std::int32_t iconKind, const std::string& file) {
     if (iconKind == 0) {
-        return Icon::Owned(static_cast<HICON>(LoadImageA(nullptr, file.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE)));
+        return Icon::Owned(static_cast<HICON>(LoadPicture(file, IMAGE_ICON)));
     }
     if (const auto standard = StandardIcon(iconKind)) {
         return Icon::Shared(LoadIconA(nullptr, MAKEINTRESOURCEA(*standard)));
@@ -53,7 +53,25 @@ HFONT CreateStoredFont(const LogFont& font) {
 }
 
 HBITMAP LoadBitmapFile(const std::string& file) {
-    return static_cast<HBITMAP>(LoadImageA(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    return static_cast<HBITMAP>(LoadPicture(file, IMAGE_BITMAP));
+}
+
+namespace {
+
+HANDLE PictureFromFile(const std::string& file, UINT type) {
+    return LoadImageA(nullptr, file.c_str(), type, 0, 0, LR_LOADFROMFILE);
+}
+
+PictureSource pictureSource = PictureFromFile;
+
+}  // namespace
+
+void UsePictureSource(PictureSource source) {
+    pictureSource = source != nullptr ? source : PictureFromFile;
+}
+
+HANDLE LoadPicture(const std::string& file, UINT type) {
+    return pictureSource(file, type);
 }
 
 SIZE BitmapSize(HBITMAP bitmap) {

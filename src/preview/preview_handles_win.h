@@ -72,8 +72,15 @@ Icon MakeIcon(std::int32_t iconKind, const std::string& file);
 // CreateFontIndirectA of a stored LOGFONTA.
 HFONT CreateStoredFont(const LogFont& font);
 
-// LoadImageA(file, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE); null when the file cannot be read.
+// The bitmap of `file` from the picture source; null when there is none.
 HBITMAP LoadBitmapFile(const std::string& file);
+
+// Every picture the engine shows by its file (IMAGE_BITMAP, IMAGE_ICON or IMAGE_CURSOR) comes through one
+// source: the file itself, unless another source was set (a generated program looks in its own resources
+// first). Null when there is no such picture.
+using PictureSource = HANDLE (*)(const std::string& file, UINT type);
+void UsePictureSource(PictureSource source);
+[[nodiscard]] HANDLE LoadPicture(const std::string& file, UINT type);
 
 // The size of a bitmap (0 x 0 for a null handle).
 SIZE BitmapSize(HBITMAP bitmap);

@@ -20,8 +20,7 @@ HBRUSH SystemColourClassBrush(int colour) {
 
 Cursor MakeClassCursor(std::int32_t cursorKind, const std::string& file) {
     if (cursorKind == 0) {
-        return Cursor::Owned(
-            static_cast<HCURSOR>(LoadImageA(nullptr, file.c_str(), IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE)));
+        return Cursor::Owned(static_cast<HCURSOR>(LoadPicture(file, IMAGE_CURSOR)));
     }
     if (const auto standard = StandardCursor(cursorKind)) {
         return Cursor::Shared(LoadCursorA(nullptr, MAKEINTRESOURCEA(*standard)));

@@ -68,7 +68,7 @@ void SetCustomFont(PreviewControl& control, std::int32_t customFont, const LogFo
 Icon LoadControlIcon(std::int32_t stdIcon, const std::string& file) {
     if (const auto standard = StandardIcon(stdIcon))
         return Icon::Shared(LoadIconA(nullptr, MAKEINTRESOURCEA(*standard)));
-    return Icon::Owned(static_cast<HICON>(LoadImageA(nullptr, file.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE)));
+    return Icon::Owned(static_cast<HICON>(LoadPicture(file, IMAGE_ICON)));
 }
 
 // Lists `path` into the listbox the way DlgDirListA does. It may change the current directory when the

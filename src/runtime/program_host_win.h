@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "preview/engine_host_win.h"
 
@@ -37,5 +38,9 @@ private:
     std::unique_ptr<Project> project_;
     std::filesystem::path folder_;
 };
+
+// The pictures of a generated program: those its resource script names are its own resources, named by their
+// file names without extension; the others are files beside it.
+HANDLE ProgramPicture(const std::string& file, UINT type);
 
 }  // namespace gux::runtime

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "model/project_file.h"
+#include "preview/preview_handles_win.h"
 #include "preview/preview_state_win.h"
 #include "runtime/program_host_win.h"
 #include "runtime/user_code.h"
@@ -58,6 +59,7 @@ int main() {
         return 1;
     }
     gux_user_on_init_();
+    gux::preview::UsePictureSource(gux::runtime::ProgramPicture);
     gux::preview::Preview::Instance().Start(
         std::make_unique<gux::runtime::ProgramHost>(instance, std::move(project), ProgramFolder()));
     MSG message;

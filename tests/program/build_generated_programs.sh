@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the programs the generated-program tests run, with the host's guxgen and the installed program
 # folder (its GUX.lib): the default project with lines of user code in its handlers ("Demo"), a copy
-# whose embedded project file is damaged ("Damaged"), and a window of many controls ("Controls").
+# whose embedded project file is damaged ("Damaged"), and a window of many controls and two background
+# images ("Controls").
 # Usage: build_generated_programs.sh HOST_GUXGEN PROGRAM_FOLDER CONTROLS_PROJECT_FOLDER OUTPUT_FOLDER
 # CONTROLS_PROJECT_FOLDER holds "Controls.gux"; it is given the default project's pictures here.
 set -euo pipefail
@@ -31,3 +32,5 @@ find "$home/Projects/Default project" -maxdepth 1 -type f ! -name '*.gux' -exec 
 "$guxgen" generate "$controls" "$out/Controls" --home "$home"
 python3 "$here/add_user_code.py" "$out/Controls" controls
 "$guxgen" build "$out/Controls"
+# The image loaded from the program's resources must not need its file.
+rm "$out/Controls/Back_001_01.bmp"

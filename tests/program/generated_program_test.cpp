@@ -157,5 +157,26 @@ TEST_F(GeneratedProgramTest, ManagementRoutinesWriteReadListAndSendMessages) {
     EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));
 }
 
+TEST_F(GeneratedProgramTest, ImagesComeFromTheProgramsResourcesOrFromFilesBesideIt) {
+    const fs::path folder = Folder("Controls");
+    ASSERT_FALSE(fs::exists(folder / "Back_001_01.bmp")) << "the resource image must not be found as a file";
+    ChildProcess program((folder / "Controls.exe").string(), folder);
+    ASSERT_TRUE(program.Started());
+    HWND window = program.WaitForWindow("GUX_Window001 Class", "First Application Window");
+    ASSERT_NE(window, nullptr);
+    RECT client{};
+    GetClientRect(window, &client);
+    const auto pixel = [&](int x, int y) {
+        HDC dc = GetDC(window);
+        const COLORREF colour = GetPixel(dc, x, y);
+        ReleaseDC(window, dc);
+        return colour;
+    };
+    EXPECT_TRUE(WaitUntil([&] { return pixel(3, 3) == RGB(255, 0, 0); }, 5000)) << "the top-left image, a resource";
+    EXPECT_EQ(pixel(client.right - 3, 3), RGB(0, 255, 0)) << "the top-right image, a file";
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));
+}
+
 }  // namespace
 }  // namespace gux::test

@@ -1,12 +1,16 @@
 // Writes the project of the multi-control program test: the default project's window 1 grown to 480 x 360
-// with a second and third static control, an edit box, a directory listbox and a plain listbox.
+// with a second and third static control, an edit box, a directory listbox, a plain listbox and two
+// background images, a red one at the top left loaded from the program's resources and a green one at the
+// top right loaded from its file; the images' files are written beside the project file.
 // Usage: make_program_projects DEFAULT_PROJECT_FILE OUTPUT_PROJECT_FILE
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "model/new_controls.h"
 #include "model/project_file.h"
+#include "test_bitmaps.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -42,6 +46,21 @@ int main(int argc, char** argv) {
     plain.Width = 200;
     plain.Height = 150;
     if (!window.EditBoxes.Add(edit) || !window.ListBoxes.Add(directory) || !window.ListBoxes.Add(plain)) return 1;
+    const std::filesystem::path folder = std::filesystem::path(argv[2]).parent_path();
+    const struct {
+        COLORREF colour;
+        std::int32_t placement;
+        std::int32_t fromResource;
+    } images[] = {{RGB(255, 0, 0), 2, 1}, {RGB(0, 255, 0), 4, 0}};
+    for (int number = 1; number <= 2; ++number) {
+        const auto& image = images[number - 1];
+        gux::BackgroundImageRecord record = gux::NewBackgroundImage(1, number, {40, 30, 24});
+        record.PlacementMode = image.placement;
+        record.Image.LoadFromResource = image.fromResource;
+        if (!window.Images.Add(record)) return 1;
+        gux::test::WriteBitmap(folder / (gux::BackgroundImageName(1, number) + ".bmp"), 40, 30,
+                               [&](int, int) { return image.colour; });
+    }
     if (const gux::FileStatus written = gux::WriteProjectFile(*project, argv[2]); !written.Ok()) {
         std::fprintf(stderr, "%s\n", written.Reason.c_str());
         return 1;
