@@ -2,14 +2,15 @@
 # Makes the programs the generated-program tests run, with the host's guxgen and the installed program
 # folder (its GUX.lib): the default project with lines of user code in its handlers ("Demo"), a copy
 # whose embedded project file is damaged ("Damaged"), and a window of many controls and two background
-# images ("Controls").
-# Usage: build_generated_programs.sh HOST_GUXGEN PROGRAM_FOLDER CONTROLS_PROJECT_FOLDER OUTPUT_FOLDER
-# CONTROLS_PROJECT_FOLDER holds "Controls.gux"; it is given the default project's pictures here.
+# images ("Controls"), and a dialog-based application with the default project's user code ("Dialog").
+# Usage: build_generated_programs.sh HOST_GUXGEN PROGRAM_FOLDER PROJECTS_FOLDER OUTPUT_FOLDER
+# PROJECTS_FOLDER holds the projects "Controls" and "Dialog" (their .gux files and images); they are given
+# the default project's pictures here.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 guxgen=$1
 home=$2
-controls=$3
+projects=$3
 out=$4
 if [ ! -x "$guxgen" ]; then
   echo "The host guxgen \"$guxgen\" is missing: build the native tree first." >&2
@@ -28,9 +29,15 @@ rm -f "$out/Damaged/Demo.exe"
 head -c 100 "$out/Demo/GUX_GUI.gux" >"$out/Damaged/GUX_GUI.gux"
 "$guxgen" build "$out/Damaged"
 
-find "$home/Projects/Default project" -maxdepth 1 -type f ! -name '*.gux' -exec cp {} "$controls" \;
-"$guxgen" generate "$controls" "$out/Controls" --home "$home"
+for project in Controls Dialog; do
+  find "$home/Projects/Default project" -maxdepth 1 -type f ! -name '*.gux' -exec cp {} "$projects/$project" \;
+done
+"$guxgen" generate "$projects/Controls" "$out/Controls" --home "$home"
 python3 "$here/add_user_code.py" "$out/Controls" controls
 "$guxgen" build "$out/Controls"
 # The image loaded from the program's resources must not need its file.
 rm "$out/Controls/Back_001_01.bmp"
+
+"$guxgen" generate "$projects/Dialog" "$out/Dialog" --home "$home"
+python3 "$here/add_user_code.py" "$out/Dialog" demo
+"$guxgen" build "$out/Dialog"

@@ -157,6 +157,25 @@ TEST_F(GeneratedProgramTest, ManagementRoutinesWriteReadListAndSendMessages) {
     EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));
 }
 
+TEST_F(GeneratedProgramTest, ADialogBasedApplicationRunsAsAModalDialog) {
+    const fs::path folder = Folder("Dialog");
+    for (const char* marker : {"on_init.txt", "on_exit.txt"}) fs::remove(folder / marker);
+    ChildProcess program((folder / "Dialog.exe").string(), folder);
+    ASSERT_TRUE(program.Started());
+    HWND dialog = program.WaitForWindow("#32770", "First Application Window");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(GetWindow(dialog, GW_OWNER), nullptr) << "no wallpaper, no owner";
+    HWND start = FindChild(dialog, "Button", "Start");
+    HWND caption = FindChild(dialog, "Static", "Text Static Control");
+    ASSERT_TRUE(start != nullptr && caption != nullptr);
+    PostMessageA(start, BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(caption) == "Pressed"; }, 5000)) << TextOf(caption);
+    PostMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));
+    EXPECT_TRUE(fs::exists(folder / "on_init.txt"));
+    EXPECT_TRUE(fs::exists(folder / "on_exit.txt"));
+}
+
 TEST_F(GeneratedProgramTest, ImagesComeFromTheProgramsResourcesOrFromFilesBesideIt) {
     const fs::path folder = Folder("Controls");
     ASSERT_FALSE(fs::exists(folder / "Back_001_01.bmp")) << "the resource image must not be found as a file";

@@ -2,7 +2,9 @@
 // with a second and third static control, an edit box, a directory listbox, a plain listbox and two
 // background images, a red one at the top left loaded from the program's resources and a green one at the
 // top right loaded from its file; the images' files are written beside the project file.
-// Usage: make_program_projects DEFAULT_PROJECT_FILE OUTPUT_PROJECT_FILE
+// With a third argument it also writes a dialog-based application there: the default project without
+// wallpaper whose window 1 is a modal dialog.
+// Usage: make_program_projects DEFAULT_PROJECT_FILE OUTPUT_PROJECT_FILE [DIALOG_PROJECT_FILE]
 
 #include <cstdio>
 #include <filesystem>
@@ -13,14 +15,26 @@
 #include "test_bitmaps.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_program_projects DEFAULT_PROJECT_FILE OUTPUT_PROJECT_FILE\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr,
+                     "usage: make_program_projects DEFAULT_PROJECT_FILE OUTPUT_PROJECT_FILE [DIALOG_PROJECT_FILE]\n");
         return 2;
     }
     std::unique_ptr<gux::Project> project;
     if (const gux::FileStatus read = gux::ReadProjectFile(argv[1], project); !read.Ok()) {
         std::fprintf(stderr, "%s\n", read.Reason.c_str());
         return 1;
+    }
+    if (argc == 4) {
+        gux::Project dialog = *project;
+        dialog.Parameters.ApplicationType = 1;
+        dialog.Parameters.WallpaperPresent = 0;
+        dialog.Window(1).WindowType = 2;
+        dialog.Window(1).ParentMode = 0;
+        if (const gux::FileStatus written = gux::WriteProjectFile(dialog, argv[3]); !written.Ok()) {
+            std::fprintf(stderr, "%s\n", written.Reason.c_str());
+            return 1;
+        }
     }
     gux::WindowRecord& window = project->Window(1);
     window.WindowWidth = 480;
