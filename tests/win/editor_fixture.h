@@ -108,6 +108,19 @@ protected:
         return texts;
     }
 
+    // The tab control of the window and control editors, and a tab chosen as a click chooses it.
+    HWND Tabs() const { return GetDlgItem(wizard_->Editor()->Hwnd(), 41); }
+    void OpenTab(int tab) {
+        SendMessageA(Tabs(), TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
+        NMHDR change{Tabs(), 41, static_cast<UINT>(TCN_SELCHANGE)};
+        SendMessageA(wizard_->Editor()->Hwnd(), WM_NOTIFY, 41, reinterpret_cast<LPARAM>(&change));
+        Pump(20);
+    }
+    void Click(int id) {
+        SendMessageA(PageItem(id), BM_CLICK, 0, 0);
+        Pump(10);
+    }
+
     // Presses the page's button `id` that opens a placement preview, drags from `from` to `to` in it, and
     // closes it with "Back"; the wizard is shown again.
     void DragInPlacementPreview(int id, POINT from, POINT to) {

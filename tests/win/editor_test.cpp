@@ -165,17 +165,6 @@ protected:
         ASSERT_NE(wizard_->Editor(), nullptr);
         ASSERT_EQ(wizard_->Editor()->Editor().Selection().Kind, ElementKind::Window);
     }
-    HWND Tabs() const { return GetDlgItem(wizard_->Editor()->Hwnd(), 41); }
-    void OpenTab(int tab) {
-        SendMessageA(Tabs(), TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
-        NMHDR change{Tabs(), 41, static_cast<UINT>(TCN_SELCHANGE)};
-        SendMessageA(wizard_->Editor()->Hwnd(), WM_NOTIFY, 41, reinterpret_cast<LPARAM>(&change));
-        Pump(20);
-    }
-    void Click(int id) {
-        SendMessageA(PageItem(id), BM_CLICK, 0, 0);
-        Pump(10);
-    }
     WindowRecord& Window1() { return CurrentProject().Window(1); }
 };
 
@@ -465,13 +454,6 @@ protected:
         SendMessageA(field, EM_SETSEL, 0, -1);
         SendMessageA(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text));
     }
-    void Tab(int index) {
-        HWND tabs = GetDlgItem(wizard_->Editor()->Hwnd(), 41);
-        SendMessageA(tabs, TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
-        NMHDR change{tabs, 41, static_cast<UINT>(TCN_SELCHANGE)};
-        SendMessageA(wizard_->Editor()->Hwnd(), WM_NOTIFY, 41, reinterpret_cast<LPARAM>(&change));
-    }
-    void Click(int id) { SendMessageA(PageItem(id), BM_CLICK, 0, 0); }
 };
 
 TEST_F(BoxAndStaticEditorTest, EditBoxAlignmentSizeFallbackAndCaptionAreSaved) {
@@ -480,7 +462,7 @@ TEST_F(BoxAndStaticEditorTest, EditBoxAlignmentSizeFallbackAndCaptionAreSaved) {
     Command(kCmdEditParameters);
     Type(kCaptionFieldId, "0.75");
     Click(kReadOnlySchemeCustomId);
-    Tab(1);
+    OpenTab(1);
     Click(191);  // " Centered text"
     EXPECT_EQ(SendMessageA(PageItem(190), BM_GETCHECK, 0, 0), BST_UNCHECKED);
     Type(kFieldWidthId, "");
@@ -501,7 +483,7 @@ TEST_F(BoxAndStaticEditorTest, AListboxWithDirectoryContentListsTheProjectFolder
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(wizard_->Editor()->Hwnd(), kOwnerDrawnListBoxId)));
     EXPECT_NE(FindChild(wizard_->Editor()->PageHwnd(), "ListBox", ""), nullptr);
     Command(kCmdEditParameters);
-    Tab(1);
+    OpenTab(1);
     Click(kDirectoryContentId);
     Type(kCaptionFieldId, "*.bmp");
     Type(kFieldWidthId, "");  // " Column Width ="

@@ -50,17 +50,6 @@ bool AnswerFileDialog(const std::string& title, const std::string& file) {
 class ImageEditorsTest : public EditorTest {
 protected:
     void Type(int id, const char* text) { SetWindowTextA(PageItem(id), text); }
-    void Click(int id) {
-        SendMessageA(PageItem(id), BM_CLICK, 0, 0);
-        Pump(10);
-    }
-    HWND Tabs() const { return GetDlgItem(wizard_->Editor()->Hwnd(), 41); }
-    void OpenTab(int tab) {
-        SendMessageA(Tabs(), TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
-        NMHDR change{Tabs(), 41, static_cast<UINT>(TCN_SELCHANGE)};
-        SendMessageA(wizard_->Editor()->Hwnd(), WM_NOTIFY, 41, reinterpret_cast<LPARAM>(&change));
-        Pump(20);
-    }
     void Open(const EditorSelection& selection) {
         wizard_->OpenEditor(selection);
         ASSERT_NE(wizard_->Editor(), nullptr);
