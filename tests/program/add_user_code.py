@@ -4,8 +4,9 @@
 Usage: add_user_code.py PROGRAM_FOLDER demo|controls
   demo      the button sets the static's caption; the window's creation and the start and end hooks
             leave files behind (on_create.txt, on_init.txt, on_exit.txt) in the working folder
-  controls  the button writes a number with a format, reads the edit box and writes back what it read;
-            the directory listbox lists "*.f90"; a line is added to the second listbox with a message
+  controls  "Start" writes a number with a format, reads the edit box and writes back what it read;
+            "More" writes, reads and clears integers and doubles and sends to a static that does not
+            exist; the directory listbox lists "*.f90"; a line is added to the second listbox with a message
 """
 import pathlib
 import sys
@@ -39,13 +40,25 @@ if sys.argv[2] == 'demo':
     for hook, marker in (('GUX_User_On_Init.f90', 'on_init.txt'), ('GUX_User_On_Exit.f90', 'on_exit.txt')):
         insert(hook, 'return', ["open(12,file='%s')" % marker, "write(12,*) 'ran'", "close(12)"], before=True)
 elif sys.argv[2] == 'controls':
-    after_declarations('GUX_Button_Handlers.f90', 'ButtonDefinedAction', [' real*4 typed', ' integer*4 ierr'])
+    after_declarations('GUX_Button_Handlers.f90', 'ButtonDefinedAction',
+                       [' real*4 typed', ' real*8 precise', ' integer*4 ierr, whole, iret'])
     insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #1', [
         "\t\t\t\tcall WriteRealToGUXStaticAsFormatted(1,2,3.14159,'(F6.2)')",
         "\t\t\t\ttyped = 0.0",
         "\t\t\t\tcall ReadRealFromGUXEditBox(1,1,typed,ierr)",
         "\t\t\t\tcall WriteIntegerToGUXStaticUnFormatted(1,3,ierr)",
         "\t\t\t\tif (ierr == 0) call WriteRealToGUXEditBoxAsFormatted(1,1,typed*2.0,'(F5.1)')"])
+    insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #2', [
+        "\t\t\t\tcall WriteIntegerToGUXEditBoxAsFormatted(1,1,42,'(I5)')",
+        "\t\t\t\tcall ReadIntegerFromGUXEditBox(1,1,whole,ierr)",
+        "\t\t\t\tcall WriteIntegerToGUXStaticUnFormatted(1,2,whole+1)",
+        "\t\t\t\tcall WriteDRealToGUXEditBoxUnFormatted(1,1,0.25d0)",
+        "\t\t\t\tcall ReadDRealFromGUXEditBox(1,1,precise,ierr)",
+        "\t\t\t\tcall WriteDRealToGUXStaticAsFormatted(1,3,precise*4d0,'(F5.2)')",
+        "\t\t\t\tcall ClearGUXEditBoxCaption(1,1)",
+        "\t\t\t\tcall WriteRealToGUXStaticUnFormatted(1,99,1.0)",  # no static 99: nothing happens
+        "\t\t\t\tcall SendMessageToGUXStatic(1,99,12,0,0,iret)",
+        "\t\t\t\tcall WriteIntegerToGUXEditBoxUnFormatted(1,1,iret)"])
     after_declarations('GUX_ListBox_Handlers.f90', 'GUX_ListBox_PreCreate', [
         " if (WndNumber == 1 .and. ListBoxNumber == 1) call SetGUXDirectoryListBoxPath(1,1,'*.f90')"])
     after_declarations('GUX_ListBox_Handlers.f90', 'GUX_ListBox_OnInit', [

@@ -108,7 +108,7 @@ TEST_F(GeneratedProgramTest, ADamagedEmbeddedProjectIsToldAndTheProgramEnds) {
     EXPECT_FALSE(fs::exists(folder / "on_init.txt")) << "nothing of the user's code runs";
 }
 
-TEST_F(GeneratedProgramTest, ManagementRoutinesWriteReadListAndSendMessages) {
+TEST_F(GeneratedProgramTest, ManagementRoutinesWriteReadClearListAndSendMessages) {
     const fs::path folder = Folder("Controls");
     ChildProcess program((folder / "Controls.exe").string(), folder);
     ASSERT_TRUE(program.Started());
@@ -153,7 +153,15 @@ TEST_F(GeneratedProgramTest, ManagementRoutinesWriteReadListAndSendMessages) {
     EXPECT_TRUE(WaitUntil([&] { return !TextOf(status).empty() && TextOf(status) != "0"; }, 5000));
     EXPECT_EQ(TextOf(edit), "abc");
 
-    PostMessageA(window, WM_CLOSE, 0, 0);
+    // "More": 42 written and read back (43 shown), 0.25 written list-directed and read back (times 4 with
+    // a format), the edit box cleared, and a message to a static that does not exist answered -1.
+    PostMessageA(FindChild(window, "Button", "More"), BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(edit) == "-1"; }, 5000)) << TextOf(edit);
+    EXPECT_EQ(TextOf(formatted), "43");
+    EXPECT_EQ(TextOf(status), " 1.00");
+
+    // "Quit" closes the application.
+    PostMessageA(FindChild(window, "Button", "Quit"), BM_CLICK, 0, 0);
     EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));
 }
 

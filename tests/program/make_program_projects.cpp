@@ -1,5 +1,5 @@
 // Writes the project of the multi-control program test: the default project's window 1 grown to 480 x 360
-// with a second and third static control, an edit box, a directory listbox, a plain listbox and two
+// with two more buttons, a second and third static control, an edit box, a directory listbox, a plain listbox and two
 // background images, a red one at the top left loaded from the program's resources and a green one at the
 // top right loaded from its file; the images' files are written beside the project file.
 // With a third argument it also writes a dialog-based application there: the default project without
@@ -60,6 +60,15 @@ int main(int argc, char** argv) {
     plain.Width = 200;
     plain.Height = 150;
     if (!window.EditBoxes.Add(edit) || !window.ListBoxes.Add(directory) || !window.ListBoxes.Add(plain)) return 1;
+    // "More" runs more of the management routines; "Quit" closes the application (action 2).
+    const char* captions[] = {"More", "Quit"};
+    for (int number = 2; number <= 3; ++number) {
+        gux::ButtonRecord button = gux::NewButton(1, number);
+        button.XLeft = 70 * number - 60;
+        button.Text.AssignCaption(captions[number - 2]);
+        button.Action = number == 3 ? 2 : 0;
+        if (!window.Buttons.Add(button)) return 1;
+    }
     const std::filesystem::path folder = std::filesystem::path(argv[2]).parent_path();
     const struct {
         COLORREF colour;
