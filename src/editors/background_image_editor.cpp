@@ -27,10 +27,10 @@ std::string SizeText(std::int32_t width, std::int32_t height) {
 }
 
 std::string ResolutionText(std::int32_t bitsPerPixel) {
-    const std::string bits =
-        "(" + std::to_string(bitsPerPixel) + (bitsPerPixel == 1 ? " bit" : " bits") + " per pixel)";
-    if (bitsPerPixel >= 24) return "True color " + bits;
-    return std::to_string(1L << bitsPerPixel) + " colors " + bits;
+    std::string text = bitsPerPixel >= 24 ? std::string("True color") : std::to_string(1L << bitsPerPixel) + " colors";
+    text.append(" (").append(std::to_string(bitsPerPixel)).append(bitsPerPixel == 1 ? " bit" : " bits");
+    text.append(" per pixel)");
+    return text;
 }
 
 }  // namespace
