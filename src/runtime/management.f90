@@ -69,12 +69,12 @@ contains
         real*4, intent(inout) :: value
         integer, intent(out) :: ierror
         character(len=text_length) :: text
-        real*4 :: read
+        real*4 :: found
         ierror = 1
         if (.not. get_text(kind, window, number, text)) return
         if (len_trim(text) == 0) return
-        read(text, *, iostat=ierror) read
-        if (ierror == 0) value = read
+        read(text, *, iostat=ierror) found
+        if (ierror == 0) value = found
     end subroutine
 
     subroutine read_double(kind, window, number, value, ierror)
@@ -82,12 +82,12 @@ contains
         real*8, intent(inout) :: value
         integer, intent(out) :: ierror
         character(len=text_length) :: text
-        real*8 :: read
+        real*8 :: found
         ierror = 1
         if (.not. get_text(kind, window, number, text)) return
         if (len_trim(text) == 0) return
-        read(text, *, iostat=ierror) read
-        if (ierror == 0) value = read
+        read(text, *, iostat=ierror) found
+        if (ierror == 0) value = found
     end subroutine
 
     subroutine read_integer(kind, window, number, value, ierror)
@@ -95,12 +95,12 @@ contains
         integer*4, intent(inout) :: value
         integer, intent(out) :: ierror
         character(len=text_length) :: text
-        integer*4 :: read
+        integer*4 :: found
         ierror = 1
         if (.not. get_text(kind, window, number, text)) return
         if (len_trim(text) == 0) return
-        read(text, *, iostat=ierror) read
-        if (ierror == 0) value = read
+        read(text, *, iostat=ierror) found
+        if (ierror == 0) value = found
     end subroutine
 
 end module gux_control_values
