@@ -22,11 +22,7 @@ bool DefinesWindowSize(const WindowRecord& window, int number) {
     return window.SizeMode == 1 && number == 1;
 }
 
-// The image's file, and the name and number of a position.
-void NameForPosition(BackgroundImageRecord& image, int window, int number) {
-    image.Image.ImageFile.Assign(BackgroundImageName(window, number));
-    image.Image.ImageNumber = number;
-}
+// The file of a position.
 fs::path PositionFile(const fs::path& folder, int window, int number) {
     return folder / (BackgroundImageName(window, number) + ".bmp");
 }
@@ -187,10 +183,6 @@ private:
 };
 
 }  // namespace
-
-fs::path ImageFileOf(const BackgroundImageRecord& image, const fs::path& projectFolder) {
-    return projectFolder / (std::string(image.Image.ImageFile.Visible()) + ".bmp");
-}
 
 std::vector<std::string> ImageListItems(const WindowRecord& window, const fs::path& projectFolder) {
     std::vector<std::string> items;

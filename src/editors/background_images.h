@@ -6,6 +6,7 @@
 
 #include "editors/editor_session.h"
 #include "editors/image_area.h"
+#include "editors/image_files.h"
 #include "editors/window_contents.h"
 #include "model/bitmap_header.h"
 #include "preview/placement_rules.h"
@@ -34,8 +35,6 @@ std::vector<std::string> ImageListItems(const WindowRecord& window, const std::f
 std::string ImageCountCaption(const WindowRecord& window);
 // " Selected Image - Back_001_02", or "Selected Image - None".
 std::string SelectedImageCaption(const WindowRecord& window, int selection);
-// The image's file in the project's folder.
-std::filesystem::path ImageFileOf(const BackgroundImageRecord& image, const std::filesystem::path& projectFolder);
 
 // The commands on image `selection` (1-based) of window `window`. Every change marks the project unsaved; the
 // caller rebuilds the tree and the page. A rename or copy that fails changes nothing and names the file.

@@ -200,7 +200,7 @@ private:
         const ImageAreaEnabled enabled = EnabledAreaFields(shown.PlacementMode, shown.SizeFromImage);
         for (int id : kAreaChoices) {
             Enable(page, id,
-                   editing && (id != kPredefinedPositionId && id != kCornerCoordinatesId || enabled.Position));
+                   editing && ((id != kPredefinedPositionId && id != kCornerCoordinatesId) || enabled.Position));
         }
         Enable(page, kAreaWidthField, editing && enabled.Size);
         Enable(page, kAreaHeightField, editing && enabled.Size);

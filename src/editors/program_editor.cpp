@@ -29,7 +29,10 @@ void SaveProgramParameters(EditorSession& editor, Ui& ui) {
         ui.ShowMessage(kEmptyDescriptionMessage, kEmptyDescriptionCaption, MessageStyle::Error);
     }
     editor.Commit();
-    Project& project = *editor.CurrentSession().Current;
+    ApplyMainWindowRules(*editor.CurrentSession().Current);
+}
+
+void ApplyMainWindowRules(Project& project) {
     WindowRecord& main = project.Window(1);
     main.WindowType = project.Parameters.ApplicationType == 1 ? 2 : 0;
     main.ParentMode = project.Parameters.WallpaperPresent;

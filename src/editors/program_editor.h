@@ -23,4 +23,9 @@ extern const char* const kProgramEditorHelpText;
 // be rebuilt afterwards.
 void SaveProgramParameters(EditorSession& editor, Ui& ui);
 
+// Window 1 is the application's main frame, whichever window holds that place: a modal dialog in a
+// dialog-based application, else a standard window; the wallpaper's child when there is one, else without
+// parent.
+void ApplyMainWindowRules(Project& project);
+
 }  // namespace gux

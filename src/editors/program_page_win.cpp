@@ -1,7 +1,10 @@
 #include "editors/program_page_win.h"
 
+#include <algorithm>
+
 #include "editors/integer_field.h"
 #include "editors/program_editor.h"
+#include "editors/window_list.h"
 #include "shell/editor_selection.h"
 #include "win/dialog_template_win.h"
 
@@ -52,18 +55,35 @@ win::DialogDescription ProgramPageTemplate() {
     items.push_back(Radio(" Present", kWallpaperPresentId, 92, 159, 80));
     items.push_back(Radio(" Absent", kWallpaperAbsentId, 236, 159, 80));
 
-    items.push_back(ChildItem(ControlAtom::Button, " Help ", win::kNoItemId, BS_GROUPBOX, 0, {4, 184, 348, 112}));
+    items.push_back(ChildItem(ControlAtom::Button, " Help ", win::kNoItemId, BS_GROUPBOX, 0, {4, 184, 348, 56}));
     items.push_back(ChildItem(ControlAtom::Edit, kProgramEditorHelpText, kProgramHelpId,
                               ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE,
-                              {10, 196, 336, 94}));
+                              {10, 196, 336, 38}));
+
+    items.push_back(
+        ChildItem(ControlAtom::Button, " Application Windows ", win::kNoItemId, BS_GROUPBOX, 0, {4, 244, 348, 52}));
+    items.push_back(ChildItem(ControlAtom::ListBox, "", kWindowListId,
+                              WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, WS_EX_CLIENTEDGE,
+                              {10, 256, 220, 34}));
+    const struct {
+        const char* caption;
+        int id;
+        std::int16_t x, y, cx;
+    } commands[] = {{"Add New Window", kAddWindowId, 236, 255, 110},
+                    {"Move Up", kMoveWindowUpId, 236, 266, 53},
+                    {"Move Down", kMoveWindowDownId, 293, 266, 53},
+                    {"Delete Window", kDeleteWindowId, 236, 277, 110}};
+    for (const auto& command : commands) {
+        items.push_back(ChildItem(ControlAtom::Button, command.caption, command.id, WS_TABSTOP | BS_PUSHBUTTON, 0,
+                                  {command.x, command.y, command.cx, 11}));
+    }
     return dialog;
 }
 
 }  // namespace
 
 std::unique_ptr<ProgramPage> ProgramPage::Create(const PageContext& context) {
-    return CreateEditorPage(context, ProgramPageTemplate(),
-                            std::make_unique<ProgramPage>(*context.Editor, context.Area));
+    return CreateEditorPage(context, ProgramPageTemplate(), std::make_unique<ProgramPage>(context));
 }
 
 ProgramPage::~ProgramPage() {
@@ -73,7 +93,7 @@ ProgramPage::~ProgramPage() {
 INT_PTR ProgramPage::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
         case WM_INITDIALOG:
-            MoveOntoArea(Hwnd(), area_);
+            MoveOntoArea(Hwnd(), context_.Area);
             SendDlgItemMessageA(Hwnd(), kProgramDescriptionId, EM_LIMITTEXT, kDescriptionLimit, 0);
             Load();
             return FALSE;
@@ -99,6 +119,47 @@ void ProgramPage::Load() {
     Check(kWallpaperPresentId, working.WallpaperPresent != 0);
     Check(kWallpaperAbsentId, working.WallpaperPresent == 0);
     loading_ = false;
+    ShowWindows();
+}
+
+// The list of windows; its commands work in view mode only, where the editor has just disabled the page.
+void ProgramPage::ShowWindows() {
+    const Project& project = *editor_.CurrentSession().Current;
+    const HWND list = GetDlgItem(Hwnd(), kWindowListId);
+    loading_ = true;
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    for (const std::string& item : WindowListItems(project)) {
+        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    }
+    SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(selectedWindow_ - 1), 0);
+    loading_ = false;
+    const bool viewing = editor_.Mode() == EditorMode::View;
+    for (int id : {kWindowListId, kAddWindowId, kMoveWindowUpId, kMoveWindowDownId, kDeleteWindowId}) {
+        EnableWindow(GetDlgItem(Hwnd(), id), viewing);
+    }
+}
+
+void ProgramPage::RunWindowCommand(int id) {
+    const std::unique_ptr<Ui> ui = context_.MakeUi(Hwnd());
+    Session& session = editor_.CurrentSession();
+    ContentChange change;
+    switch (id) {
+        case kAddWindowId:
+            change = AddWindow(session, *ui);
+            break;
+        case kMoveWindowUpId:
+            change = MoveWindowUp(session, selectedWindow_, *ui);
+            break;
+        case kMoveWindowDownId:
+            change = MoveWindowDown(session, selectedWindow_, *ui);
+            break;
+        default:
+            change = DeleteWindow(session, selectedWindow_, *ui);
+            break;
+    }
+    selectedWindow_ = std::max(1, std::min(change.Selection, session.Current->WindowCount()));
+    if (change.Changed && context_.RebuildTree) context_.RebuildTree(kProgramItemCode);
+    ShowWindows();
 }
 
 void ProgramPage::Check(int id, bool on) {
@@ -112,7 +173,17 @@ void ProgramPage::OnCommand(int id, int notification) {
         ReadDescription();
         return;
     }
+    if (id == kWindowListId) {
+        if (notification == LBN_SELCHANGE) {
+            selectedWindow_ = static_cast<int>(SendDlgItemMessageA(Hwnd(), id, LB_GETCURSEL, 0, 0)) + 1;
+        }
+        return;
+    }
     if (notification != BN_CLICKED) return;
+    if (id >= kAddWindowId && id <= kDeleteWindowId) {
+        RunWindowCommand(id);
+        return;
+    }
     switch (id) {
         case kClassicApplicationId:
         case kDialogApplicationId:

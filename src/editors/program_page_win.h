@@ -16,14 +16,21 @@ inline constexpr int kProgramDesignerId = 22;
 inline constexpr int kProgramNameId = 23;
 inline constexpr int kProgramDescriptionId = 24;
 inline constexpr int kProgramHelpId = 27;
+// Ids of its list of the application's windows, whose commands act at once.
+inline constexpr int kWindowListId = 30;
+inline constexpr int kAddWindowId = 31;
+inline constexpr int kMoveWindowUpId = 32;
+inline constexpr int kMoveWindowDownId = 33;
+inline constexpr int kDeleteWindowId = 34;
 
 // The program parameters editor's one page: the project's fixed data, its description, application type
-// and wallpaper presence. The application name is shown, not edited: it is the project's folder and file
-// name and changes only when the project is saved under another name.
+// and wallpaper presence, and the application's windows. The application name is shown, not edited: it is
+// the project's folder and file name and changes only when the project is saved under another name. The
+// windows are added, moved and deleted at once, in view mode.
 class ProgramPage final : public EditorPage, public win::DialogBase<ProgramPage> {
 public:
     static std::unique_ptr<ProgramPage> Create(const PageContext& context);
-    ProgramPage(EditorSession& editor, const RECT& area) : editor_(editor), area_(area) {}
+    explicit ProgramPage(const PageContext& context) : context_(context), editor_(*context.Editor) {}
     ~ProgramPage() override;
 
     [[nodiscard]] HWND PageHwnd() const override { return Hwnd(); }
@@ -37,10 +44,13 @@ private:
     void OnCommand(int id, int notification);
     void Check(int id, bool on);
     void ReadDescription();
+    void ShowWindows();
+    void RunWindowCommand(int id);
 
+    PageContext context_;
     EditorSession& editor_;
-    RECT area_;
     bool loading_ = false;
+    int selectedWindow_ = 1;
 };
 
 }  // namespace gux

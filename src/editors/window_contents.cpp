@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "editors/file_renames.h"
+#include "editors/image_files.h"
 #include "model/new_controls.h"
 
 namespace gux {
@@ -93,47 +94,6 @@ ElementKind ElementOf(ContentKind kind) {
             break;
     }
     return ElementKind::ListBox;
-}
-
-// The image files of a control, by its record's names, and the names of a position.
-std::vector<fs::path> FilesOf(const ButtonRecord& b, const fs::path& folder) {
-    const auto in = [&](const PathText& name, const char* extension) {
-        return folder / (std::string(name.Visible()) + extension);
-    };
-    return {in(b.ImageFile(), ".bmp"), in(b.ImageFile(), ".ico"), in(b.HotImageFile(), ".bmp"),
-            in(b.PushedImageFile(), ".bmp"), in(b.DisabledImageFile(), ".bmp")};
-}
-std::vector<fs::path> FilesOf(const StaticRecord& s, const fs::path& folder) {
-    const std::string name(s.ImageFile().Visible());
-    return {folder / (name + ".bmp"), folder / (name + ".ico")};
-}
-template <class Record>
-std::vector<fs::path> FilesOf(const Record&, const fs::path&) {
-    return {};  // edit boxes and listboxes own no pictures
-}
-
-void NameForPosition(ButtonRecord& b, int window, int number) {
-    const std::string name = ButtonImageName(window, number);
-    b.ImageFile().Assign(name);
-    b.HotImageFile().Assign(name + "_Focus");
-    b.PushedImageFile().Assign(name + "_Down");
-    b.DisabledImageFile().Assign(name + "_Dis");
-    b.ControlId = ButtonControlId(number);
-}
-void NameForPosition(StaticRecord& s, int window, int number) {
-    s.ImageFile().Assign(StaticImageName(window, number));
-}
-void NameForPosition(EditBoxRecord& e, int, int number) {
-    e.ControlId = EditBoxControlId(number);
-}
-void NameForPosition(ListBoxRecord& l, int, int number) {
-    l.ControlId = ListBoxControlId(number);
-}
-
-template <class Record>
-Record Positioned(Record record, int window, int number) {
-    NameForPosition(record, window, number);
-    return record;
 }
 
 // The commands for one kind, over its list.

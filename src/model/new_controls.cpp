@@ -50,7 +50,6 @@ BackgroundImageRecord NewBackgroundImage(int window, int number, const BitmapHea
     image.Width = bitmap.Width;
     image.Height = bitmap.Height;
     ImageBlock& block = image.Image;
-    block.ImageNumber = number;
     block.DrawMode = 3;  // 1:1 from the top-left corner
     block.TransparentColor = Rgb(255, 255, 255);
     block.ImageWidth = bitmap.Width;
@@ -59,7 +58,7 @@ BackgroundImageRecord NewBackgroundImage(int window, int number, const BitmapHea
     block.FrameHeight = 2;
     block.ImageRect = {100, 100, 500, 500};
     block.FrameColor = Rgb(255, 255, 0);
-    block.ImageFile.Assign(BackgroundImageName(window, number));
+    NameForPosition(image, window, number);
     return image;
 }
 
@@ -81,11 +80,36 @@ int ListBoxControlId(int number) {
     return 200 + number;
 }
 
+void NameForPosition(ButtonRecord& button, int window, int number) {
+    const std::string name = ButtonImageName(window, number);
+    button.WndNumber = window;
+    button.ImageFile().Assign(name);
+    button.HotImageFile().Assign(name + "_Focus");
+    button.PushedImageFile().Assign(name + "_Down");
+    button.DisabledImageFile().Assign(name + "_Dis");
+    button.ControlId = ButtonControlId(number);
+}
+void NameForPosition(StaticRecord& control, int window, int number) {
+    control.WndNumber = window;
+    control.ImageFile().Assign(StaticImageName(window, number));
+}
+void NameForPosition(EditBoxRecord& box, int window, int number) {
+    box.WndNumber = window;
+    box.ControlId = EditBoxControlId(number);
+}
+void NameForPosition(ListBoxRecord& box, int window, int number) {
+    box.WndNumber = window;
+    box.ControlId = ListBoxControlId(number);
+}
+void NameForPosition(BackgroundImageRecord& image, int window, int number) {
+    image.Image.ImageNumber = number;
+    image.Image.ImageFile.Assign(BackgroundImageName(window, number));
+}
+
 ButtonRecord NewButton(int window, int number) {
     ButtonRecord button;
     button.Description.Assign("Default window button. Purpose - start calculations...");
     button.Text.AssignCaption("Start");
-    button.WndNumber = window;
     button.Width = 50;
     button.Height = 35;
     button.XLeft = 10;
@@ -94,17 +118,12 @@ ButtonRecord NewButton(int window, int number) {
     button.ImageMargins = {10, 0, 40, 20};
     button.UnusedColour = Rgb(0, 0, 0);
     button.ImageKind = 2;
-    const std::string name = ButtonImageName(window, number);
-    button.ImageFile().Assign(name);
-    button.HotImageFile().Assign(name + "_Focus");
-    button.PushedImageFile().Assign(name + "_Down");
-    button.DisabledImageFile().Assign(name + "_Dis");
     SetSwitches(kWindowStyleTable, button.WindowStyleFlags, {"WS_CHILD", "WS_TABSTOP", "WS_VISIBLE"});
     SetSwitches(kButtonStyleTable, button.ButtonStyleFlags, {"BS_PUSHBUTTON", "BS_CENTER", "BS_VCENTER"});
     button.Font = DefaultLogFont();
     button.Tooltip = 1;
-    button.ControlId = ButtonControlId(number);
     button.Action = 0;
+    NameForPosition(button, window, number);
     return button;
 }
 
@@ -112,7 +131,6 @@ StaticRecord NewStatic(int window, int number) {
     StaticRecord control;
     control.Description.Assign("Standard Text Static Control...");
     control.Text.AssignCaption("Text Static Control");
-    control.WndNumber = window;
     control.Width = 190;
     control.Height = 25;
     control.XLeft = 20;
@@ -122,10 +140,10 @@ StaticRecord NewStatic(int window, int number) {
     control.UnusedFour = {10, 0, 40, 20};
     control.TextColor = Rgb(0, 0, 0);
     control.StdIcon = 1;
-    control.ImageFile().Assign(StaticImageName(window, number));
     SetSwitches(kWindowStyleTable, control.WindowStyleFlags, {"WS_CHILD", "WS_VISIBLE"});
     SetSwitches(kStaticStyleTable, control.StaticStyleFlags, {"SS_CENTER"});
     control.Font = DefaultLogFont();
+    NameForPosition(control, window, number);
     return control;
 }
 
@@ -133,7 +151,6 @@ EditBoxRecord NewEditBox(int window, int number) {
     EditBoxRecord box;
     box.Description.Assign("Standard Edit Box Control");
     box.Text.AssignCaption("Edit");
-    box.WndNumber = window;
     box.Width = 100;
     box.Height = 20;
     box.XLeft = 10;
@@ -144,7 +161,7 @@ EditBoxRecord NewEditBox(int window, int number) {
     SetSwitches(kEditStyleTable, box.EditStyleFlags, {"ES_LEFT"});
     box.Font = DefaultLogFont();
     box.Tooltip = 1;
-    box.ControlId = EditBoxControlId(number);
+    NameForPosition(box, window, number);
     return box;
 }
 
@@ -152,7 +169,6 @@ ListBoxRecord NewListBox(int window, int number) {
     ListBoxRecord box;
     box.Description.Assign("GUX Listbox Control");
     box.DirPath.AssignCaption("*.*");
-    box.WndNumber = window;
     box.Width = 100;
     box.Height = 100;
     box.XLeft = 10;
@@ -165,7 +181,7 @@ ListBoxRecord NewListBox(int window, int number) {
     box.ColumnWidth = 50;
     box.Font = DefaultLogFont();
     box.Tooltip = 0;
-    box.ControlId = ListBoxControlId(number);
+    NameForPosition(box, window, number);
     return box;
 }
 

@@ -33,4 +33,19 @@ int ButtonControlId(int number);
 int EditBoxControlId(int number);
 int ListBoxControlId(int number);
 
+// Gives a record the names of position `number` in window `window`: its owning window, its image names and its
+// control identifier (a background image: its image name and number). A record that moves takes them anew.
+void NameForPosition(ButtonRecord& button, int window, int number);
+void NameForPosition(StaticRecord& control, int window, int number);
+void NameForPosition(EditBoxRecord& box, int window, int number);
+void NameForPosition(ListBoxRecord& box, int window, int number);
+void NameForPosition(BackgroundImageRecord& image, int window, int number);
+
+// A copy of `record` named for position `number` of window `window`.
+template <class Record>
+Record Positioned(Record record, int window, int number) {
+    NameForPosition(record, window, number);
+    return record;
+}
+
 }  // namespace gux

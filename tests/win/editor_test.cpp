@@ -89,6 +89,56 @@ TEST_F(EditorTest, SelectingAnElementOpensItsEditorInTheEditorArea) {
     EXPECT_EQ(wizard_->Editor(), nullptr);
 }
 
+TEST_F(EditorTest, WindowsAreAddedMovedAndDeletedOnTheProgramPageAndTheTreeFollows) {
+    SelectRow(1);
+    SelectRow(0);  // the program, selected at first, opens when selected again
+    ASSERT_NE(wizard_->Editor(), nullptr);
+    const auto listed = [&] {
+        std::vector<std::string> items;
+        const HWND list = PageItem(kWindowListId);
+        for (int i = 0; i < static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0)); ++i) {
+            char text[160] = {};
+            SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+            items.emplace_back(text);
+        }
+        return items;
+    };
+    const auto windowItems = [&] {
+        const std::vector<std::string> texts = TreeTexts();
+        return std::count(texts.begin(), texts.end(), "GUX Window");
+    };
+    EXPECT_TRUE(IsWindowEnabled(PageItem(kAddWindowId))) << "the window commands work in view mode";
+    EXPECT_EQ(listed(), std::vector<std::string>{"Window_001 - First Application Window"});
+
+    auto added = AnswerMessageBoxLater("Add New Window...", IDOK);
+    PostMessageA(PageItem(kAddWindowId), BM_CLICK, 0, 0);
+    EXPECT_TRUE(Await(added).Found);
+    Pump(20);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Window_001 - First Application Window", "Window_002 - Window 2"}));
+    EXPECT_EQ(windowItems(), 2);
+    EXPECT_TRUE(wizard_->CurrentSession().ProjectNotSaved);
+
+    SendMessageA(PageItem(kWindowListId), LB_SETCURSEL, 1, 0);
+    SendMessageA(wizard_->Editor()->PageHwnd(), WM_COMMAND, MAKEWPARAM(kWindowListId, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(PageItem(kWindowListId)));
+    SendMessageA(PageItem(kMoveWindowUpId), BM_CLICK, 0, 0);
+    Pump(20);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Window_001 - Window 2", "Window_002 - First Application Window"}));
+    EXPECT_EQ(CurrentProject().Window(1).ParentMode, CurrentProject().Parameters.WallpaperPresent)
+        << "the new window 1 takes window 1's rules";
+
+    auto asked = AnswerMessageBoxLater("Delete Selected Window...", IDYES);
+    PostMessageA(PageItem(kDeleteWindowId), BM_CLICK, 0, 0);
+    EXPECT_TRUE(Await(asked).Found);
+    Pump(20);
+    EXPECT_EQ(listed(), std::vector<std::string>{"Window_001 - First Application Window"});
+    EXPECT_EQ(windowItems(), 1);
+
+    Command(kCmdEditParameters);
+    EXPECT_FALSE(IsWindowEnabled(PageItem(kAddWindowId))) << "not while the parameters are edited";
+    Command(kCmdRestoreParameters);
+}
+
 TEST_F(EditorTest, ProgramEditorEditsSavesAndTheProjectFileKeepsIt) {
     // A project of the user's own, saved under its name: a later save in place keeps what was edited.
     SaveProjectAs("Beams");
