@@ -5,6 +5,7 @@
 #include "editors/control_colours.h"
 #include "editors/image_area.h"
 #include "preview/image_placement.h"
+#include "shell/project_commands.h"
 
 namespace gux {
 namespace {
@@ -92,7 +93,7 @@ void ChooseTransparentColour(ImageBlock& image, const fs::path& imageFile, Ui& u
         if (const std::optional<std::int32_t> picked = ui.PickColourFromImage(imageFile.string())) {
             image.TransparentColor = *picked;
         } else {
-            ui.ShowMessage("Operation was canceled...", kCaption, MessageStyle::Notice);
+            ui.ShowMessage(kCanceledMessage, kCaption, MessageStyle::Notice);
         }
     }
 }

@@ -5,13 +5,13 @@
 #include "editors/control_images.h"
 #include "editors/file_renames.h"
 #include "model/new_controls.h"
+#include "shell/project_commands.h"
 
 namespace gux {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kCanceled = "Operation was canceled...";
 constexpr const char* kNoImages = "There are no background images for this window...";
 constexpr const char* kSelectionCaption = "New image selection...";
 constexpr const char* kDeleteCaption = "Delete image...";
@@ -48,10 +48,10 @@ public:
             return Refuse(ui, "Maximal number of background images was achieved...", kSelectionCaption, Count());
         }
         const std::optional<std::string> chosen = ui.ChooseFileToOpen("Add new image", "BMP-files (*.bmp)|*.bmp||");
-        if (!chosen) return Notice(ui, kCanceled, kSelectionCaption, Count());
+        if (!chosen) return Notice(ui, kCanceledMessage, kSelectionCaption, Count());
         if (ui.ShowMessage("You selected new image...\rWould you like to add this image?", kSelectionCaption,
                            MessageStyle::Question) != Answer::Yes) {
-            return Notice(ui, kCanceled, "Saving...", Count());
+            return Notice(ui, kCanceledMessage, "Saving...", Count());
         }
         const std::optional<BitmapHeader> header = ReadBitmapHeader(*chosen);
         if (!header) {
@@ -77,7 +77,7 @@ public:
         if (DefinesWindowSize(window_, selection)) {
             if (ui.ShowMessage(std::string(kDefinesSize) + "\rAre you sure deleting this image?", kDeleteCaption,
                                MessageStyle::Question) != Answer::Yes) {
-                return Notice(ui, kCanceled, kDeleteCaption, selection);
+                return Notice(ui, kCanceledMessage, kDeleteCaption, selection);
             }
             // Without another image nothing could give the window its size: it keeps the one it has.
             fixSize = count == 1 ||

@@ -1,5 +1,7 @@
 #include "editors/control_colours.h"
 
+#include "shell/project_commands.h"
+
 namespace gux {
 
 void ChooseControlFont(LogFont& font, const char* cancelCaption, MessageStyle cancelStyle, Ui& ui) {
@@ -7,7 +9,7 @@ void ChooseControlFont(LogFont& font, const char* cancelCaption, MessageStyle ca
         font = *chosen;
         return;
     }
-    ui.ShowMessage("Operation was canceled...", cancelCaption, cancelStyle);
+    ui.ShowMessage(kCanceledMessage, cancelCaption, cancelStyle);
 }
 
 void ChooseColourValue(std::int32_t& colour, const char* title, const char* cancelCaption, Ui& ui) {
@@ -15,7 +17,7 @@ void ChooseColourValue(std::int32_t& colour, const char* title, const char* canc
         colour = *chosen;
         return;
     }
-    ui.ShowMessage("Operation was canceled...", cancelCaption, MessageStyle::Notice);
+    ui.ShowMessage(kCanceledMessage, cancelCaption, MessageStyle::Notice);
 }
 
 void ChooseTextColour(std::int32_t& textColour, Ui& ui) {
@@ -29,7 +31,7 @@ void ChooseBackgroundColour(std::int32_t& brushKind, std::int32_t& brushValue, U
         brushValue = *chosen;
         return;
     }
-    ui.ShowMessage("Operation was canceled...", "New background color selection...", MessageStyle::Notice);
+    ui.ShowMessage(kCanceledMessage, "New background color selection...", MessageStyle::Notice);
 }
 
 }  // namespace gux

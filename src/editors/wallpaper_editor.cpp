@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "editors/control_images.h"
+#include "shell/project_commands.h"
 
 namespace gux {
 
@@ -67,7 +68,7 @@ void SelectWallpaperImage(WallpaperRecord& wallpaper, const fs::path& projectFol
     const std::optional<std::string> chosen =
         ui.ChooseFileToOpen("Select background image for the wallpaper", "BMP-files (*.bmp)|*.bmp||");
     if (!chosen) {
-        ui.ShowMessage("Operation was canceled...", "Wallpaper image selection...", MessageStyle::Notice);
+        ui.ShowMessage(kCanceledMessage, "Wallpaper image selection...", MessageStyle::Notice);
         return;
     }
     if (!AcceptBitmap(*chosen, ui) || !CopyChosenFile(*chosen, target, ui)) return;

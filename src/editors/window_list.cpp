@@ -10,6 +10,7 @@
 #include "editors/window_editor.h"
 #include "model/new_controls.h"
 #include "model/style_tables.h"
+#include "shell/project_commands.h"
 
 namespace gux {
 namespace {
@@ -177,7 +178,7 @@ public:
                                      " will be deleted with its controls, background images, icons and cursor, and "
                                      "their files...\rAre you sure deleting this window?";
         if (ui.ShowMessage(question, kDeleteCaption, MessageStyle::Question) != Answer::Yes) {
-            ui.ShowMessage("Operation was canceled...", kDeleteCaption, MessageStyle::Notice);
+            ui.ShowMessage(kCanceledMessage, kDeleteCaption, MessageStyle::Notice);
             return {false, selection};
         }
         const Renumbering change = Renumbering::Deletion(Count(), selection);
