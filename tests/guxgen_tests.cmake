@@ -54,3 +54,18 @@ if(NOT WIN32)
       -P ${CMAKE_CURRENT_SOURCE_DIR}/guxgen_build_check.cmake)
   endforeach()
 endif()
+
+# generate over an earlier generation: the user's code kept (and compiled by the real cross compiler when it is
+# installed), or discarded on request. The earlier design comes from a small program of this tree.
+if(NOT WIN32)
+  add_executable(write_grown_design ${CMAKE_CURRENT_SOURCE_DIR}/write_grown_design.cpp)
+  target_link_libraries(write_grown_design PRIVATE guxcore)
+  find_program(GUX_I686_GFORTRAN i686-w64-mingw32-gfortran)
+  foreach(case keep discard compile)
+    add_test(NAME guxgen_regenerate_${case} COMMAND ${CMAKE_COMMAND} -DGUXGEN=$<TARGET_FILE:guxgen>
+      -DGROW=$<TARGET_FILE:write_grown_design> -DDATA=${GUX_DATA_DIR}
+      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/guxgen-regenerate/${case} -DCASE=${case} -DGFORTRAN=${GUX_I686_GFORTRAN}
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/guxgen_regenerate_check.cmake)
+  endforeach()
+  set_tests_properties(guxgen_regenerate_compile PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED:")
+endif()

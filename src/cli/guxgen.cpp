@@ -10,8 +10,9 @@
 
 #include "cli/build_program.h"
 #include "cli/run_program.h"
-#include "generator/generate_cvf_project.h"
+#include "generator/regeneration.h"
 #include "model/default_project.h"
+#include "model/local_time.h"
 #include "model/program_folders.h"
 #include "model/project_file.h"
 #include "model/project_outline.h"
@@ -23,11 +24,13 @@ constexpr const char* kUsage =
     "  guxgen show FILE.gux        print an outline of a project file\n"
     "  guxgen check FILE.gux       verify a project file (exit 0 when sound, 1 with the reason otherwise)\n"
     "  guxgen default DIR          write \"Default project.gux\" into DIR\n"
-    "  guxgen generate PROJECT_FOLDER TARGET_FOLDER [--home PROGRAM_FOLDER]\n"
+    "  guxgen generate PROJECT_FOLDER TARGET_FOLDER [--home PROGRAM_FOLDER] [--discard-user-code]\n"
     "                              generate the CVF project named after TARGET_FOLDER into it (created if\n"
     "                              missing) from the project file in PROJECT_FOLDER (named after that\n"
     "                              folder); the support files come from PROGRAM_FOLDER/LIBRARIES, by\n"
-    "                              default from the installation that holds PROJECT_FOLDER's parent\n"
+    "                              default from the installation that holds PROJECT_FOLDER's parent.\n"
+    "                              Code you wrote into an earlier generation there is kept, the previous\n"
+    "                              files copied to a sub-folder first; --discard-user-code replaces it\n"
     "  guxgen build TARGET_FOLDER  build the generated project in TARGET_FOLDER into \"<its name>.exe\" there\n"
     "                              with the mingw-w64 tools for 32-bit Windows (windres, gfortran), printing\n"
     "                              each command; object files go to TARGET_FOLDER/build\n";
@@ -83,7 +86,7 @@ std::filesystem::path FolderPath(const std::string& argument) {
     return path.has_filename() ? path : path.parent_path();
 }
 
-int Generate(const gux::GenerationPaths& paths) {
+int Generate(const gux::GenerationPaths& paths, bool discardUserCode) {
     // The generated program rebuilds its interface from the embedded project file, so it must be sound.
     std::unique_ptr<gux::Project> project;
     const std::string projectName = gux::FolderName(paths.ProjectFolder);
@@ -104,25 +107,35 @@ int Generate(const gux::GenerationPaths& paths) {
         std::cerr << "guxgen: the target folder must not be the project folder\n";
         return 1;
     }
-    const gux::GenerationResult result = gux::GenerateCvfProject(*project, paths);
-    if (!result.Status.Ok()) {
-        std::cerr << "guxgen: generation stopped: " << result.Status.Reason << '\n';
+    gux::RegenerationResult result;
+    if (discardUserCode) {
+        result.Generation = gux::GenerateCvfProject(*project, paths);
+    } else {
+        result = gux::RegenerateCvfProject(*project, paths, {gux::CurrentLocalTime(), {}});
+    }
+    const gux::GenerationResult& generation = result.Generation;
+    if (!generation.Status.Ok()) {
+        std::cerr << "guxgen: generation stopped: " << generation.Status.Reason << '\n';
         return 1;
     }
     std::cout << "Generated " << paths.TargetFolder.string() << " from " << projectName << ":\n";
-    for (const std::string& name : result.Written) std::cout << "  " << name << '\n';
-    if (!result.Missing.empty()) {
+    for (const std::string& name : generation.Written) std::cout << "  " << name << '\n';
+    if (!generation.Missing.empty()) {
         std::cout << "Missing, not copied:\n";
-        for (const std::string& file : result.Missing) std::cout << "  " << file << '\n';
+        for (const std::string& file : generation.Missing) std::cout << "  " << file << '\n';
     }
+    for (const std::string& sentence : gux::UserCodeReport(result)) std::cout << sentence << '\n';
     return 0;
 }
 
 int GenerateCommand(const std::vector<std::string>& args) {
     std::vector<std::string> folders;
     std::string home;
+    bool discardUserCode = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] != "--home") {
+        if (args[i] == "--discard-user-code") {
+            discardUserCode = true;
+        } else if (args[i] != "--home") {
             folders.push_back(args[i]);
         } else if (i + 1 < args.size() && home.empty()) {
             home = args[++i];
@@ -135,7 +148,7 @@ int GenerateCommand(const std::vector<std::string>& args) {
     paths.ProjectFolder = FolderPath(folders[0]);
     paths.TargetFolder = FolderPath(folders[1]);
     paths.ProgramFolder = home.empty() ? paths.ProjectFolder.parent_path().parent_path() : FolderPath(home);
-    return Generate(paths);
+    return Generate(paths, discardUserCode);
 }
 
 int Build(const std::string& folder) {

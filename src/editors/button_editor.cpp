@@ -10,6 +10,7 @@
 #include "model/atomic_file.h"
 #include "model/bitmap_header.h"
 #include "model/style_tables.h"
+#include "model/window_names.h"
 
 namespace gux {
 namespace {
@@ -76,7 +77,7 @@ const Value kValueOptions[] = {
     {122, [](ButtonRecord& b) -> std::int32_t& { return b.Action; }, 0},
     {123, [](ButtonRecord& b) -> std::int32_t& { return b.Action; }, 1},
     {124, [](ButtonRecord& b) -> std::int32_t& { return b.Action; }, 2},
-    {125, [](ButtonRecord& b) -> std::int32_t& { return b.Action; }, 3},
+    {kOpenWindowActionId, [](ButtonRecord& b) -> std::int32_t& { return b.Action; }, 3},
     {135, [](ButtonRecord& b) -> std::int32_t& { return b.CheckState; }, 1},
     {136, [](ButtonRecord& b) -> std::int32_t& { return b.CheckState; }, 0},
     {137, [](ButtonRecord& b) -> std::int32_t& { return b.CheckState; }, 2},
@@ -265,6 +266,40 @@ std::optional<RectangleSize> ButtonImageSize(const ButtonRecord& button, const f
 
 void SetButtonDimensionsFromImage(ButtonRecord& button, int command, const fs::path& folder) {
     SetDimensionsFromPicture(button.Width, button.Height, command, ButtonImageSize(button, folder));
+}
+
+std::vector<int> WindowsToOpen(const Project& project, int ownWindow) {
+    std::vector<int> windows;
+    for (int number = 1; number <= project.WindowCount(); ++number) {
+        if (number != ownWindow) windows.push_back(number);
+    }
+    return windows;
+}
+
+bool MayChooseWindowToOpen(const Project& project, int ownWindow, Ui& ui) {
+    if (!WindowsToOpen(project, ownWindow).empty()) return true;
+    ui.ShowMessage(
+        "This application has no other window to open...\rAdd one with \"Add New Window\" on the Program "
+        "Parameters page first, please.",
+        "Select Window to Open...", MessageStyle::Error);
+    return false;
+}
+
+void ChooseWindowToOpen(ButtonRecord& button, int window) {
+    button.Action = 3;
+    button.WindowToOpen = window;
+}
+
+void TakeFirstWindowToOpen(ButtonRecord& button, const Project& project, int ownWindow) {
+    if (button.Action != 3 || WindowOpenedBy(project, button) != 0) return;
+    const std::vector<int> windows = WindowsToOpen(project, ownWindow);
+    button.WindowToOpen = windows.empty() ? 0 : windows.front();
+}
+
+std::string WindowToOpenText(const Project& project, const ButtonRecord& button) {
+    const int window = button.WindowToOpen;
+    if (window < 1 || window > project.WindowCount()) return "no window chosen";
+    return WindowLabel(project, window);
 }
 
 }  // namespace gux

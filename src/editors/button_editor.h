@@ -78,4 +78,19 @@ std::optional<RectangleSize> ButtonImageSize(const ButtonRecord& button, const s
 // Commands 131 (both), 132 (height) and 133 (width).
 void SetButtonDimensionsFromImage(ButtonRecord& button, int command, const std::filesystem::path& folder);
 
+// " Create new window ( control )" (Action 3) opens one of the application's other windows.
+inline constexpr int kOpenWindowActionId = 125;
+inline constexpr int kWindowToOpenTextId = 190;
+inline constexpr int kSelectWindowToOpenId = 191;
+// The windows a button of window `ownWindow` can open: every other window, in number order.
+std::vector<int> WindowsToOpen(const Project& project, int ownWindow);
+// "Select Window to Open": false, after saying why, when the application has no other window.
+bool MayChooseWindowToOpen(const Project& project, int ownWindow, Ui& ui);
+// Choosing the window also chooses Action 3.
+void ChooseWindowToOpen(ButtonRecord& button, int window);
+// Action 3 without a window that exists opens the first window it can.
+void TakeFirstWindowToOpen(ButtonRecord& button, const Project& project, int ownWindow);
+// The text beside the choice: the window's label, or what is missing.
+std::string WindowToOpenText(const Project& project, const ButtonRecord& button);
+
 }  // namespace gux

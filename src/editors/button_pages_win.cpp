@@ -13,6 +13,7 @@
 #include "model/bitmap_header.h"
 #include "model/style_descriptions.h"
 #include "model/style_tables.h"
+#include "model/window_names.h"
 #include "preview/placement_preview_win.h"
 #include "win/handles_win.h"
 #include "win/window_thunk_win.h"
@@ -91,7 +92,7 @@ const char* OptionCaption(int id, bool image) {
             return " Close current window";
         case 124:
             return " Close application";
-        case 125:
+        case kOpenWindowActionId:
             return " Create new window ( control )";
         case 135:
             return " Checked State (a check mark inside the box)";
@@ -130,6 +131,17 @@ const char* ImageCaption(int id) {
     return OptionCaption(id, true);
 }
 
+// The window Action 3 opens and the command that chooses it: in one row, or in two under each other.
+void WindowToOpenRow(PageLayout& page, int x, int y, int cx) {
+    constexpr int commandWidth = 66;
+    page.Label("", x, y + 1, cx - commandWidth - 4, kWindowToOpenTextId)
+        .Command("Select Window...", kSelectWindowToOpenId, x + cx - commandWidth, y, commandWidth, 11);
+}
+void WindowToOpenRows(PageLayout& page, int x, int y, int cx) {
+    page.Label("", x, y, cx, kWindowToOpenTextId)
+        .Command("Select Window to Open...", kSelectWindowToOpenId, x, y + 11, cx, 12);
+}
+
 constexpr const char* kDescriptionLabel = " Button Description ( max 250 chars ) : ";
 constexpr const char* kTooltipLabel = " Use Button Description as Tooltip : ";
 constexpr const char* kFontLabel = " Use Font in Button : ";
@@ -151,7 +163,8 @@ win::DialogDescription ClassicPage(int tab) {
     page.Preview(4, 14, 100, 42);
     page.Group(" Button Action : ", 108, 12, 234, 46)
         .Options({122, 123}, 114, 23, 110)
-        .Options({124, 125}, 228, 23, 110);
+        .Options({124, kOpenWindowActionId}, 228, 23, 110);
+    WindowToOpenRow(page, 114, 45, 222);
     page.Group(" Button Text Alignment : ", 4, 60, 338, 56)
         .Options({102, 103, 104}, 10, 70, 164)
         .Options({105, 106, 107}, 176, 70, 162)
@@ -204,7 +217,9 @@ win::DialogDescription WindowsDrawnPage(int tab) {
                 .Command("Set Button Height Equal to Image Height", kImageHeightId, 118, 78, 218)
                 .Command("Set Button Width Equal to Image Width", kImageWidthId, 118, 92, 218);
             page.Group(" Button Initial State : ", 4, 112, 168, 46).Options({135, 136, 137}, 10, 123, 158);
-            page.Group(" Button Action : ", 176, 112, 166, 56).Options({122, 123, 124, 125}, 182, 123, 156);
+            page.Group(" Button Action : ", 176, 112, 166, 82)
+                .Options({122, 123, 124, kOpenWindowActionId}, 182, 123, 156);
+            WindowToOpenRows(page, 182, 168, 156);
             break;
     }
     return page.Done();
@@ -248,7 +263,8 @@ win::DialogDescription XpPage(int tab) {
                 .Options({113, 114, 115, 116, 117, 118}, 10, 25, 158);
             page.Group(" Window Extended Styles Used With Buttons : ", 176, 14, 166, 46)
                 .Options({119, 120, 121}, 182, 25, 156);
-            page.Group(" Button Action : ", 4, 96, 168, 56).Options({122, 123, 124, 125}, 10, 107, 158);
+            page.Group(" Button Action : ", 4, 96, 168, 82).Options({122, 123, 124, kOpenWindowActionId}, 10, 107, 158);
+            WindowToOpenRows(page, 10, 152, 158);
             break;
     }
     return page.Done();
@@ -279,6 +295,29 @@ struct ButtonRules {
             return;
         }
         ApplyButtonOption(env.Working, id, *env.Context.MakeUi(env.Page));
+        if (id == kOpenWindowActionId) TakeFirstWindowToOpen(env.Working, ShownProject(env), OwnWindow(env));
+    }
+
+    static const Project& ShownProject(const PageEnv<ButtonRecord>& env) {
+        return *env.Context.Editor->CurrentSession().Current;
+    }
+    static int OwnWindow(const PageEnv<ButtonRecord>& env) { return env.Context.Editor->Selection().WndNumber; }
+
+    // A menu of the windows the button can open, under the command.
+    static void SelectWindowToOpen(PageEnv<ButtonRecord>& env) {
+        const Project& project = ShownProject(env);
+        if (!MayChooseWindowToOpen(project, OwnWindow(env), *env.Context.MakeUi(env.Page))) return;
+        win::UniqueMenu menu(CreatePopupMenu());
+        for (const int window : WindowsToOpen(project, OwnWindow(env))) {
+            const UINT checked = window == env.Working.WindowToOpen ? MF_CHECKED : MF_UNCHECKED;
+            AppendMenuA(menu.Get(), MF_STRING | checked, static_cast<UINT_PTR>(window),
+                        WindowLabel(project, window).c_str());
+        }
+        RECT place{};
+        GetWindowRect(GetDlgItem(env.Page, kSelectWindowToOpenId), &place);
+        const int chosen = static_cast<int>(
+            TrackPopupMenu(menu.Get(), TPM_RETURNCMD | TPM_LEFTALIGN, place.left, place.bottom, 0, env.Page, nullptr));
+        if (chosen != 0) ChooseWindowToOpen(env.Working, chosen);
     }
 
     static bool Command(PageEnv<ButtonRecord>& env, int id) {
@@ -289,6 +328,8 @@ struct ButtonRules {
             SelectImage(env);
         } else if (id >= kImageDimensionsId && id <= kImageWidthId) {
             SetButtonDimensionsFromImage(button, id, env.Folder);
+        } else if (id == kSelectWindowToOpenId) {
+            SelectWindowToOpen(env);
         } else if (id >= kXpImageFirstId && id < kXpImageFirstId + 4) {
             SelectXpStateImage(button, id - kXpImageFirstId, env.Folder, *env.Context.MakeUi(env.Page));
         } else {
@@ -317,6 +358,8 @@ struct ButtonRules {
 
     static void ShowExtras(PageEnv<ButtonRecord>& env) {
         const ButtonRecord& button = env.Working;
+        const std::string opens = "Opens " + WindowToOpenText(ShownProject(env), button);
+        SetDlgItemTextA(env.Page, kWindowToOpenTextId, opens.c_str());
         if (button.ButtonKind == 1 && env.Tab == 3) {
             SetDlgItemTextA(env.Page, kImageKindTextId, button.ImageKind == 1 ? "icon" : "bitmap");
             const std::optional<RectangleSize> size = ButtonImageSize(button, env.Folder);

@@ -1,7 +1,5 @@
 #include "editors/window_editor.h"
 
-#include <cstdio>
-
 #include "editors/control_images.h"
 #include "editors/editor_commands.h"
 #include "editors/picker_rules.h"
@@ -16,12 +14,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kCanceled = "Operation was canceled...";
 constexpr const char* kBackgroundCaption = "New background color selection...";
-
-std::string Numbered(const char* pattern, int first, int second = 0) {
-    char text[32];
-    std::snprintf(text, sizeof text, pattern, first, second);
-    return text;
-}
 
 // A size or position field: filled, readable and, for sizes, not negative.
 std::optional<int> SizeField(SaveTimeFields& fields, int id, std::string_view text, const FieldMessages& messages) {
@@ -202,16 +194,6 @@ void TakePlacement(WindowRecord& window, const preview::Geometry& placed) {
     window.WindowWidth = placed.Width;
     window.WindowHeight = placed.Height;
     window.SizeMode = 0;
-}
-
-std::string WindowIconName(int windowNumber) {
-    return Numbered("Wnd_%03d", windowNumber);
-}
-std::string WindowSmallIconName(int windowNumber) {
-    return Numbered("Wnd_%03ds", windowNumber);
-}
-std::string WindowCursorName(int windowNumber) {
-    return Numbered("Wnd_%03d", windowNumber);
 }
 
 void ChooseWindowBackground(WindowRecord& window, int command, Ui& ui) {

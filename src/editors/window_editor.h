@@ -7,6 +7,7 @@
 
 #include "editors/editor_session.h"
 #include "editors/save_time_fields.h"
+#include "model/new_controls.h"
 #include "preview/placement_rules.h"
 #include "shell/ui.h"
 
@@ -99,11 +100,6 @@ bool SaveWindowStyles(EditorSession& editor, std::string_view fontHeight, std::s
 // The geometry the window placement preview handed back becomes the window's position and size; the window
 // switches to the modes that use them (top-left coordinates, and the outer size unless its image gives it).
 void TakePlacement(WindowRecord& window, const preview::Geometry& placed);
-
-// The files a window's own pictures are copied to, in the project's folder, without extension.
-std::string WindowIconName(int windowNumber);       // "Wnd_001"
-std::string WindowSmallIconName(int windowNumber);  // "Wnd_001s"
-std::string WindowCursorName(int windowNumber);     // "Wnd_001"
 
 // The colour menu's commands on the window's background (System Color, Custom Color, System Brush).
 void ChooseWindowBackground(WindowRecord& window, int command, Ui& ui);

@@ -1,6 +1,5 @@
 #include "editors/window_list.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <utility>
 
@@ -10,6 +9,7 @@
 #include "editors/window_editor.h"
 #include "model/new_controls.h"
 #include "model/style_tables.h"
+#include "model/window_names.h"
 #include "shell/project_commands.h"
 
 namespace gux {
@@ -21,47 +21,6 @@ constexpr const char* kAddCaption = "Add New Window...";
 constexpr const char* kMoveUpCaption = "Move Window Up ...";
 constexpr const char* kMoveDownCaption = "Move Window Down ...";
 constexpr const char* kDeleteCaption = "Delete Selected Window...";
-
-// "Window_001".
-std::string ListName(int number) {
-    char name[24];
-    std::snprintf(name, sizeof name, "Window_%03d", number);
-    return name;
-}
-
-// A plain overlapped window of 300 x 200 pixels in the middle of its owner, with the standard icon and arrow,
-// no controls and no images. It is a secondary window owned by the main frame, which opens it.
-WindowRecord NewWindow(int number) {
-    WindowRecord window;
-    window.WindowTitle.AssignCaption("Window " + std::to_string(number));
-    window.ParentMode = 1;
-    window.ParentWndNumber = 1;
-    window.WindowType = 0;
-    window.AppearanceAnimated = 0;
-    window.AppearanceTime = 500;  // ready when the user turns the animation on
-    window.SizeMode = 0;
-    window.WindowWidth = 300;
-    window.WindowHeight = 200;
-    window.XLeft = 50;  // ready for placement by coordinates
-    window.YTop = 100;
-    window.PlacementMode = 0;
-    window.PlacementPosition = 4;  // the centre cell
-    window.BrushKind = 2;          // a system colour: the face colour of forms
-    window.BrushValue = kSystemColourTable.IndexOf("COLOR_BTNFACE");
-    window.IconKind = kStandardIconTable.IndexOf("IDI_APPLICATION");
-    window.IconFile.Assign(WindowIconName(number));
-    window.SmallIconKind = window.IconKind;
-    window.SmallIconFile.Assign(WindowSmallIconName(number));
-    window.CursorKind = kStandardCursorTable.IndexOf("IDC_ARROW");
-    window.CursorFile.Assign(WindowCursorName(number));
-    SetSwitches(kClassStyleTable, window.ClassStyleFlags, {"CS_HREDRAW", "CS_VREDRAW"});
-    SetSwitches(kWindowStyleTable, window.WindowStyleFlags, {"WS_OVERLAPPEDWINDOW", "WS_CLIPSIBLINGS", "WS_VISIBLE"});
-    // As the main window has them, for when the user makes it a dialog.
-    SetSwitches(kDialogStyleTable, window.DialogStyleFlags, {"DS_3DLOOK", "DS_SETFONT"});
-    window.DialogFontName.AssignCaption("Arial");
-    window.DialogFontSize = 16;
-    return window;
-}
 
 // The files of window `number`: its icons and cursor named after the number, whatever kind the record has
 // now (a custom picture chosen earlier still lies there and must not end up with another window), then the
@@ -130,6 +89,11 @@ public:
         const int now = NewNumber(owner);
         return now == 0 ? 1 : now;
     }
+    // The window a button opens afterwards: none (0) when it was deleted; a number that names no window is
+    // left as it is.
+    [[nodiscard]] int NewTarget(int target) const {
+        return target < 1 || target > OldCount() ? target : NewNumber(target);
+    }
 
 private:
     explicit Renumbering(int count) {
@@ -174,7 +138,7 @@ public:
             return Refuse(ui, "The only window of the application cannot be deleted...", kDeleteCaption, selection);
         }
         if (!Selected(selection)) return AskForSelection(ui, kDeleteCaption, selection);
-        const std::string question = ListName(selection) +
+        const std::string question = WindowName(selection) +
                                      " will be deleted with its controls, background images, icons and cursor, and "
                                      "their files...\rAre you sure deleting this window?";
         if (ui.ShowMessage(question, kDeleteCaption, MessageStyle::Question) != Answer::Yes) {
@@ -243,7 +207,10 @@ private:
             const int now = change.NewNumber(old);
             if (now != 0 && now != old) NameForNumber(project_.Window(now), old, now);
         }
-        for (WindowRecord& window : project_.Windows) window.ParentWndNumber = change.NewOwner(window.ParentWndNumber);
+        for (WindowRecord& window : project_.Windows) {
+            window.ParentWndNumber = change.NewOwner(window.ParentWndNumber);
+            for (ButtonRecord& button : window.Buttons) button.WindowToOpen = change.NewTarget(button.WindowToOpen);
+        }
         // The former main frame's owner was imposed by its place, not chosen: it becomes a secondary window
         // owned by the new main frame.
         if (const int former = change.NewNumber(1); former > 1) {
@@ -262,7 +229,7 @@ private:
 std::vector<std::string> WindowListItems(const Project& project) {
     std::vector<std::string> items;
     for (int number = 1; number <= project.WindowCount(); ++number) {
-        items.push_back(ListName(number) + " - " + std::string(project.Window(number).WindowTitle.Visible()));
+        items.push_back(WindowLabel(project, number));
     }
     return items;
 }

@@ -2,6 +2,8 @@
 
 #include "generator/handler_source_parts.h"
 #include "model/style_tables.h"
+#include "model/window_names.h"
+#include "preview/window_placement.h"
 
 namespace gux {
 namespace {
@@ -26,31 +28,51 @@ void WriteButtonTexts(TextFileWriter& writer, const ButtonRecord& button) {
 }
 
 // The warning of a button that closes its window (Action 1) or the application (Action 2) by itself.
-void WriteActionWarning(TextFileWriter& writer, std::int32_t action, std::string_view closesWindow,
-                        std::string_view closesApplication) {
-    if (action == 0) return;
+void WriteCloseWarning(TextFileWriter& writer, std::int32_t action, std::string_view closesWindow,
+                       std::string_view closesApplication) {
+    if (action != 1 && action != 2) return;
     writer.Line("\t\t\t\t!  Remember, please, that this button will close");
-    if (action == 1) writer.Line(closesWindow);
-    if (action == 2) writer.Line(closesApplication);
+    writer.Line(action == 1 ? closesWindow : closesApplication);
 }
 
-void WriteInitBlock(TextFileWriter& writer, int window, int number, const ButtonRecord& button) {
+// The note of a button that opens a window (Action 3): which one, by number and title.
+void WriteOpenNote(TextFileWriter& writer, const Project& project, const ButtonRecord& button) {
+    if (button.Action != 3) return;
+    const int target = WindowOpenedBy(project, button);
+    if (target == 0) {
+        writer.Line("\t\t\t\t!  This button should open a window, but none is chosen for it.");
+        return;
+    }
+    writer.Line("\t\t\t\t!  Remember, please, that this button will open");
+    writer.Line("\t\t\t\t!  window #", target, "  <<", project.Window(target).WindowTitle, ">>");
+}
+
+void WriteInitBlock(TextFileWriter& writer, const Project& project, int window, int number,
+                    const ButtonRecord& button) {
     writer.Line("\t\t\t\tcase(", number, ")");
     writer.Line(kBlockRule);
     writer.Line("\t\t\t\t!  Put here your init code (if necessary) for button #", number);
     WriteButtonTexts(writer, button);
-    WriteActionWarning(writer, button.Action, "\t\t\t\t!  current window.", "\t\t\t\t!  application.");
+    WriteCloseWarning(writer, button.Action, "\t\t\t\t!  current window.", "\t\t\t\t!  application.");
+    WriteOpenNote(writer, project, button);
     WriteManagementComment(writer, "function", {kButtonCalls}, window, number);
     writer.Line(kBlockRule);
 }
 
-void WriteActionBlock(TextFileWriter& writer, int number, const ButtonRecord& button) {
+void WriteActionBlock(TextFileWriter& writer, const Project& project, int number, const ButtonRecord& button) {
     writer.Line("\t\t\t\tcase(", number, ")");
     writer.Line(kBlockRule);
     writer.Line("\t\t\t\t!  Put here your handler/subroutine for button #", number);
     WriteButtonTexts(writer, button);
-    WriteActionWarning(writer, button.Action, "\t\t\t\t!  current window. But you can't do this manualy",
-                       "\t\t\t\t!  application. But you can't do this manualy");
+    WriteCloseWarning(writer, button.Action, "\t\t\t\t!  current window. But you can't do this manualy",
+                      "\t\t\t\t!  application. But you can't do this manualy");
+    WriteOpenNote(writer, project, button);
+    if (const int target = WindowOpenedBy(project, button); target != 0) {
+        const bool modal =
+            project.Window(target).WindowType == static_cast<std::int32_t>(preview::WindowType::ModalDialog);
+        writer.Line(modal ? "\t\t\t\t!  The code you put here runs when that modal dialog has closed."
+                          : "\t\t\t\t!  The code you put here runs when that window is open.");
+    }
     writer.Line(kCallComment);
     writer.Line(kBlockRule);
 }
@@ -73,7 +95,7 @@ void WriteButtonHandlers(const Project& project, TextFileWriter& writer) {
         WriteWindowSelect(writer, project, "\t\t\tselect case(ButtonNumber)", EveryWindow,
                           [&](int window, const WindowRecord& record) {
                               for (int number = 1; number <= record.ButtonCount(); ++number) {
-                                  WriteInitBlock(writer, window, number, record.Button(number));
+                                  WriteInitBlock(writer, project, window, number, record.Button(number));
                               }
                           });
     } else {
@@ -97,7 +119,7 @@ void WriteButtonHandlers(const Project& project, TextFileWriter& writer) {
                           [&](int, const WindowRecord& record) {
                               for (int number = 1; number <= record.ButtonCount(); ++number) {
                                   if (!IsGroupBox(record.Button(number))) {
-                                      WriteActionBlock(writer, number, record.Button(number));
+                                      WriteActionBlock(writer, project, number, record.Button(number));
                                   }
                               }
                           });

@@ -1,13 +1,12 @@
 #include "generator/generate_cvf_project.h"
 
+#include <algorithm>
 #include <array>
 
-#include "generator/button_handlers.h"
-#include "generator/control_handlers.h"
 #include "generator/file_copy.h"
 #include "generator/manifest.h"
 #include "generator/resource_script.h"
-#include "generator/window_event_handlers.h"
+#include "model/atomic_file.h"
 #include "model/program_folders.h"
 #include "model/project_file.h"
 
@@ -16,7 +15,7 @@ namespace {
 
 // Copied from "LIBRARIES" in this order, under the same names.
 constexpr std::array<std::string_view, 6> kSupportFiles{
-    "MSImg32.Lib", "GUX.lib", "resource.h", "resource.fd", "GUX_User_On_Init.f90", "GUX_User_On_Exit.f90",
+    "MSImg32.Lib", "GUX.lib", "resource.h", "resource.fd", kUserHookFileNames[0], kUserHookFileNames[1],
 };
 
 // Places files into the target folder and keeps the account of a generation.
@@ -30,38 +29,43 @@ public:
     }
 
     [[nodiscard]] bool Save(const TextFileWriter& text, std::string_view name) {
-        result_.Status = text.Save(paths_.TargetFolder / name);
-        if (result_.Status.Ok()) result_.Written.emplace_back(name);
-        return result_.Status.Ok();
+        return Record(text.Save(paths_.TargetFolder / name), name);
     }
 
-    // Writes the text that `write(project, writer)` produces as `name`.
-    template <typename Write>
-    [[nodiscard]] bool Source(const Project& project, std::string_view name, Write write) {
-        TextFileWriter text(RecordLimit::FortranComments);
-        write(project, text);
-        return Save(text, name);
+    [[nodiscard]] bool Save(const HandlerSource& source) {
+        return Record(WriteFileAtomically(paths_.TargetFolder / source.FileName, source.Text), source.FileName);
     }
 
     // The design as it is in memory: the embedded project must match the handler sources written
     // from it, also when the user has not saved the latest edits.
     [[nodiscard]] bool SaveProject(const Project& project) {
-        result_.Status = WriteProjectFile(project, paths_.TargetFolder / kEmbeddedProjectFileName);
-        if (result_.Status.Ok()) result_.Written.emplace_back(kEmbeddedProjectFileName);
-        return result_.Status.Ok();
+        return Record(WriteProjectFile(project, paths_.TargetFolder / kEmbeddedProjectFileName),
+                      kEmbeddedProjectFileName);
     }
 
     [[nodiscard]] GenerationResult Result() && { return std::move(result_); }
 
 private:
+    bool Record(FileStatus status, std::string_view name) {
+        result_.Status = std::move(status);
+        if (result_.Status.Ok()) result_.Written.emplace_back(name);
+        return result_.Status.Ok();
+    }
+
     const GenerationPaths& paths_;
     GenerationResult result_;
 };
 
-bool CopyInputs(Generation& generation, const Project& project, const GenerationPaths& paths) {
+bool IsKept(const KeptUserCode& kept, std::string_view name) {
+    return std::find(kept.SupportFiles.begin(), kept.SupportFiles.end(), name) != kept.SupportFiles.end();
+}
+
+bool CopyInputs(Generation& generation, const Project& project, const GenerationPaths& paths,
+                const KeptUserCode& kept) {
     if (!generation.SaveProject(project)) return false;
     const std::filesystem::path libraries = LibrariesFolder(paths.ProgramFolder);
     for (const std::string_view name : kSupportFiles) {
+        if (IsKept(kept, name)) continue;
         if (!generation.Copy(libraries / name, name)) return false;
     }
     return true;
@@ -81,14 +85,9 @@ bool WriteResourceScriptAndManifest(Generation& generation, const Project& proje
     return generation.Save(manifest, targetName + ".exe.manifest");
 }
 
-bool WriteSources(Generation& generation, const Project& project) {
-    if (!generation.Source(project, kButtonHandlersFileName, WriteButtonHandlers)) return false;
-    if (!generation.Source(project, kStaticHandlersFileName, WriteStaticHandlers)) return false;
-    if (!generation.Source(project, kEditBoxHandlersFileName, WriteEditBoxHandlers)) return false;
-    if (!generation.Source(project, kListBoxHandlersFileName, WriteListBoxHandlers)) return false;
-    for (const WindowEventSource& source : WindowEventSources()) {
-        const auto write = [&](const Project& p, TextFileWriter& text) { WriteWindowEventHandler(p, source, text); };
-        if (!generation.Source(project, source.FileName, write)) return false;
+bool WriteSources(Generation& generation, const std::vector<HandlerSource>& sources) {
+    for (const HandlerSource& source : sources) {
+        if (!generation.Save(source)) return false;
     }
     return true;
 }
@@ -96,9 +95,13 @@ bool WriteSources(Generation& generation, const Project& project) {
 }  // namespace
 
 GenerationResult GenerateCvfProject(const Project& project, const GenerationPaths& paths) {
+    return GenerateCvfProject(project, paths, {{}, HandlerSources(project)});
+}
+
+GenerationResult GenerateCvfProject(const Project& project, const GenerationPaths& paths, const KeptUserCode& kept) {
     Generation generation(paths);
-    if (CopyInputs(generation, project, paths) && WriteResourceScriptAndManifest(generation, project, paths)) {
-        WriteSources(generation, project);
+    if (CopyInputs(generation, project, paths, kept) && WriteResourceScriptAndManifest(generation, project, paths)) {
+        WriteSources(generation, kept.Sources);
     }
     return std::move(generation).Result();
 }

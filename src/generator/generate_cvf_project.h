@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "generator/handler_sources.h"
 #include "model/file_status.h"
 #include "model/records.h"
 
@@ -12,6 +14,9 @@ namespace gux {
 
 // The name under which the project file is embedded in every generated project.
 inline constexpr std::string_view kEmbeddedProjectFileName = "GUX_GUI.gux";
+
+// The support files that hold the user's start and end hooks: the user writes code into them.
+inline constexpr std::array<std::string_view, 2> kUserHookFileNames{"GUX_User_On_Init.f90", "GUX_User_On_Exit.f90"};
 
 // Where a generation reads and writes. The names of the project and of the generated project are the
 // names of their folders.
@@ -34,5 +39,15 @@ struct [[nodiscard]] GenerationResult {
 // written as "GUX_GUI.gux", the support files from "LIBRARIES", the resource script with the images it names, the
 // manifest and the nine Fortran handler sources. Existing files of the same names are replaced.
 GenerationResult GenerateCvfProject(const Project& project, const GenerationPaths& paths);
+
+// What a generation that keeps the user's code writes differently.
+struct KeptUserCode {
+    std::vector<std::string> SupportFiles;  // support files the target folder holds, which stay as they are
+    std::vector<HandlerSource> Sources;     // the handler sources to write, the user's lines merged in
+};
+
+// The same generation, but the support files named in `kept` are not copied, and the handler sources written are
+// those of `kept`.
+GenerationResult GenerateCvfProject(const Project& project, const GenerationPaths& paths, const KeptUserCode& kept);
 
 }  // namespace gux

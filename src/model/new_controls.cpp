@@ -62,6 +62,18 @@ BackgroundImageRecord NewBackgroundImage(int window, int number, const BitmapHea
     return image;
 }
 
+std::string WindowIconName(int windowNumber) {
+    char name[24];
+    std::snprintf(name, sizeof name, "Wnd_%03d", windowNumber);
+    return name;
+}
+std::string WindowSmallIconName(int windowNumber) {
+    return WindowIconName(windowNumber) + "s";
+}
+std::string WindowCursorName(int windowNumber) {
+    return WindowIconName(windowNumber);
+}
+
 std::string ButtonImageName(int window, int number) {
     return Numbered("Button", window, number);
 }
@@ -183,6 +195,38 @@ ListBoxRecord NewListBox(int window, int number) {
     box.Tooltip = 0;
     NameForPosition(box, window, number);
     return box;
+}
+
+WindowRecord NewWindow(int number) {
+    WindowRecord window;
+    window.WindowTitle.AssignCaption("Window " + std::to_string(number));
+    window.ParentMode = 1;
+    window.ParentWndNumber = 1;
+    window.WindowType = 0;
+    window.AppearanceAnimated = 0;
+    window.AppearanceTime = 500;  // ready when the user turns the animation on
+    window.SizeMode = 0;
+    window.WindowWidth = 300;
+    window.WindowHeight = 200;
+    window.XLeft = 50;  // ready for placement by coordinates
+    window.YTop = 100;
+    window.PlacementMode = 0;
+    window.PlacementPosition = 4;  // the centre cell
+    window.BrushKind = 2;          // a system colour: the face colour of forms
+    window.BrushValue = kSystemColourTable.IndexOf("COLOR_BTNFACE");
+    window.IconKind = kStandardIconTable.IndexOf("IDI_APPLICATION");
+    window.IconFile.Assign(WindowIconName(number));
+    window.SmallIconKind = window.IconKind;
+    window.SmallIconFile.Assign(WindowSmallIconName(number));
+    window.CursorKind = kStandardCursorTable.IndexOf("IDC_ARROW");
+    window.CursorFile.Assign(WindowCursorName(number));
+    SetSwitches(kClassStyleTable, window.ClassStyleFlags, {"CS_HREDRAW", "CS_VREDRAW"});
+    SetSwitches(kWindowStyleTable, window.WindowStyleFlags, {"WS_OVERLAPPEDWINDOW", "WS_CLIPSIBLINGS", "WS_VISIBLE"});
+    // As the main window has them, for when the user makes it a dialog.
+    SetSwitches(kDialogStyleTable, window.DialogStyleFlags, {"DS_3DLOOK", "DS_SETFONT"});
+    window.DialogFontName.AssignCaption("Arial");
+    window.DialogFontSize = 16;
+    return window;
 }
 
 }  // namespace gux

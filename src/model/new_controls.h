@@ -14,6 +14,9 @@ namespace gux {
 // The LOGFONT of every new control: Arial, 13 pixels, normal weight.
 LogFont DefaultLogFont();
 
+// A plain overlapped window of 300 x 200 pixels in the middle of its owner, with the standard icon and arrow,
+// no controls and no images. It is a secondary window owned by the main frame, which opens it.
+WindowRecord NewWindow(int number);
 ButtonRecord NewButton(int window, int number);
 StaticRecord NewStatic(int window, int number);
 EditBoxRecord NewEditBox(int window, int number);
@@ -22,6 +25,10 @@ ListBoxRecord NewListBox(int window, int number);
 BackgroundImageRecord NewBackgroundImage(int window, int number, const BitmapHeader& bitmap);
 
 // The image names of a control at a position, without extension: "Button_001_002", "Static_001_002".
+// The files a window's own pictures are copied to, in the project's folder, without extension.
+std::string WindowIconName(int windowNumber);       // "Wnd_001"
+std::string WindowSmallIconName(int windowNumber);  // "Wnd_001s"
+std::string WindowCursorName(int windowNumber);     // "Wnd_001"
 std::string ButtonImageName(int window, int number);
 std::string StaticImageName(int window, int number);
 // A background image's file name at a position, without extension: "Back_001_02".

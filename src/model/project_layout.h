@@ -122,7 +122,8 @@ void TransferButton(Io& io, R& button) {
     io.Int(button.ImageKind);
     io.Int(button.StdIcon);
     io.Int(button.CheckState);
-    TransferInts(io, button.UnusedAfterCheckState);
+    io.Int(button.WindowToOpen);
+    TransferInts(io, button.UnusedAfterWindowToOpen);
     for (auto& slot : button.ImageSlots) TransferBackgroundImage(io, slot);
     TransferInts(io, button.WindowStyleFlags);
     TransferInts(io, button.ExStyleFlags);

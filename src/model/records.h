@@ -144,7 +144,10 @@ struct ButtonRecord {
     std::int32_t ImageKind = 0;
     std::int32_t StdIcon = 0;
     std::int32_t CheckState = 0;
-    std::array<std::int32_t, 4> UnusedAfterCheckState{};
+    // The window a button of Action 3 opens (0: none chosen); it takes the first of four integers no
+    // other field uses, so older files read as "none chosen".
+    std::int32_t WindowToOpen = 0;
+    std::array<std::int32_t, 3> UnusedAfterWindowToOpen{};
     // ImageFile, HotImageFile, PushedImageFile, DisabledImageFile live in these slots.
     std::array<ImageSlot, 4> ImageSlots;
     Switches<kWindowStyleCount> WindowStyleFlags{};

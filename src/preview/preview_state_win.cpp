@@ -192,27 +192,43 @@ void Preview::TakeSizeFromImage(WindowRecord& window) const {
 
 Rect32 Preview::InitialRect(int number, HWND parent) const {
     const WindowRecord& window = Window(number);
-    const Size area = window.ParentMode == 0 ? Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}
-                                             : ClientSizeOf(parent);
-    return ComputeWindowRect(PlacementOf(window), {0, 0, window.WindowWidth, window.WindowHeight}, area);
+    const WindowPlacement placement = PlacementOf(window);
+    const Rect32 size{0, 0, window.WindowWidth, window.WindowHeight};
+    if (window.ParentMode == 0 || parent == nullptr) {
+        return ComputeWindowRect(placement, size, {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+    }
+    // A window with a parent is placed in the parent's client area, wherever the parent is on the screen.
+    POINT origin{0, 0};
+    ClientToScreen(parent, &origin);
+    return MoveOnto(placement, ComputeWindowRect(placement, size, ClientSizeOf(parent)), {origin.x, origin.y});
 }
 
-void Preview::CreatePreviewWindow(int number) {
+void Preview::CreatePreviewWindow(int number, HWND owner) {
     if (number < 1 || number > kMaxWindows || WindowHandle(number) != nullptr) return;
     windows_[static_cast<std::size_t>(number - 1)].reset();
     if (static_cast<WindowType>(Window(number).WindowType) == WindowType::Window) {
-        CreateStandardWindow(number);
+        CreateStandardWindow(number, owner);
     } else {
-        CreateDialogWindow(number);
+        CreateDialogWindow(number, owner);
     }
 }
 
-void Preview::CreateStandardWindow(int number) {
+void Preview::OpenWindowFrom(int number, int from) {
+    if (number < 1 || number > CurrentProject().WindowCount()) return;
+    if (HWND open = WindowHandle(number)) {
+        if (IsIconic(open)) ShowWindow(open, SW_RESTORE);
+        SetForegroundWindow(open);
+        return;
+    }
+    CreatePreviewWindow(number, WindowHandle(from));
+}
+
+void Preview::CreateStandardWindow(int number, HWND owner) {
     WindowRecord& window = Window(number);
     DWORD style = ComposeStyle(kWindowStyleTable, window.WindowStyleFlags);
     const DWORD exStyle = ComposeStyle(kExStyleTable, window.ExStyleFlags);
     TakeSizeFromImage(window);
-    const HWND parent = ResolveParent(window);
+    const HWND parent = owner != nullptr ? owner : ResolveParent(window);
     const bool animated = window.AppearanceAnimated != 0;
     if (animated) style &= ~static_cast<DWORD>(WS_VISIBLE);
     const WindowPlacement placement = PlacementOf(window);
@@ -240,10 +256,10 @@ void Preview::CreateStandardWindow(int number) {
     InvalidateRect(handle, nullptr, FALSE);
 }
 
-void Preview::CreateDialogWindow(int number) {
+void Preview::CreateDialogWindow(int number, HWND owner) {
     WindowRecord& window = Window(number);
     TakeSizeFromImage(window);
-    const HWND parent = ResolveParent(window);
+    const HWND parent = owner != nullptr ? owner : ResolveParent(window);
     const bool modal = static_cast<WindowType>(window.WindowType) == WindowType::ModalDialog;
     const bool systemDefault = static_cast<PlacementMode>(window.PlacementMode) == PlacementMode::SystemDefault;
     Rect32 rect = InitialRect(number, parent);

@@ -56,8 +56,12 @@ public:
 
     // Shows the host's project; the engine keeps the host until the next start.
     void Start(std::unique_ptr<EngineHost> host);
-    // Window 1 (or any window) of the project as a window, a modeless or a modal dialog.
-    void CreatePreviewWindow(int number);
+    // Window 1 (or any window) of the project as a window, a modeless or a modal dialog, owned by `owner` or,
+    // without one, by the owner its record names.
+    void CreatePreviewWindow(int number, HWND owner = nullptr);
+    // A button of window `from` opens window `number`, owned by window `from`; a window already open comes to
+    // the front instead. Returns at once, except for a modal dialog, which runs until it closes.
+    void OpenWindowFrom(int number, int from);
     // The showing has ended: the host is told.
     void End(bool posted = false);
     void UnregisterPreviewClasses();
@@ -91,8 +95,8 @@ private:
     [[nodiscard]] bool RegisterWallpaperClass();
     void UnregisterWallpaperClass();
     void CreateWallpaperWindow();
-    void CreateStandardWindow(int number);
-    void CreateDialogWindow(int number);
+    void CreateStandardWindow(int number, HWND owner);
+    void CreateDialogWindow(int number, HWND owner);
     void OnWindowNotCreated(int number);
     // Drops the objects of windows that have closed.
     void ForgetClosedWindows();

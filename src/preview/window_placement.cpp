@@ -79,6 +79,11 @@ Rect32 ComputeWindowRect(const WindowPlacement& placement, Rect32 rect, Size are
     return rect;
 }
 
+Rect32 MoveOnto(const WindowPlacement& placement, Rect32 rect, Point origin) {
+    if (static_cast<PlacementMode>(placement.Mode) == PlacementMode::SystemDefault) return rect;
+    return {rect.Left + origin.X, rect.Top + origin.Y, rect.Right + origin.X, rect.Bottom + origin.Y};
+}
+
 Rect32 FitClientArea(const WindowPlacement& placement, Rect32 rect, Size client, Point systemOrigin) {
     switch (static_cast<PlacementMode>(placement.Mode)) {
         case PlacementMode::SystemDefault: {

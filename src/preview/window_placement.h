@@ -48,6 +48,10 @@ std::string PreviewClassName(int windowNumber);
 // the rectangle as it is.
 [[nodiscard]] Rect32 ComputeWindowRect(const WindowPlacement& placement, Rect32 rect, Size area);
 
+// A rectangle computed in an area, moved to where the area's top-left corner is on the screen; the system
+// default position stays the system's.
+[[nodiscard]] Rect32 MoveOnto(const WindowPlacement& placement, Rect32 rect, Point origin);
+
 // Grows `rect` by the non-client extra so that the client area gets the rectangle's size: the created
 // window measured `client` while its outer rectangle was `rect`. A cell keeps its anchored sides fixed
 // (centred axes grow by half the extra on either side). Coordinates grow to the right and down. For the

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "model/window_names.h"
 #include "preview/preview_rules.h"
+#include "preview/preview_state_win.h"
 
 namespace gux::preview {
 namespace {
@@ -49,6 +51,10 @@ public:
         const WindowRecord& record = ShownProject().Window(windowNumber);
         const int number = ButtonForCommand(record, LOWORD(wParam));
         if (number == 0) return false;
+        if (const int target = WindowOpenedBy(ShownProject(), record.Button(number)); target != 0) {
+            Preview::Instance().OpenWindowFrom(target, windowNumber);
+            return false;
+        }
         const auto effect = ButtonAction(record.Button(number).Action);
         if (!effect) return false;
         const std::string message(effect->Message);

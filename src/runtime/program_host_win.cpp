@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "model/window_names.h"
 #include "preview/preview_rules.h"
 #include "preview/preview_state_win.h"
 #include "runtime/user_code.h"
@@ -48,19 +49,22 @@ bool ProgramHost::OnCommand(HWND window, int number, WPARAM wParam, LPARAM lPara
     bool quits = false;
     if (const int button = preview::ButtonForCommand(record, id); button != 0 && notification == BN_CLICKED) {
         switch (record.Button(button).Action) {
-            case 0: {
-                std::int32_t buttonNumber = button;
-                buttondefinedaction_(&windowNumber, &buttonNumber, &control, &wparam, &lparam);
-                break;
-            }
             case 1:
                 closes = true;
                 break;
             case 2:
                 quits = true;
                 break;
-            default:
+            case 3:
+                // The user's code of the button runs when the window it opens is there (or, for a modal
+                // dialog, has closed); with no window chosen it runs as for Action 0.
+                preview::Preview::Instance().OpenWindowFrom(WindowOpenedBy(*project_, record.Button(button)), number);
+                [[fallthrough]];
+            default: {
+                std::int32_t buttonNumber = button;
+                buttondefinedaction_(&windowNumber, &buttonNumber, &control, &wparam, &lparam);
                 break;
+            }
         }
     } else if (std::int32_t edit = NumberOfControl(record.EditBoxes, id); edit != 0) {
         editboxdefinedaction_(&windowNumber, &edit, &control, &wparam, &lparam);

@@ -48,10 +48,12 @@ std::vector<std::string> CopyFolderFiles(const fs::path& from, const fs::path& t
     return failed;
 }
 
-std::vector<std::string> DeleteFolderFiles(const fs::path& folder) {
+std::vector<std::string> DeleteFolderFiles(const fs::path& folder, const std::vector<std::string>& kept) {
     std::vector<std::string> failed;
     for (const fs::directory_entry& entry : Entries(folder)) {
-        if (!IsFile(entry)) continue;
+        if (!IsFile(entry) || std::find(kept.begin(), kept.end(), entry.path().filename().string()) != kept.end()) {
+            continue;
+        }
         std::error_code error;
         fs::remove(entry.path(), error);
         if (error) failed.push_back(entry.path().filename().string());

@@ -14,8 +14,10 @@ std::vector<std::string> FolderEntries(const std::filesystem::path& folder);
 // of the files that could not be copied.
 std::vector<std::string> CopyFolderFiles(const std::filesystem::path& from, const std::filesystem::path& to);
 
-// Deletes every file of `folder`; sub-folders stay. Returns the names of the files that could not be deleted.
-std::vector<std::string> DeleteFolderFiles(const std::filesystem::path& folder);
+// Deletes every file of `folder` but those named in `kept`; sub-folders stay. Returns the names of the files that
+// could not be deleted.
+std::vector<std::string> DeleteFolderFiles(const std::filesystem::path& folder,
+                                           const std::vector<std::string>& kept = {});
 
 // "name1, name2, ..." for a message.
 std::string JoinNames(const std::vector<std::string>& names);

@@ -4,7 +4,7 @@
 #include <optional>
 #include <system_error>
 
-#include "generator/generate_cvf_project.h"
+#include "generator/regeneration.h"
 #include "model/default_project.h"
 #include "model/program_folders.h"
 #include "model/project_file.h"
@@ -199,6 +199,7 @@ CommandResult GenerateFortranProgram(Session& session, Ui& ui) {
     if (!asked) return {};
     const NameDialogOutcome& outcome = *asked;
     const fs::path target = FortranProgramFolder(session.ProgramFolder, outcome.Name);
+    RegenerationOptions options{session.Now(), {}};
     if (outcome.Result == kNameDialogNewName) {
         if (!CreateFolder(ui, target, outcome.Name, kGenerateCaption)) return {};
     } else {
@@ -209,24 +210,32 @@ CommandResult GenerateFortranProgram(Session& session, Ui& ui) {
             ShowCanceled(ui, kGenerateCaption);
             return {};
         }
-        if (const auto failed = DeleteFolderFiles(target); !failed.empty()) {
-            ShowError(ui,
-                      "These files of the FORTRAN project <<" + outcome.Name +
-                          ">> could not be deleted: " + JoinNames(failed) + "\r" + kCanceledMessage,
-                      kGenerateCaption);
-            return {};
-        }
+        options.EmptyFolder = [&target](const std::vector<std::string>& kept) {
+            return DeleteFolderFiles(target, kept);
+        };
     }
-    const GenerationResult result =
-        GenerateCvfProject(*session.Current, {session.ProgramFolder, session.CurrentProjectFolder(), target});
-    if (!result.Status.Ok()) {
-        ShowError(ui, "The FORTRAN project could not be completed:\r" + result.Status.Reason, kGenerateCaption);
+    const RegenerationResult result = RegenerateCvfProject(
+        *session.Current, {session.ProgramFolder, session.CurrentProjectFolder(), target}, options);
+    if (!result.NotDeleted.empty()) {
+        ShowError(ui,
+                  "These files of the FORTRAN project <<" + outcome.Name +
+                      ">> could not be deleted: " + JoinNames(result.NotDeleted) + "\r" + kCanceledMessage,
+                  kGenerateCaption);
+        return {};
+    }
+    if (!result.Generation.Status.Ok()) {
+        ShowError(ui, "The FORTRAN project could not be completed:\r" + result.Generation.Status.Reason,
+                  kGenerateCaption);
         return {};
     }
     std::string text = "Fortran Project was created...";
-    if (!result.Missing.empty()) {
+    if (const std::vector<std::string> report = UserCodeReport(result); !report.empty()) {
+        text += "\r";
+        for (const std::string& sentence : report) text += "\r" + sentence;
+    }
+    if (!result.Generation.Missing.empty()) {
         text += "\r\rThese files were not found, so they are missing from the project:";
-        for (const std::string& missing : result.Missing) text += "\r" + missing;
+        for (const std::string& missing : result.Generation.Missing) text += "\r" + missing;
     }
     ui.ShowMessage(text, kGenerateCaption, MessageStyle::Notice);
     return {};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/file_status.h"
+#include "model/local_time.h"
 #include "model/records.h"
 
 namespace gux {
@@ -18,6 +19,8 @@ struct Session {
     bool ProjectNotSaved = false;
     // Today's date as a project's creation date, "dd Month yyyy".
     std::function<std::string()> Today;
+    // The local time, which names the copy of a regenerated program's previous sources.
+    std::function<LocalTime()> Now;
 
     // The current project's folder; the working directory between commands.
     [[nodiscard]] std::filesystem::path CurrentProjectFolder() const;

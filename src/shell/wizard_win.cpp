@@ -24,6 +24,7 @@ bool CheckScreenSize(int width, int height, MessageBoxFunction show) {
 
 Wizard::Wizard(HINSTANCE instance) : instance_(instance) {
     session_.Today = TodayAsCreationDate;
+    session_.Now = CurrentLocalTime;
 }
 
 Wizard::~Wizard() {

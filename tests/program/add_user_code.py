@@ -4,6 +4,7 @@
 Usage: add_user_code.py PROGRAM_FOLDER demo|controls
   demo      the button sets the static's caption; the window's creation and the start and end hooks
             leave files behind (on_create.txt, on_init.txt, on_exit.txt) in the working folder
+  windows   "Start", which opens window 2, then sets the caption of window 2's static
   controls  "Start" writes a number with a format, reads the edit box and writes back what it read;
             "More" writes, reads and clears integers and doubles and sends to a static that does not
             exist; the directory listbox lists "*.f90"; a line is added to the second listbox with a message
@@ -68,5 +69,8 @@ elif sys.argv[2] == 'controls':
         "   item = 'Added by user'//char(0)",
         '   call SendMessageToGUXListBox(1,2,384,0,loc(item),iret)',  # LB_ADDSTRING
         ' end if'])
+elif sys.argv[2] == 'windows':
+    insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #1',
+           ["\t\t\t\tcall SetGUXStaticCaption(2,1,'Opened by Start')"])
 else:
     sys.exit('unknown program: ' + sys.argv[2])

@@ -2,9 +2,10 @@
 # Makes the programs the generated-program tests run, with the host's guxgen and the installed program
 # folder (its GUX.lib): the default project with lines of user code in its handlers ("Demo"), a copy
 # whose embedded project file is damaged ("Damaged"), and a window of many controls and two background
-# images ("Controls"), and a dialog-based application with the default project's user code ("Dialog").
+# images ("Controls"), a dialog-based application with the default project's user code ("Dialog"), and
+# a main window whose button opens a dialog, whose user code then writes into the dialog ("Windows").
 # Usage: build_generated_programs.sh HOST_GUXGEN PROGRAM_FOLDER PROJECTS_FOLDER OUTPUT_FOLDER
-# PROJECTS_FOLDER holds the projects "Controls" and "Dialog" (their .gux files and images); they are given
+# PROJECTS_FOLDER holds the projects "Controls", "Dialog" and "Windows" (their .gux files and images); they are given
 # the default project's pictures here.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -29,7 +30,7 @@ rm -f "$out/Damaged/Demo.exe"
 head -c 100 "$out/Demo/GUX_GUI.gux" >"$out/Damaged/GUX_GUI.gux"
 "$guxgen" build "$out/Damaged"
 
-for project in Controls Dialog; do
+for project in Controls Dialog Windows; do
   find "$home/Projects/Default project" -maxdepth 1 -type f ! -name '*.gux' -exec cp {} "$projects/$project" \;
 done
 "$guxgen" generate "$projects/Controls" "$out/Controls" --home "$home"
@@ -41,3 +42,7 @@ rm "$out/Controls/Back_001_01.bmp"
 "$guxgen" generate "$projects/Dialog" "$out/Dialog" --home "$home"
 python3 "$here/add_user_code.py" "$out/Dialog" demo
 "$guxgen" build "$out/Dialog"
+
+"$guxgen" generate "$projects/Windows" "$out/Windows" --home "$home"
+python3 "$here/add_user_code.py" "$out/Windows" windows
+"$guxgen" build "$out/Windows"

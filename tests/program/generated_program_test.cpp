@@ -165,6 +165,50 @@ TEST_F(GeneratedProgramTest, ManagementRoutinesWriteReadClearListAndSendMessages
     EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));
 }
 
+TEST_F(GeneratedProgramTest, AButtonOpensTheSecondWindowOwnedByTheFirstAndThenRunsItsCode) {
+    const fs::path folder = Folder("Windows");
+    ChildProcess program((folder / "Windows.exe").string(), folder);
+    ASSERT_TRUE(program.Started());
+    HWND window = program.WaitForWindow("GUX_Window001 Class", "First Application Window");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(FindTopLevel("#32770", "Settings", program.Id()), nullptr) << "window 2 waits for its button";
+    HWND start = FindChild(window, "Button", "Start");
+    ASSERT_NE(start, nullptr);
+    PostMessageA(start, BM_CLICK, 0, 0);
+    HWND dialog = program.WaitForWindow("#32770", "Settings", 5000);
+    ASSERT_NE(dialog, nullptr) << "window 2 did not open";
+    EXPECT_EQ(GetWindow(dialog, GW_OWNER), window);
+    EXPECT_NE(GetWindowLongA(dialog, GWL_STYLE) & WS_VISIBLE, 0);
+    // The button's own code ran after the window opened: it wrote into the window's static.
+    HWND note = FindWindowExA(dialog, nullptr, "Static", nullptr);
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(note) == "Opened by Start"; }, 5000)) << TextOf(note);
+    // 300 x 200 in the middle of window 1's client area, wherever window 1 is.
+    RECT client{};
+    GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    const RECT placed = WindowRectOf(dialog);
+    EXPECT_EQ(placed.left, origin.x + (client.right - 300) / 2);
+    EXPECT_EQ(placed.top, origin.y + (client.bottom - 200) / 2);
+    EXPECT_EQ(placed.right - placed.left, 300);
+    EXPECT_EQ(placed.bottom - placed.top, 200);
+
+    // Pressed again, the open window comes forward: no second one.
+    PostMessageA(start, BM_CLICK, 0, 0);
+    Sleep(300);
+    int dialogs = 0;
+    for (HWND found = FindWindowExA(nullptr, nullptr, "#32770", "Settings"); found != nullptr;
+         found = FindWindowExA(nullptr, found, "#32770", "Settings")) {
+        ++dialogs;
+    }
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(IsWindow(dialog));
+
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));
+}
+
 TEST_F(GeneratedProgramTest, ADialogBasedApplicationRunsAsAModalDialog) {
     const fs::path folder = Folder("Dialog");
     for (const char* marker : {"on_init.txt", "on_exit.txt"}) fs::remove(folder / marker);

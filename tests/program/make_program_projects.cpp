@@ -1,10 +1,13 @@
-// Writes the project of the multi-control program test: the default project's window 1 grown to 480 x 360
-// with two more buttons, a second and third static control, an edit box, a directory listbox, a plain listbox and two
-// background images, a red one at the top left loaded from the program's resources and a green one at the
-// top right loaded from its file; the images' files are written beside the project file.
-// With a third argument it also writes a dialog-based application there: the default project without
-// wallpaper whose window 1 is a modal dialog.
-// Usage: make_program_projects DEFAULT_PROJECT_FILE OUTPUT_PROJECT_FILE [DIALOG_PROJECT_FILE]
+// Writes the projects of the generated-program tests from the default project:
+// - "Controls": window 1 grown to 480 x 360 with two more buttons, a second and third static control, an edit
+//   box, a directory listbox, a plain listbox and two background images, a red one at the top left loaded from
+//   the program's resources and a green one at the top right loaded from its file; the images' files are
+//   written beside the project file;
+// - "Dialog": a dialog-based application, the default project without wallpaper whose window 1 is a modal
+//   dialog;
+// - "Windows": the default project whose "Start" button opens window 2, a modeless dialog "Settings" with one
+//   static control.
+// Usage: make_program_projects DEFAULT_PROJECT_FILE CONTROLS_FILE DIALOG_FILE WINDOWS_FILE
 
 #include <cstdio>
 #include <filesystem>
@@ -14,10 +17,20 @@
 #include "model/project_file.h"
 #include "test_bitmaps.h"
 
+namespace {
+
+bool Write(const gux::Project& project, const char* file) {
+    const gux::FileStatus written = gux::WriteProjectFile(project, file);
+    if (!written.Ok()) std::fprintf(stderr, "%s\n", written.Reason.c_str());
+    return written.Ok();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 4) {
+    if (argc != 5) {
         std::fprintf(stderr,
-                     "usage: make_program_projects DEFAULT_PROJECT_FILE OUTPUT_PROJECT_FILE [DIALOG_PROJECT_FILE]\n");
+                     "usage: make_program_projects DEFAULT_PROJECT_FILE CONTROLS_FILE DIALOG_FILE WINDOWS_FILE\n");
         return 2;
     }
     std::unique_ptr<gux::Project> project;
@@ -25,17 +38,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", read.Reason.c_str());
         return 1;
     }
-    if (argc == 4) {
-        gux::Project dialog = *project;
-        dialog.Parameters.ApplicationType = 1;
-        dialog.Parameters.WallpaperPresent = 0;
-        dialog.Window(1).WindowType = 2;
-        dialog.Window(1).ParentMode = 0;
-        if (const gux::FileStatus written = gux::WriteProjectFile(dialog, argv[3]); !written.Ok()) {
-            std::fprintf(stderr, "%s\n", written.Reason.c_str());
-            return 1;
-        }
-    }
+    gux::Project dialog = *project;
+    dialog.Parameters.ApplicationType = 1;
+    dialog.Parameters.WallpaperPresent = 0;
+    dialog.Window(1).WindowType = 2;
+    dialog.Window(1).ParentMode = 0;
+    if (!Write(dialog, argv[3])) return 1;
+
+    gux::Project windows = *project;
+    gux::WindowRecord settings = gux::NewWindow(2);
+    settings.WindowTitle.AssignCaption("Settings");
+    settings.WindowType = 1;
+    gux::StaticRecord note = gux::NewStatic(2, 1);
+    note.Text.AssignCaption("Second window");
+    if (!settings.Statics.Add(note) || !windows.Windows.Add(settings)) return 1;
+    windows.Window(1).Button(1).Action = 3;
+    windows.Window(1).Button(1).WindowToOpen = 2;
+    if (!Write(windows, argv[4])) return 1;
+
     gux::WindowRecord& window = project->Window(1);
     window.WindowWidth = 480;
     window.WindowHeight = 360;
@@ -84,9 +104,5 @@ int main(int argc, char** argv) {
         gux::test::WriteBitmap(folder / (gux::BackgroundImageName(1, number) + ".bmp"), 40, 30,
                                [&](int, int) { return image.colour; });
     }
-    if (const gux::FileStatus written = gux::WriteProjectFile(*project, argv[2]); !written.Ok()) {
-        std::fprintf(stderr, "%s\n", written.Reason.c_str());
-        return 1;
-    }
-    return 0;
+    return Write(*project, argv[2]) ? 0 : 1;
 }

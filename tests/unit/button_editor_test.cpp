@@ -9,6 +9,7 @@
 #include "file_bytes.h"
 #include "model/bitmap_header.h"
 #include "model/style_tables.h"
+#include "model/window_names.h"
 #include "program_folder_fixture.h"
 #include "scripted_ui.h"
 
@@ -214,6 +215,46 @@ TEST_F(ButtonEditorTest, XpStateImagesComeFromTemplatesAndAreReplacedWithTheirRe
     EXPECT_EQ(ui_.shown[2].Text,
               "Remember, please, that you must have four images for XP style button. Dimensions of these buttons ( "
               "width and height ) must be same for each image.");
+}
+
+TEST_F(ButtonEditorTest, OpeningAWindowChoosesAmongTheOtherWindowsAndStartsWithTheFirst) {
+    Project& project = *session_.Current;
+    // The default project has one window: nothing to open, and the choice says so.
+    EXPECT_TRUE(WindowsToOpen(project, 1).empty());
+    EXPECT_FALSE(MayChooseWindowToOpen(project, 1, ui_));
+    EXPECT_EQ(ui_.shown, (std::vector<Shown>{{"This application has no other window to open...\rAdd one with "
+                                              "\"Add New Window\" on the Program Parameters page first, please.",
+                                              "Select Window to Open...", MessageStyle::Error}}));
+    ApplyButtonOption(Working(), kOpenWindowActionId, ui_);
+    TakeFirstWindowToOpen(Working(), project, 1);
+    EXPECT_EQ(Working().Action, 3);
+    EXPECT_EQ(Working().WindowToOpen, 0);
+    EXPECT_EQ(WindowToOpenText(project, Working()), "no window chosen");
+
+    for (int n = 2; n <= 3; ++n) {
+        ASSERT_TRUE(project.Windows.Add(project.Window(1)));
+        project.Window(n).WindowTitle.AssignCaption("Results " + std::to_string(n));
+    }
+    // A button of window 2 may open windows 1 and 3; Action 3 starts with the first of them.
+    EXPECT_EQ(WindowsToOpen(project, 2), (std::vector<int>{1, 3}));
+    EXPECT_TRUE(MayChooseWindowToOpen(project, 2, ui_));
+    TakeFirstWindowToOpen(Working(), project, 1);
+    EXPECT_EQ(Working().WindowToOpen, 2);
+    EXPECT_EQ(WindowToOpenText(project, Working()), "Window_002 - Results 2");
+    // A window chosen stays chosen; a window that no longer exists gives way to the first again.
+    ChooseWindowToOpen(Working(), 3);
+    TakeFirstWindowToOpen(Working(), project, 1);
+    EXPECT_EQ(Working().WindowToOpen, 3);
+    Working().WindowToOpen = 7;
+    TakeFirstWindowToOpen(Working(), project, 1);
+    EXPECT_EQ(Working().WindowToOpen, 2);
+    // Choosing a window chooses the action too; another action keeps the window for a later return.
+    ApplyButtonOption(Working(), 123, ui_);
+    ChooseWindowToOpen(Working(), 3);
+    EXPECT_EQ(Working().Action, 3);
+    ApplyButtonOption(Working(), 122, ui_);
+    EXPECT_EQ(WindowOpenedBy(project, Working()), 0);
+    EXPECT_EQ(Working().WindowToOpen, 3);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ protected:
         std::filesystem::copy(GUX_DATA_DIR, folder_.Path(), std::filesystem::copy_options::recursive);
         session_.ProgramFolder = folder_.Path();
         session_.Today = [] { return std::string("12 December 2026"); };
+        session_.Now = [] { return gux::LocalTime{2026, 12, 13, 6, 41, 7}; };
         const gux::FileStatus status = gux::LoadDefaultProject(session_);
         ASSERT_TRUE(status.Ok()) << status.Reason;
     }

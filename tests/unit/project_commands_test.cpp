@@ -281,7 +281,7 @@ TEST_F(ProjectCommands, GenerateIntoANewFolder) {
 TEST_F(ProjectCommands, GenerateIntoAnExistingFolderEmptiesItsFilesOnlyWhenConfirmed) {
     const fs::path target = folder_.Path() / "FORTRAN PROGRAMS" / "Solver";
     fs::create_directories(target / "Debug");
-    std::ofstream(target / "old.f90") << "old";
+    std::ofstream(target / "old.rc") << "old";
     std::ofstream(target / "Debug" / "Solver.exe") << "built";
     const ScriptedUi::Shown question{
         "The FORTRAN project, you selected, already exists...\rWould you like to overwrite this project by new one?",
@@ -293,7 +293,7 @@ TEST_F(ProjectCommands, GenerateIntoAnExistingFolderEmptiesItsFilesOnlyWhenConfi
     EXPECT_EQ(ui_.shown,
               (std::vector<ScriptedUi::Shown>{
                   question, {"Operation was canceled...", "Create Fortran Project...", MessageStyle::Error}}));
-    EXPECT_TRUE(fs::exists(target / "old.f90"));
+    EXPECT_TRUE(fs::exists(target / "old.rc"));
 
     ui_.shown.clear();
     ui_.dialogAnswers.push_back({kNameDialogListedName, "Solver"});
@@ -303,9 +303,78 @@ TEST_F(ProjectCommands, GenerateIntoAnExistingFolderEmptiesItsFilesOnlyWhenConfi
     ASSERT_EQ(ui_.shown.size(), 2u);
     EXPECT_EQ(ui_.shown[0], question);
     EXPECT_EQ(ui_.shown[1].Style, MessageStyle::Notice);
-    EXPECT_FALSE(fs::exists(target / "old.f90"));
+    EXPECT_FALSE(fs::exists(target / "old.rc"));
     EXPECT_TRUE(fs::exists(target / "Debug" / "Solver.exe"));  // sub-folders stay
     EXPECT_TRUE(fs::exists(target / "Solver.rc"));
+}
+
+// A line of the user's in the handler of button 1 of window 1, after the line that says so.
+void AddButtonCode(const fs::path& target) {
+    const fs::path file = target / "GUX_Button_Handlers.f90";
+    std::string text = FileBytes(file);
+    const std::string anchor = "Put here your handler/subroutine for button #1\r\n";
+    text.insert(text.find(anchor) + anchor.size(), "\t\t\t\tcall run_model()\r\n");
+    PutFileBytes(file, text);
+}
+
+TEST_F(ProjectCommands, GenerateAgainTellsWhatBecameOfTheUsersCode) {
+    const std::string kept =
+        "\r\rYour code of 1 block was kept. The previous sources were copied to <<Previous sources 2026-12-13 "
+        "06-41-07>>.";
+    const struct {
+        const char* name;
+        void (*prepare)(const fs::path& target, Project& project);
+        std::string report;
+    } cases[] = {
+        {"Untouched", [](const fs::path&, Project&) {}, ""},
+        {"With code", [](const fs::path& target, Project&) { AddButtonCode(target); }, kept},
+        {"With code of a deleted button",
+         [](const fs::path& target, Project& project) {
+             AddButtonCode(target);
+             ASSERT_TRUE(project.Window(1).Buttons.Resize(0));
+         },
+         kept + "\rCode of removed windows or controls was moved, commented out, to GUX_Removed_User_Code.f90."},
+    };
+    const Project original = *session_.Current;
+    const std::string missing = "\r\rThese files were not found, so they are missing from the project:\r" +
+                                (folder_.Path() / "LIBRARIES" / "GUX.lib").string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        *session_.Current = original;
+        ui_.dialogAnswers.push_back({kNameDialogNewName, c.name});
+        GenerateFortranProgram(session_, ui_);
+        c.prepare(folder_.Path() / "FORTRAN PROGRAMS" / c.name, *session_.Current);
+        ui_.shown.clear();
+
+        ui_.dialogAnswers.push_back({kNameDialogListedName, c.name});
+        ui_.questionAnswers.push_back(Answer::Yes);
+        GenerateFortranProgram(session_, ui_);
+
+        ASSERT_EQ(ui_.shown.size(), 2u);
+        EXPECT_EQ(ui_.shown[1], (Shown{"Fortran Project was created..." + c.report + missing,
+                                       "Create Fortran Project...", MessageStyle::Notice}));
+    }
+}
+
+TEST_F(ProjectCommands, GenerateAgainKeepsTheUsersFilesAndEmptiesTheRest) {
+    const fs::path target = folder_.Path() / "FORTRAN PROGRAMS" / "Solver";
+    ui_.dialogAnswers.push_back({kNameDialogNewName, "Solver"});
+    GenerateFortranProgram(session_, ui_);
+    AddButtonCode(target);
+    PutFileBytes(target / "solver.f90", "module solver\r\nend module solver\r\n");
+    PutFileBytes(target / "Solver.exe", "built");
+    const std::string buttons = FileBytes(target / "GUX_Button_Handlers.f90");
+
+    ui_.dialogAnswers.push_back({kNameDialogListedName, "Solver"});
+    ui_.questionAnswers.push_back(Answer::Yes);
+    GenerateFortranProgram(session_, ui_);
+
+    EXPECT_EQ(FileBytes(target / "GUX_Button_Handlers.f90"), buttons);
+    EXPECT_EQ(FileBytes(target / "solver.f90"), "module solver\r\nend module solver\r\n");
+    EXPECT_FALSE(fs::exists(target / "Solver.exe"));
+    const fs::path backup = target / "Previous sources 2026-12-13 06-41-07";
+    EXPECT_EQ(FileBytes(backup / "Solver.exe"), "built");
+    EXPECT_EQ(FileBytes(backup / "GUX_Button_Handlers.f90"), buttons);
 }
 
 TEST_F(ProjectCommands, GenerateCancelled) {

@@ -65,7 +65,8 @@ std::unique_ptr<Project> RichProject() {
             FillText(button.Text, 'B', 12);
             button.Hwnd = f.Int();
             button.ParentHwnd = f.Int();
-            button.UnusedAfterCheckState = {f.Int(), f.Int(), f.Int(), f.Int()};
+            button.WindowToOpen = f.Int();
+            button.UnusedAfterWindowToOpen = {f.Int(), f.Int(), f.Int()};
             button.ImageSlots[2].Image.ImageNumber = f.Int();
             FillText(button.PushedImageFile(), 'p', 259);
             button.ButtonStyleFlags[24] = 1;

@@ -17,6 +17,7 @@
 #include "model/new_controls.h"
 #include "model/project_file.h"
 #include "model/style_tables.h"
+#include "model/window_names.h"
 #include "program_folder_fixture.h"
 #include "scripted_ui.h"
 
@@ -299,6 +300,41 @@ TEST_F(WindowListTest, OwnersFollowTheirWindowsNewNumbers) {
             if (std::find(c.titles.begin(), c.titles.end(), "W" + std::to_string(original)) == c.titles.end()) continue;
             EXPECT_EQ(Originally(original).ParentMode, original == 3 ? 2 : 1) << original;
         }
+    }
+}
+
+TEST_F(WindowListTest, ButtonsKeepOpeningTheSameWindowWhateverItsNumberBecomes) {
+    // Window n's button opens the window titled by `opens[n - 1]` ("" for none) afterwards; window 1's button
+    // opens W3, window 2's W4, window 4's W1, window 3's names a window that does not exist (left as it is).
+    const struct {
+        const char* what;
+        Command command;
+        std::deque<Answer> answers;
+        std::vector<std::string> opens;
+    } cases[] = {
+        {"window 3 moved up", Up(3), {}, {"W3", "", "W4", "W1"}},
+        {"window 1 moved down", Down(1), {}, {"W4", "W3", "", "W1"}},
+        {"window 3 deleted: its opener opens nothing", Delete(3), {Answer::Yes}, {"", "W4", "W1"}},
+        {"window 1 deleted", Delete(1), {Answer::Yes}, {"W4", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartWith(4);
+        const ButtonRecord button = Current().Window(1).Button(1);
+        for (int n = 2; n <= 4; ++n) ASSERT_TRUE(Current().Window(n).Buttons.Add(button));
+        const int targets[] = {3, 4, 9, 1};
+        for (int n = 1; n <= 4; ++n) {
+            Current().Window(n).Button(1).Action = 3;
+            Current().Window(n).Button(1).WindowToOpen = targets[n - 1];
+        }
+        ui_.questionAnswers = c.answers;
+        ASSERT_TRUE(c.command(session_, ui_).Changed);
+        std::vector<std::string> opens;
+        for (const WindowRecord& window : Current().Windows) {
+            const int target = WindowOpenedBy(Current(), window.Buttons.At(1));
+            opens.emplace_back(target == 0 ? "" : Current().Window(target).WindowTitle.Visible());
+        }
+        EXPECT_EQ(opens, c.opens);
     }
 }
 

@@ -46,6 +46,15 @@ TEST(ComputeWindowRect, CoordinatesAndSystemDefault) {
     EXPECT_EQ(ComputeWindowRect({3, 4, 50, 100}, {0, 0, 300, 200}, kScreen), (Rect32{0, 0, 300, 200}));
 }
 
+TEST(MoveOnto, PutsAParentsAreaWhereTheParentIsButLeavesTheSystemPositionAlone) {
+    // Centred in a 400 x 300 client area whose corner is at (500, 120) on the screen.
+    const Rect32 inParent = ComputeWindowRect({0, 4, 0, 0}, {0, 0, 300, 200}, {400, 300});
+    EXPECT_EQ(MoveOnto({0, 4, 0, 0}, inParent, {500, 120}), (Rect32{550, 170, 850, 370}));
+    EXPECT_EQ(MoveOnto({1, 4, 10, 20}, {10, 20, 310, 220}, {500, 120}), (Rect32{510, 140, 810, 340}));
+    const Rect32 byTheSystem = ComputeWindowRect({2, 4, 0, 0}, {0, 0, 300, 200}, {400, 300});
+    EXPECT_EQ(MoveOnto({2, 4, 0, 0}, byTheSystem, {500, 120}), byTheSystem);
+}
+
 TEST(FitClientArea, KeepsTheAnchoredSidesOfTheCell) {
     // The window measured a client area 10 pixels narrower and 31 pixels lower than its rectangle.
     const Size client{290, 169};

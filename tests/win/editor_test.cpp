@@ -6,6 +6,7 @@
 // commctrl.h needs the types of windows.h
 #include <commctrl.h>
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -446,6 +447,76 @@ TEST_F(ButtonEditorTest, CaptionTypeAndActionAreSavedAndThePreviewShowsThem) {
     HWND shown = FindChild(preview::PreviewWindowHandle(1), "Button", "Run");
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(GetWindowLongPtrA(shown, GWL_STYLE) & BS_TYPEMASK, BS_RADIOBUTTON);
+    HWND switching = wizard_->SwitchingHwnd();
+    SendMessageA(switching, WM_COMMAND, MAKEWPARAM(preview::kCmdBack, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(switching, preview::kCmdBack)));
+    EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(Main()) != FALSE; }, 5000));
+}
+
+TEST_F(EditorTest, AButtonOpensTheWindowAddedOnTheProgramPageInThePreview) {
+    SelectRow(1);
+    SelectRow(0);
+    auto added = AnswerMessageBoxLater("Add New Window...", IDOK);
+    PostMessageA(PageItem(kAddWindowId), BM_CLICK, 0, 0);
+    ASSERT_TRUE(Await(added).Found);
+    Pump(20);
+    StaticRecord note = NewStatic(2, 1);
+    note.Text.AssignCaption("Second window");
+    ASSERT_TRUE(CurrentProject().Window(2).Statics.Add(note));
+
+    // Window 1's "Start" opens a window: the first other window is chosen, and the menu offers it.
+    wizard_->OpenEditor({ElementKind::Button, 1, 1});
+    ASSERT_NE(wizard_->Editor(), nullptr);
+    Command(kCmdEditParameters);
+    OpenTab(1);
+    HWND page = wizard_->Editor()->PageHwnd();
+    SendMessageA(GetDlgItem(page, kOpenWindowActionId), BM_CLICK, 0, 0);
+    Pump(20);
+    EXPECT_EQ(TextOf(GetDlgItem(page, kWindowToOpenTextId)), "Opens Window_002 - Window 2");
+    auto chooser = std::async(std::launch::async, [page] {
+        HWND menu = nullptr;
+        WaitUntil([&] { return (menu = FindTopLevel("#32768", "", GetCurrentProcessId())) != nullptr; });
+        if (menu == nullptr) return false;
+        Sleep(100);
+        PostMessageA(page, WM_KEYDOWN, VK_DOWN, 0);
+        PostMessageA(page, WM_KEYDOWN, VK_RETURN, 0);
+        return WaitUntil([] { return FindTopLevel("#32768", "", GetCurrentProcessId()) == nullptr; });
+    });
+    PostMessageA(GetDlgItem(page, kSelectWindowToOpenId), BM_CLICK, 0, 0);
+    ASSERT_TRUE(Await(chooser));
+    Pump(50);
+    EXPECT_EQ(TextOf(GetDlgItem(page, kWindowToOpenTextId)), "Opens Window_002 - Window 2");
+    Command(kCmdSaveParameters);
+    EXPECT_EQ(CurrentProject().Window(1).Button(1).Action, 3);
+    EXPECT_EQ(CurrentProject().Window(1).Button(1).WindowToOpen, 2);
+
+    // In the preview, "Start" opens window 2 owned by window 1, in the middle of window 1's client area.
+    SendMessageA(Main(), WM_COMMAND, kCmdEdit, 0);
+    preview::StartWizardPreview(*wizard_);
+    ASSERT_TRUE(PumpUntil([] { return preview::PreviewWindowHandle(1) != nullptr; }, 5000));
+    Pump(100);
+    HWND first = preview::PreviewWindowHandle(1);
+    EXPECT_EQ(preview::PreviewWindowHandle(2), nullptr);
+    HWND start = FindChild(first, "Button", "Start");
+    ASSERT_NE(start, nullptr);
+    PostMessageA(start, BM_CLICK, 0, 0);
+    ASSERT_TRUE(PumpUntil([] { return preview::PreviewWindowHandle(2) != nullptr; }, 5000));
+    Pump(50);
+    HWND second = preview::PreviewWindowHandle(2);
+    EXPECT_EQ(TextOf(second), "Window 2");
+    EXPECT_EQ(GetWindow(second, GW_OWNER), first);
+    EXPECT_NE(FindChild(second, "Static", "Second window"), nullptr);
+    RECT client{};
+    GetClientRect(first, &client);
+    POINT origin{0, 0};
+    ClientToScreen(first, &origin);
+    const RECT placed = WindowRectOf(second);
+    EXPECT_EQ(placed.left, origin.x + (client.right - 300) / 2);
+    EXPECT_EQ(placed.top, origin.y + (client.bottom - 200) / 2);
+    PostMessageA(start, BM_CLICK, 0, 0);
+    Pump(100);
+    EXPECT_EQ(preview::PreviewWindowHandle(2), second) << "an open window is not opened twice";
+
     HWND switching = wizard_->SwitchingHwnd();
     SendMessageA(switching, WM_COMMAND, MAKEWPARAM(preview::kCmdBack, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(switching, preview::kCmdBack)));

@@ -1,0 +1,236 @@
+#include "generator/regeneration.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+#include "generator/removed_user_code.h"
+#include "generator/user_code_merge.h"
+#include "model/atomic_file.h"
+#include "model/program_folders.h"
+#include "model/project_file.h"
+
+namespace gux {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The extensions of the Fortran sources and include files a user may keep beside the generated ones.
+constexpr std::array<std::string_view, 8> kFortranExtensions{".f",   ".for", ".f90", ".f95",
+                                                             ".f03", ".f08", ".fi",  ".inc"};
+
+// The bytes of a file; nothing when it is missing or no file.
+std::optional<std::string> ReadFileBytes(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::string Lowercase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::vector<std::string> FolderFileNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        if (it->is_regular_file(ignored)) names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The user's lines of one handler source.
+struct SourceUserLines {
+    std::string_view FileName;
+    std::vector<UserLine> Lines;
+};
+
+// What the target folder holds of the user's, found before anything in it changes.
+struct UserCode {
+    std::vector<SourceUserLines> Sources;
+    std::vector<std::string> Hooks;         // the hook files the folder holds: they stay once they exist
+    bool HooksChanged = false;              // one of them differs from the one in LIBRARIES
+    std::vector<std::string> FortranFiles;  // Fortran files the generator does not write
+
+    [[nodiscard]] bool Found() const {
+        return HooksChanged || !FortranFiles.empty() ||
+               std::any_of(Sources.begin(), Sources.end(), [](const SourceUserLines& s) { return !s.Lines.empty(); });
+    }
+
+    // The files that the emptying of the folder must leave; among them the file of removed code, which this
+    // regeneration may have begun.
+    [[nodiscard]] std::vector<std::string> KeptFiles() const {
+        std::vector<std::string> kept = Hooks;
+        kept.insert(kept.end(), FortranFiles.begin(), FortranFiles.end());
+        if (std::find(kept.begin(), kept.end(), kRemovedUserCodeFileName) == kept.end()) {
+            kept.emplace_back(kRemovedUserCodeFileName);
+        }
+        return kept;
+    }
+};
+
+// The handler sources as they were generated into the folder: from the design it embeds, which the user does not
+// edit, or from the new design when that cannot be read (a changed generated line then counts as the user's).
+std::vector<HandlerSource> PreviousGeneration(const Project& project, const fs::path& targetFolder) {
+    std::unique_ptr<Project> embedded;
+    if (ReadProjectFile(targetFolder / kEmbeddedProjectFileName, embedded).Ok()) return HandlerSources(*embedded);
+    return HandlerSources(project);
+}
+
+bool IsUserFortranFile(const std::string& name, const std::vector<HandlerSource>& generated) {
+    const std::string lower = Lowercase(name);
+    const auto isNamed = [&lower](std::string_view generatedName) {
+        return lower == Lowercase(std::string(generatedName));
+    };
+    return std::any_of(kFortranExtensions.begin(), kFortranExtensions.end(),
+                       [&lower](std::string_view extension) { return lower.ends_with(extension); }) &&
+           std::none_of(generated.begin(), generated.end(),
+                        [&isNamed](const HandlerSource& source) { return isNamed(source.FileName); }) &&
+           std::none_of(kUserHookFileNames.begin(), kUserHookFileNames.end(), isNamed);
+}
+
+UserCode FindUserCode(const Project& project, const GenerationPaths& paths) {
+    UserCode found;
+    const std::vector<HandlerSource> previous = PreviousGeneration(project, paths.TargetFolder);
+    for (const HandlerSource& source : previous) {
+        if (const auto current = ReadFileBytes(paths.TargetFolder / source.FileName)) {
+            found.Sources.push_back({source.FileName, FindUserLines(*current, source.Text)});
+        }
+    }
+    for (const std::string_view hook : kUserHookFileNames) {
+        const auto current = ReadFileBytes(paths.TargetFolder / hook);
+        if (!current) continue;
+        found.Hooks.emplace_back(hook);
+        if (current != ReadFileBytes(LibrariesFolder(paths.ProgramFolder) / hook)) found.HooksChanged = true;
+    }
+    for (const std::string& name : FolderFileNames(paths.TargetFolder)) {
+        if (IsUserFortranFile(name, previous)) found.FortranFiles.push_back(name);
+    }
+    return found;
+}
+
+// "Previous sources 2026-12-13 06-41-07".
+std::string BackupFolderName(const LocalTime& time) {
+    char name[64];
+    std::snprintf(name, sizeof name, "Previous sources %04d-%02d-%02d %02d-%02d-%02d", time.Year, time.Month, time.Day,
+                  time.Hour, time.Minute, time.Second);
+    return name;
+}
+
+// Copies every file of the target folder into a new sub-folder named after `now` (" (2)" and so on added when that
+// name is taken) and returns the sub-folder's name. A failed copy leaves no sub-folder behind.
+FileStatus BackUp(const fs::path& folder, const LocalTime& now, std::string& backupName) {
+    const std::string base = BackupFolderName(now);
+    backupName = base;
+    std::error_code error;
+    for (int copy = 2; !fs::create_directory(folder / backupName, error); ++copy) {
+        if (error) {
+            return FileStatus::Failure(
+                FileErrorKind::CannotWrite,
+                "Cannot create the folder \"" + (folder / backupName).string() + "\": " + error.message() + ".");
+        }
+        backupName = base + " (" + std::to_string(copy) + ")";
+    }
+    const fs::path backup = folder / backupName;
+    for (const std::string& name : FolderFileNames(folder)) {
+        fs::copy_file(folder / name, backup / name, error);
+        if (error) {
+            std::error_code ignored;
+            fs::remove_all(backup, ignored);
+            return FileStatus::Failure(FileErrorKind::CannotWrite, "Cannot copy \"" + (folder / name).string() +
+                                                                       "\" to \"" + backup.string() +
+                                                                       "\": " + error.message() + ".");
+        }
+    }
+    return FileStatus::Success();
+}
+
+// Appends `sections` to the user's GUX_Removed_User_Code.f90, which is begun with its header when missing.
+FileStatus AppendRemovedCode(const fs::path& folder, const std::string& sections) {
+    const fs::path file = folder / kRemovedUserCodeFileName;
+    const std::optional<std::string> earlier = ReadFileBytes(file);
+    return WriteFileAtomically(file, earlier.value_or(RemovedUserCodeHeader()) + sections);
+}
+
+// The new handler sources with the user's lines merged in, and the sections of those that have no place in them.
+struct Merge {
+    std::vector<HandlerSource> Sources;
+    std::string RemovedSections;
+    int Blocks = 0;
+};
+
+Merge MergeUserLines(const Project& project, const UserCode& userCode) {
+    Merge merge{HandlerSources(project), {}, 0};
+    for (HandlerSource& source : merge.Sources) {
+        const auto old = std::find_if(userCode.Sources.begin(), userCode.Sources.end(),
+                                      [&source](const SourceUserLines& s) { return s.FileName == source.FileName; });
+        if (old == userCode.Sources.end() || old->Lines.empty()) continue;
+        MergedSource merged = PlaceUserLines(old->Lines, source.Text);
+        source.Text = std::move(merged.Text);
+        merge.RemovedSections += RemovedUserCodeSections(source.FileName, merged.Removed);
+        merge.Blocks += CountBlocks(old->Lines);
+    }
+    return merge;
+}
+
+}  // namespace
+
+RegenerationResult RegenerateCvfProject(const Project& project, const GenerationPaths& paths,
+                                        const RegenerationOptions& options) {
+    RegenerationResult result;
+    const UserCode userCode = FindUserCode(project, paths);
+    std::optional<KeptUserCode> kept;
+    if (userCode.Found()) {
+        result.Generation.Status = BackUp(paths.TargetFolder, options.Now, result.BackupFolder);
+        if (!result.Generation.Status.Ok()) return result;
+        Merge merge = MergeUserLines(project, userCode);
+        result.KeptBlocks = merge.Blocks;
+        // The removed code is safe in its file before anything of the folder is deleted or replaced.
+        if (!merge.RemovedSections.empty()) {
+            result.Generation.Status = AppendRemovedCode(paths.TargetFolder, merge.RemovedSections);
+            if (!result.Generation.Status.Ok()) return result;
+            result.CodeRemoved = true;
+        }
+        kept = KeptUserCode{userCode.Hooks, std::move(merge.Sources)};
+    }
+    if (options.EmptyFolder) {
+        result.NotDeleted = options.EmptyFolder(kept ? userCode.KeptFiles() : std::vector<std::string>{});
+        if (!result.NotDeleted.empty()) return result;
+    }
+    result.Generation = kept ? GenerateCvfProject(project, paths, *kept) : GenerateCvfProject(project, paths);
+    if (result.CodeRemoved) {
+        result.Generation.Written.insert(result.Generation.Written.begin(), std::string(kRemovedUserCodeFileName));
+    }
+    return result;
+}
+
+std::vector<std::string> UserCodeReport(const RegenerationResult& result) {
+    if (result.BackupFolder.empty()) return {};
+    std::string kept = "Your code";
+    if (result.KeptBlocks > 0) {
+        kept += " of " + std::to_string(result.KeptBlocks) + (result.KeptBlocks == 1 ? " block" : " blocks");
+    }
+    std::vector<std::string> report{kept + " was kept. The previous sources were copied to <<" + result.BackupFolder +
+                                    ">>."};
+    if (result.CodeRemoved) {
+        report.push_back("Code of removed windows or controls was moved, commented out, to " +
+                         std::string(kRemovedUserCodeFileName) + ".");
+    }
+    return report;
+}
+
+}  // namespace gux

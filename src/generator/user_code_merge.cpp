@@ -1,0 +1,113 @@
+#include "generator/user_code_merge.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "generator/line_matching.h"
+
+namespace gux {
+namespace {
+
+// The lines of `text` without their line ends; a last line without one counts too.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        lines.push_back(line);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    return lines;
+}
+
+// The lines as they are compared: an editor may strip the blanks and TABs that end a line, or add some, and that
+// does not make a line the user's.
+std::vector<std::string_view> WithoutTrailingBlanks(std::vector<std::string_view> lines) {
+    for (std::string_view& line : lines) {
+        const std::size_t end = line.find_last_not_of(" \t");
+        line = end == std::string_view::npos ? std::string_view() : line.substr(0, end + 1);
+    }
+    return lines;
+}
+
+// A run of generated lines with one block key.
+struct Block {
+    std::size_t First = 0;
+    int Size = 0;
+};
+
+std::map<BlockKey, Block> BlocksOf(const std::vector<LinePlace>& places) {
+    std::map<BlockKey, Block> blocks;
+    for (std::size_t line = 0; line < places.size(); ++line) {
+        ++blocks.try_emplace(places[line].Block, Block{line, 0}).first->second.Size;
+    }
+    return blocks;
+}
+
+}  // namespace
+
+std::vector<UserLine> FindUserLines(std::string_view current, std::string_view generated) {
+    const std::vector<std::string_view> lines = SplitLines(current);
+    const std::vector<std::string_view> generatedLines = SplitLines(generated);
+    const std::vector<std::size_t> matches =
+        MatchLines(WithoutTrailingBlanks(lines), WithoutTrailingBlanks(generatedLines));
+    const std::vector<LinePlace> places = PlacesOfLines(generatedLines);
+    const std::map<BlockKey, Block> blocks = BlocksOf(places);
+
+    std::vector<UserLine> userLines;
+    std::optional<LinePlace> after;
+    bool afterLast = false;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (const std::size_t match = matches[line]; match != kUnmatched) {
+            after = places[match];
+            afterLast = after->Index == blocks.at(after->Block).Size - 1;
+        } else {
+            userLines.push_back({after, afterLast, std::string(lines[line])});
+        }
+    }
+    return userLines;
+}
+
+int CountBlocks(std::span<const UserLine> userLines) {
+    std::set<BlockKey> blocks;
+    for (const UserLine& line : userLines) blocks.insert(line.After ? line.After->Block : BlockKey{});
+    return static_cast<int>(blocks.size());
+}
+
+MergedSource PlaceUserLines(std::span<const UserLine> userLines, std::string_view generated) {
+    const std::vector<std::string_view> lines = SplitLines(generated);
+    const std::map<BlockKey, Block> blocks = BlocksOf(PlacesOfLines(lines));
+
+    MergedSource merged;
+    std::vector<std::string_view> atStart;
+    std::vector<std::vector<std::string_view>> afterLine(lines.size());
+    for (const UserLine& line : userLines) {
+        if (!line.After) {
+            atStart.push_back(line.Text);
+            continue;
+        }
+        const auto block = blocks.find(line.After->Block);
+        if (block == blocks.end()) {
+            if (merged.Removed.empty() || merged.Removed.back().Block != line.After->Block) {
+                merged.Removed.push_back({line.After->Block, {}});
+            }
+            merged.Removed.back().Lines.push_back(line.Text);
+            continue;
+        }
+        const int last = block->second.Size - 1;
+        const int index = line.AfterLastOfBlock ? last : std::min(line.After->Index, last);
+        afterLine[block->second.First + static_cast<std::size_t>(index)].push_back(line.Text);
+    }
+
+    const auto put = [&merged](std::string_view line) { merged.Text.append(line).append("\r\n"); };
+    std::for_each(atStart.begin(), atStart.end(), put);
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        put(lines[line]);
+        std::for_each(afterLine[line].begin(), afterLine[line].end(), put);
+    }
+    return merged;
+}
+
+}  // namespace gux
