@@ -3,9 +3,10 @@
 # folder (its GUX.lib): the default project with lines of user code in its handlers ("Demo"), a copy
 # whose embedded project file is damaged ("Damaged"), and a window of many controls and two background
 # images ("Controls"), a dialog-based application with the default project's user code ("Dialog"), and
-# a main window whose button opens a dialog, whose user code then writes into the dialog ("Windows").
+# a main window whose button opens a dialog, whose user code then writes into the dialog ("Windows"), and
+# the default project with the user code of "Demo" generated again after a button was added ("Regenerated").
 # Usage: build_generated_programs.sh HOST_GUXGEN PROGRAM_FOLDER PROJECTS_FOLDER OUTPUT_FOLDER
-# PROJECTS_FOLDER holds the projects "Controls", "Dialog" and "Windows" (their .gux files and images); they are given
+# PROJECTS_FOLDER holds the projects "Controls", "Dialog", "Windows" and "Grown" (their .gux files and images); they are given
 # the default project's pictures here.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -30,7 +31,7 @@ rm -f "$out/Damaged/Demo.exe"
 head -c 100 "$out/Demo/GUX_GUI.gux" >"$out/Damaged/GUX_GUI.gux"
 "$guxgen" build "$out/Damaged"
 
-for project in Controls Dialog Windows; do
+for project in Controls Dialog Windows Grown; do
   find "$home/Projects/Default project" -maxdepth 1 -type f ! -name '*.gux' -exec cp {} "$projects/$project" \;
 done
 "$guxgen" generate "$projects/Controls" "$out/Controls" --home "$home"
@@ -46,3 +47,8 @@ python3 "$here/add_user_code.py" "$out/Dialog" demo
 "$guxgen" generate "$projects/Windows" "$out/Windows" --home "$home"
 python3 "$here/add_user_code.py" "$out/Windows" windows
 "$guxgen" build "$out/Windows"
+
+"$guxgen" generate "$home/Projects/Default project" "$out/Regenerated" --home "$home"
+python3 "$here/add_user_code.py" "$out/Regenerated" demo
+"$guxgen" generate "$projects/Grown" "$out/Regenerated" --home "$home"
+"$guxgen" build "$out/Regenerated"

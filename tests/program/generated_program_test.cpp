@@ -63,10 +63,14 @@ TEST_F(GeneratedProgramTest, ShowsWindowOneRunsTheUsersCodeAndEndsWithWindowOne)
     ASSERT_NE(wallpaper, nullptr);
     RECT area{};
     GetClientRect(wallpaper, &area);
-    const Rect32 expected = preview::ComputeWindowRect(
+    POINT origin{0, 0};
+    ClientToScreen(wallpaper, &origin);
+    const Rect32 inArea = preview::ComputeWindowRect(
         preview::PlacementOf(record), {0, 0, record.WindowWidth, record.WindowHeight}, {area.right, area.bottom});
     const RECT placed = WindowRectOf(window);
-    EXPECT_EQ((Rect32{placed.left, placed.top, placed.right, placed.bottom}), expected);
+    EXPECT_EQ(
+        (Rect32{placed.left, placed.top, placed.right, placed.bottom}),
+        (Rect32{inArea.Left + origin.x, inArea.Top + origin.y, inArea.Right + origin.x, inArea.Bottom + origin.y}));
 
     // "Start" runs the line of user code that sets the static's caption.
     HWND start = FindChild(window, "Button", "Start");
@@ -207,6 +211,35 @@ TEST_F(GeneratedProgramTest, AButtonOpensTheSecondWindowOwnedByTheFirstAndThenRu
 
     PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));
+}
+
+TEST_F(GeneratedProgramTest, TheUsersCodeStillRunsAfterTheProgramWasGeneratedAgainWithAnotherButton) {
+    const fs::path folder = Folder("Regenerated");
+    for (const char* marker : {"on_init.txt", "on_create.txt", "on_exit.txt"}) fs::remove(folder / marker);
+    int backups = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.is_directory() && entry.path().filename().string().starts_with("Previous sources ")) {
+            ++backups;
+            EXPECT_TRUE(fs::exists(entry.path() / "GUX_Button_Handlers.f90"));
+        }
+    }
+    EXPECT_EQ(backups, 1) << "the sources of the first generation are kept aside";
+
+    ChildProcess program((folder / "Regenerated.exe").string(), folder);
+    ASSERT_TRUE(program.Started());
+    HWND window = program.WaitForWindow("GUX_Window001 Class", "First Application Window");
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(FindChild(window, "Button", "Second start"), nullptr) << "the button added before the generation";
+    HWND start = FindChild(window, "Button", "Start");
+    HWND caption = FindChild(window, "Static", "Text Static Control");
+    ASSERT_TRUE(start != nullptr && caption != nullptr);
+    PostMessageA(start, BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(caption) == "Pressed"; }, 5000)) << TextOf(caption);
+    EXPECT_TRUE(WaitUntil([&] { return fs::exists(folder / "on_create.txt"); }, 5000));
+    EXPECT_TRUE(fs::exists(folder / "on_init.txt")) << "the start hook the user wrote is kept";
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));
+    EXPECT_TRUE(fs::exists(folder / "on_exit.txt"));
 }
 
 TEST_F(GeneratedProgramTest, ADialogBasedApplicationRunsAsAModalDialog) {

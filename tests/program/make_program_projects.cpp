@@ -7,7 +7,9 @@
 //   dialog;
 // - "Windows": the default project whose "Start" button opens window 2, a modeless dialog "Settings" with one
 //   static control.
-// Usage: make_program_projects DEFAULT_PROJECT_FILE CONTROLS_FILE DIALOG_FILE WINDOWS_FILE
+// - "Grown": the default project with a second button "Second start", as a user adds one after a first
+//   generation.
+// Usage: make_program_projects DEFAULT_PROJECT_FILE CONTROLS_FILE DIALOG_FILE WINDOWS_FILE GROWN_FILE
 
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +22,8 @@
 namespace {
 
 bool Write(const gux::Project& project, const char* file) {
+    std::error_code ignored;  // a folder that cannot be made is told by the writing
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
     const gux::FileStatus written = gux::WriteProjectFile(project, file);
     if (!written.Ok()) std::fprintf(stderr, "%s\n", written.Reason.c_str());
     return written.Ok();
@@ -28,9 +32,10 @@ bool Write(const gux::Project& project, const char* file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
+    if (argc != 6) {
         std::fprintf(stderr,
-                     "usage: make_program_projects DEFAULT_PROJECT_FILE CONTROLS_FILE DIALOG_FILE WINDOWS_FILE\n");
+                     "usage: make_program_projects DEFAULT_PROJECT_FILE CONTROLS_FILE DIALOG_FILE WINDOWS_FILE "
+                     "GROWN_FILE\n");
         return 2;
     }
     std::unique_ptr<gux::Project> project;
@@ -55,6 +60,12 @@ int main(int argc, char** argv) {
     windows.Window(1).Button(1).Action = 3;
     windows.Window(1).Button(1).WindowToOpen = 2;
     if (!Write(windows, argv[4])) return 1;
+
+    gux::Project grown = *project;
+    gux::ButtonRecord second = gux::NewButton(1, 2);
+    second.Text.AssignCaption("Second start");
+    second.YTop = 60;
+    if (!grown.Window(1).Buttons.Add(second) || !Write(grown, argv[5])) return 1;
 
     gux::WindowRecord& window = project->Window(1);
     window.WindowWidth = 480;
@@ -90,6 +101,7 @@ int main(int argc, char** argv) {
         if (!window.Buttons.Add(button)) return 1;
     }
     const std::filesystem::path folder = std::filesystem::path(argv[2]).parent_path();
+    std::filesystem::create_directories(folder);
     const struct {
         COLORREF colour;
         std::int32_t placement;

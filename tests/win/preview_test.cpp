@@ -155,10 +155,12 @@ TEST_F(PreviewTest, DefaultProjectShowsWallpaperThenWindowOneWithItsControlsAndG
               WS_EX_CLIENTEDGE | WS_EX_STATICEDGE);
     EXPECT_EQ(GetWindow(window, GW_OWNER), wallpaper);
     EXPECT_EQ(GetPropA(window, "Window"), reinterpret_cast<HANDLE>(1));
-    // 300 x 200 centred in the wallpaper's client area.
+    // 300 x 200 centred in the wallpaper's client area, wherever that area begins on the screen.
     const RECT placed = WindowRectOf(window);
-    EXPECT_EQ(placed.left, (area.right - 300) / 2);
-    EXPECT_EQ(placed.top, (area.bottom - 200) / 2);
+    POINT origin{0, 0};
+    ClientToScreen(wallpaper, &origin);
+    EXPECT_EQ(placed.left, origin.x + (area.right - 300) / 2);
+    EXPECT_EQ(placed.top, origin.y + (area.bottom - 200) / 2);
     EXPECT_EQ(placed.right - placed.left, 300);
     EXPECT_EQ(placed.bottom - placed.top, 200);
 
