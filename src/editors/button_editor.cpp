@@ -297,9 +297,9 @@ void TakeFirstWindowToOpen(ButtonRecord& button, const Project& project, int own
 }
 
 std::string WindowToOpenText(const Project& project, const ButtonRecord& button) {
-    const int window = button.WindowToOpen;
-    if (window < 1 || window > project.WindowCount()) return "no window chosen";
-    return WindowLabel(project, window);
+    if (button.Action != 3) return "";
+    const int window = WindowOpenedBy(project, button);
+    return window == 0 ? "No window chosen to open" : "Opens " + WindowLabel(project, window);
 }
 
 }  // namespace gux

@@ -90,7 +90,7 @@ bool MayChooseWindowToOpen(const Project& project, int ownWindow, Ui& ui);
 void ChooseWindowToOpen(ButtonRecord& button, int window);
 // Action 3 without a window that exists opens the first window it can.
 void TakeFirstWindowToOpen(ButtonRecord& button, const Project& project, int ownWindow);
-// The text beside the choice: the window's label, or what is missing.
+// The text beside the choice for Action 3: the window it opens, or that none is chosen; empty for another action.
 std::string WindowToOpenText(const Project& project, const ButtonRecord& button);
 
 }  // namespace gux

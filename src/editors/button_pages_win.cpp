@@ -358,8 +358,7 @@ struct ButtonRules {
 
     static void ShowExtras(PageEnv<ButtonRecord>& env) {
         const ButtonRecord& button = env.Working;
-        const std::string opens = "Opens " + WindowToOpenText(ShownProject(env), button);
-        SetDlgItemTextA(env.Page, kWindowToOpenTextId, opens.c_str());
+        SetDlgItemTextA(env.Page, kWindowToOpenTextId, WindowToOpenText(ShownProject(env), button).c_str());
         if (button.ButtonKind == 1 && env.Tab == 3) {
             SetDlgItemTextA(env.Page, kImageKindTextId, button.ImageKind == 1 ? "icon" : "bitmap");
             const std::optional<RectangleSize> size = ButtonImageSize(button, env.Folder);

@@ -229,7 +229,7 @@ TEST_F(ButtonEditorTest, OpeningAWindowChoosesAmongTheOtherWindowsAndStartsWithT
     TakeFirstWindowToOpen(Working(), project, 1);
     EXPECT_EQ(Working().Action, 3);
     EXPECT_EQ(Working().WindowToOpen, 0);
-    EXPECT_EQ(WindowToOpenText(project, Working()), "no window chosen");
+    EXPECT_EQ(WindowToOpenText(project, Working()), "No window chosen to open");
 
     for (int n = 2; n <= 3; ++n) {
         ASSERT_TRUE(project.Windows.Add(project.Window(1)));
@@ -240,7 +240,7 @@ TEST_F(ButtonEditorTest, OpeningAWindowChoosesAmongTheOtherWindowsAndStartsWithT
     EXPECT_TRUE(MayChooseWindowToOpen(project, 2, ui_));
     TakeFirstWindowToOpen(Working(), project, 1);
     EXPECT_EQ(Working().WindowToOpen, 2);
-    EXPECT_EQ(WindowToOpenText(project, Working()), "Window_002 - Results 2");
+    EXPECT_EQ(WindowToOpenText(project, Working()), "Opens Window_002 - Results 2");
     // A window chosen stays chosen; a window that no longer exists gives way to the first again.
     ChooseWindowToOpen(Working(), 3);
     TakeFirstWindowToOpen(Working(), project, 1);
@@ -254,6 +254,7 @@ TEST_F(ButtonEditorTest, OpeningAWindowChoosesAmongTheOtherWindowsAndStartsWithT
     EXPECT_EQ(Working().Action, 3);
     ApplyButtonOption(Working(), 122, ui_);
     EXPECT_EQ(WindowOpenedBy(project, Working()), 0);
+    EXPECT_EQ(WindowToOpenText(project, Working()), "");
     EXPECT_EQ(Working().WindowToOpen, 3);
 }
 
