@@ -4,7 +4,8 @@
 Usage: add_user_code.py PROGRAM_FOLDER demo|controls
   demo      the button sets the static's caption; the window's creation and the start and end hooks
             leave files behind (on_create.txt, on_init.txt, on_exit.txt) in the working folder
-  windows   "Start", which opens window 2, then sets the caption of window 2's static
+  windows   "Start", which opens window 2, then sets the caption of window 2's static; "Confirm...",
+            which opens the modal window 3, sets window 1's static when that has closed
   controls  "Start" writes a number with a format, reads the edit box and writes back what it read;
             "More" writes, reads and clears integers and doubles and sends to a static that does not
             exist; the directory listbox lists "*.f90"; a line is added to the second listbox with a message
@@ -72,5 +73,7 @@ elif sys.argv[2] == 'controls':
 elif sys.argv[2] == 'windows':
     insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #1',
            ["\t\t\t\tcall SetGUXStaticCaption(2,1,'Opened by Start')"])
+    insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #2',
+           ["\t\t\t\tcall SetGUXStaticCaption(1,1,'Confirm closed')"])
 else:
     sys.exit('unknown program: ' + sys.argv[2])

@@ -169,7 +169,7 @@ TEST_F(GeneratedProgramTest, ManagementRoutinesWriteReadClearListAndSendMessages
     EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));
 }
 
-TEST_F(GeneratedProgramTest, AButtonOpensTheSecondWindowOwnedByTheFirstAndThenRunsItsCode) {
+TEST_F(GeneratedProgramTest, ButtonsOpenAWindowAndAModalDialogOwnedByWindowOneAndThenRunTheirCode) {
     const fs::path folder = Folder("Windows");
     ChildProcess program((folder / "Windows.exe").string(), folder);
     ASSERT_TRUE(program.Started());
@@ -208,6 +208,20 @@ TEST_F(GeneratedProgramTest, AButtonOpensTheSecondWindowOwnedByTheFirstAndThenRu
     }
     EXPECT_EQ(dialogs, 1);
     EXPECT_TRUE(IsWindow(dialog));
+
+    // "Confirm..." opens the modal window 3; its own code runs when that has closed.
+    HWND caption = FindChild(window, "Static", "Text Static Control");
+    HWND confirm = FindChild(window, "Button", "Confirm...");
+    ASSERT_TRUE(caption != nullptr && confirm != nullptr);
+    PostMessageA(confirm, BM_CLICK, 0, 0);
+    HWND modal = program.WaitForWindow("#32770", "Confirm", 5000);
+    ASSERT_NE(modal, nullptr) << "window 3 did not open";
+    EXPECT_EQ(GetWindow(modal, GW_OWNER), window);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(window) == FALSE; }, 2000)) << "window 1 waits for it";
+    EXPECT_EQ(TextOf(caption), "Text Static Control");
+    PostMessageA(modal, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(caption) == "Confirm closed"; }, 5000)) << TextOf(caption);
+    EXPECT_TRUE(IsWindowEnabled(window));
 
     PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));

@@ -6,7 +6,7 @@
 // - "Dialog": a dialog-based application, the default project without wallpaper whose window 1 is a modal
 //   dialog;
 // - "Windows": the default project whose "Start" button opens window 2, a modeless dialog "Settings" with one
-//   static control.
+//   static control, and whose new button "Confirm..." opens window 3, a modal dialog "Confirm".
 // - "Grown": the default project with a second button "Second start", as a user adds one after a first
 //   generation.
 // Usage: make_program_projects DEFAULT_PROJECT_FILE CONTROLS_FILE DIALOG_FILE WINDOWS_FILE GROWN_FILE
@@ -57,8 +57,17 @@ int main(int argc, char** argv) {
     gux::StaticRecord note = gux::NewStatic(2, 1);
     note.Text.AssignCaption("Second window");
     if (!settings.Statics.Add(note) || !windows.Windows.Add(settings)) return 1;
+    gux::WindowRecord confirm = gux::NewWindow(3);
+    confirm.WindowTitle.AssignCaption("Confirm");
+    confirm.WindowType = 2;
+    gux::ButtonRecord opensConfirm = gux::NewButton(1, 2);
+    opensConfirm.Text.AssignCaption("Confirm...");
+    opensConfirm.YTop = 60;
+    if (!windows.Windows.Add(confirm) || !windows.Window(1).Buttons.Add(opensConfirm)) return 1;
     windows.Window(1).Button(1).Action = 3;
     windows.Window(1).Button(1).WindowToOpen = 2;
+    windows.Window(1).Button(2).Action = 3;
+    windows.Window(1).Button(2).WindowToOpen = 3;
     if (!Write(windows, argv[4])) return 1;
 
     gux::Project grown = *project;
