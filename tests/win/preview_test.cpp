@@ -1,5 +1,6 @@
 // The live preview on real windows: the default project with its wallpaper, window 1 and its controls,
-// a button action, "Back" and a second preview; a modal window 1 that holds StartPreview; colours of the
+// a button action, "Back" and a second preview; a modal window 1 that holds StartPreview; a modal window a
+// button opened, left by "Back"; colours of the
 // back buffer, images, frames and coloured statics; every kind of button and control; and the objects
 // of the records released at the end.
 
@@ -12,6 +13,7 @@
 #include <thread>
 
 #include "model/colour.h"
+#include "model/new_controls.h"
 #include "model/style_tables.h"
 #include "preview/preview_win.h"
 #include "shell/file_page_win.h"
@@ -326,6 +328,50 @@ TEST_F(PreviewTest, ModalWindowOneOverAWallpaperOpensFromItsTimerAndTheWallpaper
     EXPECT_EQ(owner.load(), wallpaper);
     EXPECT_FALSE(IsWindow(wallpaper));
     EXPECT_FALSE(preview::PreviewClassesRegistered());
+}
+
+TEST_F(PreviewTest, AModalWindowOpenedByAButtonHoldsItsOwnerUntilBackEndsThePreview) {
+    // Window 1's "Start" opens window 2, a modal dialog; "Back" is pressed while it is open.
+    WindowRecord second = NewWindow(2);
+    second.WindowTitle.AssignCaption("Confirm");
+    second.WindowType = 2;
+    ASSERT_TRUE(CurrentProject().Windows.Add(second));
+    Window1().Button(1).Action = 3;
+    Window1().Button(1).WindowToOpen = 2;
+
+    PressPreviewProgram();
+    HWND window = WaitForWindow1();
+    ASSERT_NE(window, nullptr);
+    struct Seen {
+        HWND Owner = nullptr;
+        bool OwnerDisabled = false;
+    } seen;
+    std::thread closer([&] {
+        HWND dialog = nullptr;
+        WaitUntil([&] { return (dialog = FindTopLevel("#32770", "Confirm")) != nullptr; }, 5000);
+        if (dialog != nullptr) {
+            Sleep(100);
+            seen.Owner = GetWindow(dialog, GW_OWNER);
+            seen.OwnerDisabled = IsWindowEnabled(window) == FALSE;
+        }
+        // Pressed in any case, so that a dialog that was not found cannot hold the test.
+        PostMessageA(GetDlgItem(FindWindowA("SwitchingWnd", nullptr), preview::kCmdBack), BM_CLICK, 0, 0);
+    });
+    // The click runs the dialog's loop here, in the wizard's thread, until "Back".
+    SendMessageA(FindChild(window, "Button", "Start"), BM_CLICK, 0, 0);
+    closer.join();
+    EXPECT_EQ(seen.Owner, window);
+    EXPECT_TRUE(seen.OwnerDisabled);
+    ExpectWizardBack();
+    EXPECT_EQ(PreviewWindowHandle(1), nullptr);
+    EXPECT_EQ(PreviewWindowHandle(2), nullptr);
+    EXPECT_EQ(FindTopLevel("#32770", "Confirm"), nullptr);
+
+    // The next preview starts afresh.
+    PressPreviewProgram();
+    EXPECT_NE(WaitForWindow1(), nullptr);
+    PressBack();
+    ExpectWizardBack();
 }
 
 TEST_F(PreviewTest, AWindowSizedByAnImageItDoesNotHaveKeepsItsStoredClientSize) {
