@@ -1,8 +1,7 @@
 // The live preview on real windows: the default project with its wallpaper, window 1 and its controls,
-// a button action, "Back" and a second preview; a modal window 1 that holds StartPreview; a modal window a
-// button opened, left by "Back"; colours of the
-// back buffer, images, frames and coloured statics; every kind of button and control; and the objects
-// of the records released at the end.
+// a button action, "Back" and a second preview; a modal window 1 that holds StartPreview; a modal window
+// that a button opened, left by "Back"; colours of the back buffer, images, frames and coloured statics;
+// every kind of button and control; and the objects of the records released at the end.
 
 #include <gtest/gtest.h>
 
