@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <system_error>
 #include <vector>
 
 #include "cli/argument_quoting.h"
+#include "cli/fortran_build_order.h"
 
 namespace gux {
 namespace {
@@ -36,15 +39,21 @@ bool IsFortranSource(const fs::directory_entry& entry) {
     return extension == ".f90";
 }
 
-// The Fortran sources of the folder by name, so that every build runs the same commands.
+// The Fortran sources of the folder in the order they compile: by name, except that a source defining a
+// module comes before those that use it. Every build of the same sources runs the same commands.
 std::vector<std::string> FortranSources(const fs::path& folder) {
-    std::vector<std::string> names;
+    std::vector<FortranSource> sources;
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        if (IsFortranSource(entry)) names.push_back(entry.path().filename().string());
+        if (!IsFortranSource(entry)) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        sources.push_back({entry.path().filename().string(), text.str()});
     }
-    std::sort(names.begin(), names.end());
-    return names;
+    std::sort(sources.begin(), sources.end(),
+              [](const FortranSource& a, const FortranSource& b) { return a.Name < b.Name; });
+    return BuildOrder(sources);
 }
 
 // A file of the folder as an input argument: a name that begins with "-" would be taken for an option.

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Adds lines of user code to the handler sources of a generated program, as its user would.
 
-Usage: add_user_code.py PROGRAM_FOLDER demo|controls
-  demo      the button sets the static's caption; the window's creation and the start and end hooks
-            leave files behind (on_create.txt, on_init.txt, on_exit.txt) in the working folder
+Usage: add_user_code.py PROGRAM_FOLDER demo|windows|controls
+  demo      the button sets the static's caption, taken from a module of the user's own ("texts.f90");
+            the window's creation and the start and end hooks leave files behind (on_create.txt,
+            on_init.txt, on_exit.txt) in the working folder
   windows   "Start", which opens window 2, then sets the caption of window 2's static; "Confirm...",
             which opens the modal window 3, sets window 1's static when that has closed
   controls  "Start" writes a number with a format, reads the edit box and writes back what it read;
@@ -35,8 +36,12 @@ def after_declarations(name, subroutine, lines):
 
 
 if sys.argv[2] == 'demo':
+    # The caption comes from a module of the user's own, whose file sorts after the handlers that use it.
+    (folder / 'texts.f90').write_bytes(
+        b" module texts\r\n character(*), parameter :: pressed = 'Pressed'\r\n end module texts\r\n")
+    insert('GUX_Button_Handlers.f90', 'subroutine ButtonDefinedAction(', [' use texts'])
     insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #1',
-           ["\t\t\t\tcall SetGUXStaticCaption(1,1,'Pressed')"])
+           ["\t\t\t\tcall SetGUXStaticCaption(1,1,pressed)"])
     insert('GUX_Window_ON_WM_CREATE.f90', 'case(1)',
            ["\t\t\topen(11,file='on_create.txt')", "\t\t\twrite(11,*) WndNumber", "\t\t\tclose(11)"])
     for hook, marker in (('GUX_User_On_Init.f90', 'on_init.txt'), ('GUX_User_On_Exit.f90', 'on_exit.txt')):
