@@ -188,15 +188,7 @@ TEST_F(GeneratedProgramTest, ButtonsOpenAWindowAndAModalDialogOwnedByWindowOneAn
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(WaitUntil([&] { return TextOf(note) == "Opened by Start"; }, 5000)) << TextOf(note);
     // 300 x 200 in the middle of window 1's client area, wherever window 1 is.
-    RECT client{};
-    GetClientRect(window, &client);
-    POINT origin{0, 0};
-    ClientToScreen(window, &origin);
-    const RECT placed = WindowRectOf(dialog);
-    EXPECT_EQ(placed.left, origin.x + (client.right - 300) / 2);
-    EXPECT_EQ(placed.top, origin.y + (client.bottom - 200) / 2);
-    EXPECT_EQ(placed.right - placed.left, 300);
-    EXPECT_EQ(placed.bottom - placed.top, 200);
+    EXPECT_EQ(WindowRectOf(dialog), CentredInClientArea(window, 300, 200));
 
     // Pressed again, the open window comes forward: no second one.
     PostMessageA(start, BM_CLICK, 0, 0);

@@ -506,13 +506,7 @@ TEST_F(EditorTest, AButtonOpensTheWindowAddedOnTheProgramPageInThePreview) {
     EXPECT_EQ(TextOf(second), "Window 2");
     EXPECT_EQ(GetWindow(second, GW_OWNER), first);
     EXPECT_NE(FindChild(second, "Static", "Second window"), nullptr);
-    RECT client{};
-    GetClientRect(first, &client);
-    POINT origin{0, 0};
-    ClientToScreen(first, &origin);
-    const RECT placed = WindowRectOf(second);
-    EXPECT_EQ(placed.left, origin.x + (client.right - 300) / 2);
-    EXPECT_EQ(placed.top, origin.y + (client.bottom - 200) / 2);
+    EXPECT_EQ(WindowRectOf(second), CentredInClientArea(first, 300, 200));
     PostMessageA(start, BM_CLICK, 0, 0);
     Pump(100);
     EXPECT_EQ(preview::PreviewWindowHandle(2), second) << "an open window is not opened twice";

@@ -14,9 +14,19 @@
 #include <functional>
 #include <future>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
+
+// Window rectangles compare and print as their four sides; RECT lives in the global namespace, where the
+// test macros look for them.
+inline bool operator==(const RECT& a, const RECT& b) {
+    return EqualRect(&a, &b) != 0;
+}
+inline void PrintTo(const RECT& rect, std::ostream* out) {
+    *out << "{" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << "}";
+}
 
 namespace gux::test {
 
@@ -220,6 +230,18 @@ inline RECT WindowRectOf(HWND window) {
     RECT rect{};
     GetWindowRect(window, &rect);
     return rect;
+}
+
+// Where a window of `width` x `height` lies on the screen when it is centred in `parent`'s client area (halves
+// rounded toward zero).
+inline RECT CentredInClientArea(HWND parent, int width, int height) {
+    RECT client{};
+    GetClientRect(parent, &client);
+    POINT origin{0, 0};
+    ClientToScreen(parent, &origin);
+    const LONG left = origin.x + (client.right - width) / 2;
+    const LONG top = origin.y + (client.bottom - height) / 2;
+    return {left, top, left + width, top + height};
 }
 
 // The rectangle of `child` in the client coordinates of `parent`.
