@@ -1,5 +1,6 @@
 #include "generator/line_matching.h"
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -29,68 +30,71 @@ private:
         Match(aSplit, aEnd, bSplit, bEnd);
     }
 
+    // How far one of the two searches got: on diagonal k (x - y = k) at Reach[maxD + k], the furthest x along
+    // `a`, -1 where it has not been; the diagonals at either side that ran off the grid are not searched again.
+    struct Search {
+        std::vector<long> Reach;
+        long SkippedLow = 0;
+        long SkippedHigh = 0;
+    };
+
     // A point of a shortest edit path from (aBegin, bBegin) to (aEnd, bEnd), where the searches from both ends
-    // meet; (aBegin, bBegin) when the ranges have no line in common.
+    // meet; (aBegin, bBegin) when the ranges have no line in common. The search from the end reads both ranges
+    // in reverse.
     std::pair<std::size_t, std::size_t> MiddleOfPath(std::size_t aBegin, std::size_t aEnd, std::size_t bBegin,
                                                      std::size_t bEnd) const {
         const long n = static_cast<long>(aEnd - aBegin);
         const long m = static_cast<long>(bEnd - bBegin);
         const long maxD = (n + m + 1) / 2;
         const long length = 2 * maxD + 2;
-        // forward[maxD + k]: how far along `a` the search from the start got on diagonal k (x - y = k); backward
-        // the same from the end, both ranges read in reverse; -1 where a search has not been.
-        std::vector<long> forward(static_cast<std::size_t>(length), -1);
-        std::vector<long> backward(forward.size(), -1);
-        const auto at = [maxD](std::vector<long>& v, long k) -> long& { return v[static_cast<std::size_t>(maxD + k)]; };
-        const auto reached = [&](std::vector<long>& v, long k) {
-            return maxD + k >= 0 && maxD + k < length && at(v, k) != -1;
-        };
-        at(forward, 1) = 0;
-        at(backward, 1) = 0;
         const long delta = n - m;
+        const auto slot = [maxD](long k) { return static_cast<std::size_t>(maxD + k); };
+        Search forward{std::vector<long>(static_cast<std::size_t>(length), -1)};
+        Search backward{forward.Reach};
+        forward.Reach[slot(1)] = 0;
+        backward.Reach[slot(1)] = 0;
+        const auto sameForward = [&](long x, long y) {
+            return a_[aBegin + static_cast<std::size_t>(x)] == b_[bBegin + static_cast<std::size_t>(y)];
+        };
+        const auto sameBackward = [&](long x, long y) {
+            return a_[aEnd - 1 - static_cast<std::size_t>(x)] == b_[bEnd - 1 - static_cast<std::size_t>(y)];
+        };
+        // Round d of one search: every diagonal it still covers goes one edit further, then along equal lines.
+        // When `meets`, the diagonal on which it now overlaps the other search, if any.
+        const auto advance = [&](Search& self, const Search& other, long d, bool meets,
+                                 const auto& same) -> std::optional<long> {
+            for (long k = -d + self.SkippedLow; k <= d - self.SkippedHigh; k += 2) {
+                long x = k == -d || (k != d && self.Reach[slot(k - 1)] < self.Reach[slot(k + 1)])
+                             ? self.Reach[slot(k + 1)]
+                             : self.Reach[slot(k - 1)] + 1;
+                long y = x - k;
+                while (x < n && y < m && same(x, y)) {
+                    ++x;
+                    ++y;
+                }
+                self.Reach[slot(k)] = x;
+                const long facing = delta - k;  // the other search's diagonal through the same points
+                if (x > n) {
+                    self.SkippedHigh += 2;
+                } else if (y > m) {
+                    self.SkippedLow += 2;
+                } else if (meets && maxD + facing >= 0 && maxD + facing < length && other.Reach[slot(facing)] != -1 &&
+                           x + other.Reach[slot(facing)] >= n) {
+                    return k;
+                }
+            }
+            return std::nullopt;
+        };
         // With an odd difference in length the forward search is the one that meets the other.
         const bool forwardMeets = delta % 2 != 0;
-        // Diagonals that ran off the grid are not searched again.
-        long forwardStart = 0, forwardEnd = 0, backwardStart = 0, backwardEnd = 0;
+        // The meeting point is where the forward search got on its diagonal.
+        const auto pointOn = [&](long k) {
+            const long x = forward.Reach[slot(k)];
+            return std::pair{aBegin + static_cast<std::size_t>(x), bBegin + static_cast<std::size_t>(x - k)};
+        };
         for (long d = 0; d < maxD; ++d) {
-            for (long k = -d + forwardStart; k <= d - forwardEnd; k += 2) {
-                long x = k == -d || (k != d && at(forward, k - 1) < at(forward, k + 1)) ? at(forward, k + 1)
-                                                                                        : at(forward, k - 1) + 1;
-                long y = x - k;
-                while (x < n && y < m &&
-                       a_[aBegin + static_cast<std::size_t>(x)] == b_[bBegin + static_cast<std::size_t>(y)]) {
-                    ++x;
-                    ++y;
-                }
-                at(forward, k) = x;
-                if (x > n) {
-                    forwardEnd += 2;
-                } else if (y > m) {
-                    forwardStart += 2;
-                } else if (forwardMeets && reached(backward, delta - k) && x >= n - at(backward, delta - k)) {
-                    return {aBegin + static_cast<std::size_t>(x), bBegin + static_cast<std::size_t>(y)};
-                }
-            }
-            for (long k = -d + backwardStart; k <= d - backwardEnd; k += 2) {
-                long x = k == -d || (k != d && at(backward, k - 1) < at(backward, k + 1)) ? at(backward, k + 1)
-                                                                                          : at(backward, k - 1) + 1;
-                long y = x - k;
-                while (x < n && y < m &&
-                       a_[aEnd - 1 - static_cast<std::size_t>(x)] == b_[bEnd - 1 - static_cast<std::size_t>(y)]) {
-                    ++x;
-                    ++y;
-                }
-                at(backward, k) = x;
-                if (x > n) {
-                    backwardEnd += 2;
-                } else if (y > m) {
-                    backwardStart += 2;
-                } else if (!forwardMeets && reached(forward, delta - k) && at(forward, delta - k) >= n - x) {
-                    const long forwardX = at(forward, delta - k);
-                    return {aBegin + static_cast<std::size_t>(forwardX),
-                            bBegin + static_cast<std::size_t>(forwardX - (delta - k))};
-                }
-            }
+            if (const auto k = advance(forward, backward, d, forwardMeets, sameForward)) return pointOn(*k);
+            if (const auto k = advance(backward, forward, d, !forwardMeets, sameBackward)) return pointOn(delta - *k);
         }
         return {aBegin, bBegin};
     }
