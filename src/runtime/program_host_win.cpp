@@ -60,11 +60,13 @@ bool ProgramHost::OnCommand(HWND window, int number, WPARAM wParam, LPARAM lPara
                 // dialog, has closed); with no window chosen it runs as for Action 0.
                 preview::Preview::Instance().OpenWindowFrom(WindowOpenedBy(*project_, record.Button(button)), number);
                 [[fallthrough]];
-            default: {
+            case 0: {
                 std::int32_t buttonNumber = button;
                 buttondefinedaction_(&windowNumber, &buttonNumber, &control, &wparam, &lparam);
                 break;
             }
+            default:
+                break;
         }
     } else if (std::int32_t edit = NumberOfControl(record.EditBoxes, id); edit != 0) {
         editboxdefinedaction_(&windowNumber, &edit, &control, &wparam, &lparam);
