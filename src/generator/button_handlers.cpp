@@ -35,16 +35,25 @@ void WriteCloseWarning(TextFileWriter& writer, std::int32_t action, std::string_
     writer.Line(action == 1 ? closesWindow : closesApplication);
 }
 
-// The note of a button that opens a window (Action 3): which one, by number and title.
-void WriteOpenNote(TextFileWriter& writer, const Project& project, const ButtonRecord& button) {
+// What the code of a block means for the button's Action 3.
+enum class BlockCode { Init, Handler };
+
+// The note of a button that opens a window (Action 3): which one, by number and title, and in a handler
+// block when the user's code runs.
+void WriteOpenNote(TextFileWriter& writer, const Project& project, const ButtonRecord& button, BlockCode code) {
     if (button.Action != 3) return;
     const int target = WindowOpenedBy(project, button);
     if (target == 0) {
         writer.Line("\t\t\t\t!  This button should open a window, but none is chosen for it.");
         return;
     }
+    const WindowRecord& opened = project.Window(target);
     writer.Line("\t\t\t\t!  Remember, please, that this button will open");
-    writer.Line("\t\t\t\t!  window #", target, "  <<", project.Window(target).WindowTitle, ">>");
+    writer.Line("\t\t\t\t!  window #", target, "  <<", opened.WindowTitle, ">>");
+    if (code != BlockCode::Handler) return;
+    const bool modal = opened.WindowType == static_cast<std::int32_t>(preview::WindowType::ModalDialog);
+    writer.Line(modal ? "\t\t\t\t!  The code you put here runs when that modal dialog has closed."
+                      : "\t\t\t\t!  The code you put here runs when that window is open.");
 }
 
 void WriteInitBlock(TextFileWriter& writer, const Project& project, int window, int number,
@@ -54,7 +63,7 @@ void WriteInitBlock(TextFileWriter& writer, const Project& project, int window, 
     writer.Line("\t\t\t\t!  Put here your init code (if necessary) for button #", number);
     WriteButtonTexts(writer, button);
     WriteCloseWarning(writer, button.Action, "\t\t\t\t!  current window.", "\t\t\t\t!  application.");
-    WriteOpenNote(writer, project, button);
+    WriteOpenNote(writer, project, button, BlockCode::Init);
     WriteManagementComment(writer, "function", {kButtonCalls}, window, number);
     writer.Line(kBlockRule);
 }
@@ -66,13 +75,7 @@ void WriteActionBlock(TextFileWriter& writer, const Project& project, int number
     WriteButtonTexts(writer, button);
     WriteCloseWarning(writer, button.Action, "\t\t\t\t!  current window. But you can't do this manualy",
                       "\t\t\t\t!  application. But you can't do this manualy");
-    WriteOpenNote(writer, project, button);
-    if (const int target = WindowOpenedBy(project, button); target != 0) {
-        const bool modal =
-            project.Window(target).WindowType == static_cast<std::int32_t>(preview::WindowType::ModalDialog);
-        writer.Line(modal ? "\t\t\t\t!  The code you put here runs when that modal dialog has closed."
-                          : "\t\t\t\t!  The code you put here runs when that window is open.");
-    }
+    WriteOpenNote(writer, project, button, BlockCode::Handler);
     writer.Line(kCallComment);
     writer.Line(kBlockRule);
 }
