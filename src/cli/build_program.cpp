@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
 #include "cli/argument_quoting.h"
 #include "cli/fortran_build_order.h"
+#include "model/ascii_case.h"
+#include "model/file_reading.h"
 
 namespace gux {
 namespace {
@@ -33,10 +33,7 @@ struct BuildStep {
 bool IsFortranSource(const fs::directory_entry& entry) {
     std::error_code error;
     if (!entry.is_regular_file(error)) return false;
-    std::string extension = entry.path().extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".f90";
+    return AsciiLowercase(entry.path().extension().string()) == ".f90";
 }
 
 // The Fortran sources of the folder in the order they compile: by name, except that a source defining a
@@ -46,10 +43,7 @@ std::vector<std::string> FortranSources(const fs::path& folder) {
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
         if (!IsFortranSource(entry)) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        sources.push_back({entry.path().filename().string(), text.str()});
+        sources.push_back({entry.path().filename().string(), ReadFileBytes(entry.path()).value_or("")});
     }
     std::sort(sources.begin(), sources.end(),
               [](const FortranSource& a, const FortranSource& b) { return a.Name < b.Name; });

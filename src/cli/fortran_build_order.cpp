@@ -7,15 +7,10 @@
 #include <sstream>
 #include <string_view>
 
+#include "model/ascii_case.h"
+
 namespace gux {
 namespace {
-
-std::string Lowercase(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 bool IsNameCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
@@ -29,7 +24,7 @@ std::vector<std::string> Words(std::string_view line) {
         if (IsNameCharacter(line[at])) {
             std::size_t end = at;
             while (end < line.size() && IsNameCharacter(line[end])) ++end;
-            words.push_back(Lowercase(line.substr(at, end - at)));
+            words.push_back(AsciiLowercase(line.substr(at, end - at)));
             at = end;
         } else if (line.substr(at, 2) == "::") {
             words.emplace_back("::");

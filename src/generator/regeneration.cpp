@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 #include "generator/removed_user_code.h"
 #include "generator/user_code_merge.h"
+#include "model/ascii_case.h"
 #include "model/atomic_file.h"
+#include "model/file_reading.h"
 #include "model/program_folders.h"
 #include "model/project_file.h"
 
@@ -24,23 +23,6 @@ namespace fs = std::filesystem;
 // The extensions of the Fortran sources and include files a user may keep beside the generated ones.
 constexpr std::array<std::string_view, 8> kFortranExtensions{".f",   ".for", ".f90", ".f95",
                                                              ".f03", ".f08", ".fi",  ".inc"};
-
-// The bytes of a file; nothing when it is missing or no file.
-std::optional<std::string> ReadFileBytes(const fs::path& file) {
-    std::error_code error;
-    if (!fs::is_regular_file(file, error)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-std::string Lowercase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 std::vector<std::string> FolderFileNames(const fs::path& folder) {
     std::vector<std::string> names;
@@ -92,9 +74,9 @@ std::vector<HandlerSource> PreviousGeneration(const Project& project, const fs::
 }
 
 bool IsUserFortranFile(const std::string& name, const std::vector<HandlerSource>& generated) {
-    const std::string lower = Lowercase(name);
+    const std::string lower = AsciiLowercase(name);
     const auto isNamed = [&lower](std::string_view generatedName) {
-        return lower == Lowercase(std::string(generatedName));
+        return lower == AsciiLowercase(std::string(generatedName));
     };
     return std::any_of(kFortranExtensions.begin(), kFortranExtensions.end(),
                        [&lower](std::string_view extension) { return lower.ends_with(extension); }) &&
