@@ -29,61 +29,59 @@ bool Write(const gux::Project& project, const char* file) {
     return written.Ok();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 6) {
-        std::fprintf(stderr,
-                     "usage: make_program_projects DEFAULT_PROJECT_FILE CONTROLS_FILE DIALOG_FILE WINDOWS_FILE "
-                     "GROWN_FILE\n");
-        return 2;
-    }
-    std::unique_ptr<gux::Project> project;
-    if (const gux::FileStatus read = gux::ReadProjectFile(argv[1], project); !read.Ok()) {
-        std::fprintf(stderr, "%s\n", read.Reason.c_str());
-        return 1;
-    }
-    gux::Project dialog = *project;
+// "Dialog": a dialog-based application whose window 1 is a modal dialog, without wallpaper.
+bool WriteDialogProject(const gux::Project& base, const char* file) {
+    gux::Project dialog = base;
     dialog.Parameters.ApplicationType = 1;
     dialog.Parameters.WallpaperPresent = 0;
     dialog.Window(1).WindowType = 2;
     dialog.Window(1).ParentMode = 0;
-    if (!Write(dialog, argv[3])) return 1;
+    return Write(dialog, file);
+}
 
-    gux::Project windows = *project;
+// "Windows": "Start" opens the modeless dialog "Settings", "Confirm..." the modal dialog "Confirm".
+bool WriteWindowsProject(const gux::Project& base, const char* file) {
+    gux::Project windows = base;
     gux::WindowRecord settings = gux::NewWindow(2);
     settings.WindowTitle.AssignCaption("Settings");
     settings.WindowType = 1;
     gux::StaticRecord note = gux::NewStatic(2, 1);
     note.Text.AssignCaption("Second window");
-    if (!settings.Statics.Add(note) || !windows.Windows.Add(settings)) return 1;
+    if (!settings.Statics.Add(note) || !windows.Windows.Add(settings)) return false;
     gux::WindowRecord confirm = gux::NewWindow(3);
     confirm.WindowTitle.AssignCaption("Confirm");
     confirm.WindowType = 2;
     gux::ButtonRecord opensConfirm = gux::NewButton(1, 2);
     opensConfirm.Text.AssignCaption("Confirm...");
     opensConfirm.YTop = 60;
-    if (!windows.Windows.Add(confirm) || !windows.Window(1).Buttons.Add(opensConfirm)) return 1;
+    if (!windows.Windows.Add(confirm) || !windows.Window(1).Buttons.Add(opensConfirm)) return false;
     windows.Window(1).Button(1).Action = 3;
     windows.Window(1).Button(1).WindowToOpen = 2;
     windows.Window(1).Button(2).Action = 3;
     windows.Window(1).Button(2).WindowToOpen = 3;
-    if (!Write(windows, argv[4])) return 1;
+    return Write(windows, file);
+}
 
-    gux::Project grown = *project;
+// "Grown": the default project with a second button.
+bool WriteGrownProject(const gux::Project& base, const char* file) {
+    gux::Project grown = base;
     gux::ButtonRecord second = gux::NewButton(1, 2);
     second.Text.AssignCaption("Second start");
     second.YTop = 60;
-    if (!grown.Window(1).Buttons.Add(second) || !Write(grown, argv[5])) return 1;
+    return grown.Window(1).Buttons.Add(second) && Write(grown, file);
+}
 
-    gux::WindowRecord& window = project->Window(1);
+// "Controls": window 1 of many controls and two background images, their files beside the project file.
+bool WriteControlsProject(const gux::Project& base, const char* file) {
+    gux::Project project = base;
+    gux::WindowRecord& window = project.Window(1);
     window.WindowWidth = 480;
     window.WindowHeight = 360;
     for (int number = 2; number <= 3; ++number) {
         gux::StaticRecord text = gux::NewStatic(1, number);
         text.YTop = 20 + 40 * (number - 1);
         text.Text.AssignCaption("Static " + std::to_string(number));
-        if (!window.Statics.Add(text)) return 1;
+        if (!window.Statics.Add(text)) return false;
     }
     gux::EditBoxRecord edit = gux::NewEditBox(1, 1);
     edit.XLeft = 240;
@@ -99,7 +97,7 @@ int main(int argc, char** argv) {
     plain.YTop = 140;
     plain.Width = 200;
     plain.Height = 150;
-    if (!window.EditBoxes.Add(edit) || !window.ListBoxes.Add(directory) || !window.ListBoxes.Add(plain)) return 1;
+    if (!window.EditBoxes.Add(edit) || !window.ListBoxes.Add(directory) || !window.ListBoxes.Add(plain)) return false;
     // "More" runs more of the management routines; "Quit" closes the application (action 2).
     const char* captions[] = {"More", "Quit"};
     for (int number = 2; number <= 3; ++number) {
@@ -107,9 +105,9 @@ int main(int argc, char** argv) {
         button.XLeft = 70 * number - 60;
         button.Text.AssignCaption(captions[number - 2]);
         button.Action = number == 3 ? 2 : 0;
-        if (!window.Buttons.Add(button)) return 1;
+        if (!window.Buttons.Add(button)) return false;
     }
-    const std::filesystem::path folder = std::filesystem::path(argv[2]).parent_path();
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
     std::filesystem::create_directories(folder);
     const struct {
         COLORREF colour;
@@ -121,9 +119,28 @@ int main(int argc, char** argv) {
         gux::BackgroundImageRecord record = gux::NewBackgroundImage(1, number, {40, 30, 24});
         record.PlacementMode = image.placement;
         record.Image.LoadFromResource = image.fromResource;
-        if (!window.Images.Add(record)) return 1;
+        if (!window.Images.Add(record)) return false;
         gux::test::WriteBitmap(folder / (gux::BackgroundImageName(1, number) + ".bmp"), 40, 30,
                                [&](int, int) { return image.colour; });
     }
-    return Write(*project, argv[2]) ? 0 : 1;
+    return Write(project, file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 6) {
+        std::fprintf(stderr,
+                     "usage: make_program_projects DEFAULT_PROJECT_FILE CONTROLS_FILE DIALOG_FILE WINDOWS_FILE "
+                     "GROWN_FILE\n");
+        return 2;
+    }
+    std::unique_ptr<gux::Project> project;
+    if (const gux::FileStatus read = gux::ReadProjectFile(argv[1], project); !read.Ok()) {
+        std::fprintf(stderr, "%s\n", read.Reason.c_str());
+        return 1;
+    }
+    const bool written = WriteControlsProject(*project, argv[2]) && WriteDialogProject(*project, argv[3]) &&
+                         WriteWindowsProject(*project, argv[4]) && WriteGrownProject(*project, argv[5]);
+    return written ? 0 : 1;
 }
