@@ -1,14 +1,16 @@
 # "guxgen build" as a user runs it, on the default project generated into a folder whose name holds blanks,
 # a quote and shell characters; stand-in tools on the PATH record their arguments and make the files they
-# are asked for, since the run-time library GUX.lib that a real link needs is not built here.
+# are asked for, since the run-time libraries that a real link needs are not built here.
 #
 #   cmake -DGUXGEN=... -DDATA=... -DWORK=... -DCASE=... -P guxgen_build_check.cmake
 #
-# commands:       every command runs with the expected arguments in the program folder, and is printed
+# commands:       every command runs with the expected arguments in the program folder, and is printed; the
+#                 program is for 64-bit Windows, the default
+# commands-x86:   the same with --arch x86: the i686 tools, the 32-bit object format and GUX.lib
 # no-tools:       a PATH without the tools gives a message that names both and their Debian packages
 # failing-step:   a source that does not compile stops the build before the link, naming the step
-# real-compilers: the installed windres and gfortran compile the generated script and sources as they are;
-#                 the link then stops, since the stand-in GUX.lib (an empty archive) has no WinMain
+# real-compilers: the installed x86_64 windres and gfortran compile the generated script and sources as they
+#                 are; the link then stops, since the stand-in GUX64.lib (an empty archive) has no entry
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -19,11 +21,27 @@ set(tools "${WORK}/tools")
 set(log "${WORK}/commands.log")
 set(name "It's $HOME & (GUI)")
 set(folder "${WORK}/FORTRAN PROGRAMS/${name}")
+if(CASE STREQUAL "commands-x86")
+  set(arch_options --arch x86)
+  set(prefix i686-w64-mingw32)
+  set(object_format pe-i386)
+  set(library GUX.lib)
+  set(building "32-bit Windows (x86)")
+else()
+  set(arch_options "")
+  set(prefix x86_64-w64-mingw32)
+  set(object_format pe-x86-64)
+  set(library GUX64.lib)
+  set(building "64-bit Windows (x64)")
+endif()
 
 # Each stand-in writes "== <its name> in <working folder>" and then its arguments, one a line (windres also
-# the first line of its standard input), and creates the file that "-o" names. It fails when one of its arguments is the value of GUX_FAKE_FAIL_ON. Only shell
-# built-ins are used: the PATH holds nothing else.
+# the first line of its standard input), and creates the file that "-o" names. It fails when one of its
+# arguments is the value of GUX_FAKE_FAIL_ON. Asked "-dumpmachine", it names the machine of its own name.
+# Only shell built-ins are used: the PATH holds nothing else.
 set(stand_in [=[#!/bin/sh
+tool=${0##*/}
+[ "$1" = -dumpmachine ] && { echo "${tool%-*}"; exit 0; }
 {
   printf '== %s in %s\n' "${0##*/}" "$PWD"
   printf '%s\n' "$@"
@@ -42,7 +60,7 @@ exit 0
 ]=])
 string(REPLACE "@log@" "${log}" stand_in "${stand_in}")
 file(MAKE_DIRECTORY "${tools}")
-foreach(tool i686-w64-mingw32-windres i686-w64-mingw32-gfortran)
+foreach(tool ${prefix}-windres ${prefix}-gfortran)
   file(WRITE "${tools}/${tool}" "${stand_in}")
   file(CHMOD "${tools}/${tool}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 endforeach()
@@ -50,7 +68,7 @@ endforeach()
 execute_process(COMMAND "${GUXGEN}" generate "${DATA}/Projects/Default project" "${folder}" --home "${DATA}"
   RESULT_VARIABLE generated OUTPUT_QUIET)
 expect_equal("exit code of generate" "${generated}" "0")
-file(WRITE "${folder}/GUX.lib" "!<arch>\n")
+file(WRITE "${folder}/${library}" "!<arch>\n")
 
 if(CASE STREQUAL "real-compilers")
   # the PATH as ctest gives it
@@ -63,15 +81,15 @@ elseif(CASE STREQUAL "failing-step")
 else()
   set(ENV{PATH} "${tools}")
 endif()
-execute_process(COMMAND "${GUXGEN}" build "${folder}"
+execute_process(COMMAND "${GUXGEN}" build "${folder}" ${arch_options}
   RESULT_VARIABLE built OUTPUT_VARIABLE printed ERROR_VARIABLE problems)
 
 if(CASE STREQUAL "no-tools")
   expect_equal("exit code" "${built}" "1")
   expect_equal("printed commands" "${printed}" "")
-  expect_equal("message" "${problems}" "guxgen: i686-w64-mingw32-windres and i686-w64-mingw32-gfortran were \
-not found on the PATH; install them with the Debian packages binutils-mingw-w64-i686 and gfortran-mingw-w64-i686 \
-(apt-get install binutils-mingw-w64-i686 gfortran-mingw-w64-i686)\n")
+  expect_equal("message" "${problems}" "guxgen: x86_64-w64-mingw32-windres and x86_64-w64-mingw32-gfortran were \
+not found on the PATH; install them with the Debian packages binutils-mingw-w64-x86-64 and \
+gfortran-mingw-w64-x86-64 (apt-get install binutils-mingw-w64-x86-64 gfortran-mingw-w64-x86-64)\n")
   if(EXISTS "${log}")
     message(FATAL_ERROR "a tool ran although none is on the PATH")
   endif()
@@ -82,7 +100,7 @@ if(CASE STREQUAL "real-compilers")
   expect_equal("exit code" "${built}" "1")
   string(FIND "${problems}" "WinMain" no_entry)
   string(FIND "${problems}" "Warning" warning)
-  string(FIND "${problems}" "\nguxgen: linking ${name}.exe failed: i686-w64-mingw32-gfortran exited with code 1\n"
+  string(FIND "${problems}" "\nguxgen: linking ${name}.exe failed: x86_64-w64-mingw32-gfortran exited with code 1\n"
     link_failed)
   if(no_entry EQUAL -1 OR NOT warning EQUAL -1 OR link_failed EQUAL -1)
     message(FATAL_ERROR "the build did not stop at the link only:\n${problems}")
@@ -90,9 +108,9 @@ if(CASE STREQUAL "real-compilers")
   file(GLOB objects RELATIVE "${folder}/build" "${folder}/build/*.o")
   list(LENGTH objects count)
   expect_equal("number of object files" "${count}" "12")
-  # A COFF object for 32-bit x86 starts with the machine number 0x14C.
+  # A COFF object for x64 starts with the machine number 0x8664.
   file(READ "${folder}/build/${name}.rc.o" machine HEX LIMIT 2)
-  expect_equal("machine of the resource object" "${machine}" "4c01")
+  expect_equal("machine of the resource object" "${machine}" "6486")
   return()
 endif()
 
@@ -107,16 +125,17 @@ if(CASE STREQUAL "failing-step")
 endif()
 
 # (file(READ) turns the CR LF that ends the script's first line into LF.)
-set(expected_log "== i686-w64-mingw32-windres in ${folder}\n-J\nrc\n-O\ncoff\n-o\nbuild/${name}.rc.o\n\
-input:  //Microsoft Developer Studio generated resource script.\n")
-set(expected_printed "Building ${name}.exe in ${folder}\n\
-i686-w64-mingw32-windres -J rc -O coff -o 'build/It'\\''s $HOME & (GUI).rc.o' < 'It'\\''s $HOME & (GUI).rc'\n")
+set(expected_log "== ${prefix}-windres in ${folder}\n-F\n${object_format}\n-J\nrc\n-O\ncoff\n-o\n\
+build/${name}.rc.o\ninput:  //Microsoft Developer Studio generated resource script.\n")
+set(expected_printed "Building ${name}.exe for ${building} in ${folder}\n\
+${prefix}-windres -F ${object_format} -J rc -O coff -o 'build/It'\\''s $HOME & (GUI).rc.o' \
+< 'build/It'\\''s $HOME & (GUI).rc'\n")
 set(objects "")
 foreach(source IN LISTS sources)
   string(APPEND expected_log
-    "== i686-w64-mingw32-gfortran in ${folder}\n-c\n${source}.f90\n-o\nbuild/${source}.f90.o\n-Jbuild\n")
+    "== ${prefix}-gfortran in ${folder}\n-c\n${source}.f90\n-o\nbuild/${source}.f90.o\n-Jbuild\n")
   string(APPEND expected_printed
-    "i686-w64-mingw32-gfortran -c ${source}.f90 -o build/${source}.f90.o -Jbuild\n")
+    "${prefix}-gfortran -c ${source}.f90 -o build/${source}.f90.o -Jbuild\n")
   string(APPEND objects "build/${source}.f90.o\n")
 endforeach()
 
@@ -126,18 +145,18 @@ if(CASE STREQUAL "failing-step")
   expect_equal("commands run" "${recorded}" "${expected_log}")
   expect_equal("printed commands" "${printed}" "${expected_printed}")
   expect_equal("messages" "${problems}" "GUX_ListBox_Handlers.f90: Error: stand-in failure\n\
-guxgen: compiling GUX_ListBox_Handlers.f90 failed: i686-w64-mingw32-gfortran exited with code 1\n")
+guxgen: compiling GUX_ListBox_Handlers.f90 failed: ${prefix}-gfortran exited with code 1\n")
   if(EXISTS "${folder}/${name}.exe")
     message(FATAL_ERROR "the program was linked after a failed compile")
   endif()
   return()
 endif()
 
-string(APPEND expected_log "== i686-w64-mingw32-gfortran in ${folder}\n-static\n-mwindows\n-o\n${name}.exe\n\
-build/${name}.rc.o\n${objects}GUX.lib\n-lstdc++\n-lcomctl32\n-lcomdlg32\n-lgdi32\n-luser32\n-lmsimg32\n-lkernel32\n")
+string(APPEND expected_log "== ${prefix}-gfortran in ${folder}\n-static\n-mwindows\n-o\n${name}.exe\n\
+build/${name}.rc.o\n${objects}${library}\n-lstdc++\n-lcomctl32\n-lcomdlg32\n-lgdi32\n-luser32\n-lmsimg32\n-lkernel32\n")
 string(REPLACE "\n" " " object_words "${objects}")
-string(APPEND expected_printed "i686-w64-mingw32-gfortran -static -mwindows -o 'It'\\''s $HOME & (GUI).exe' \
-'build/It'\\''s $HOME & (GUI).rc.o' ${object_words}GUX.lib -lstdc++ -lcomctl32 -lcomdlg32 -lgdi32 -luser32 -lmsimg32 \
+string(APPEND expected_printed "${prefix}-gfortran -static -mwindows -o 'It'\\''s $HOME & (GUI).exe' \
+'build/It'\\''s $HOME & (GUI).rc.o' ${object_words}${library} -lstdc++ -lcomctl32 -lcomdlg32 -lgdi32 -luser32 -lmsimg32 \
 -lkernel32\nBuilt ${folder}/${name}.exe\n")
 
 expect_equal("exit code" "${built}" "0")

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -31,9 +33,12 @@ constexpr const char* kUsage =
     "                              default from the installation that holds PROJECT_FOLDER's parent.\n"
     "                              Code you wrote into an earlier generation there is kept, the previous\n"
     "                              files copied to a sub-folder first; --discard-user-code replaces it\n"
-    "  guxgen build TARGET_FOLDER  build the generated project in TARGET_FOLDER into \"<its name>.exe\" there\n"
-    "                              with the mingw-w64 tools for 32-bit Windows (windres, gfortran), printing\n"
-    "                              each command; object files go to TARGET_FOLDER/build\n";
+    "  guxgen build TARGET_FOLDER [--arch x86|x64]\n"
+    "                              build the generated project in TARGET_FOLDER into \"<its name>.exe\" there\n"
+    "                              for 64-bit (x64, the default on Linux; on Windows the architecture of\n"
+    "                              gfortran on the PATH) or 32-bit (x86) Windows with the mingw-w64 tools\n"
+    "                              (windres, gfortran), printing each command; object files go to\n"
+    "                              TARGET_FOLDER/build\n";
 
 int Usage(const std::string& problem) {
     std::cerr << "guxgen: " << problem << "\n\n" << kUsage;
@@ -151,15 +156,40 @@ int GenerateCommand(const std::vector<std::string>& args) {
     return Generate(paths, discardUserCode);
 }
 
-int Build(const std::string& folder) {
+int Build(const std::string& folder, std::optional<gux::BuildArchitecture> architecture) {
     gux::SystemProgramRunner runner;
-    const gux::BuildResult result = gux::BuildProgram(FolderPath(folder), gux::HostBuildTools(), runner, std::cout);
+    const gux::BuildResult result =
+        gux::BuildProgram(FolderPath(folder), gux::HostBuildTools(architecture), runner, std::cout);
     if (!result.Problem.empty()) {
         std::cout.flush();
         std::cerr << "guxgen: " << result.Problem << '\n';
         return 1;
     }
     return 0;
+}
+
+std::optional<gux::BuildArchitecture> ArchitectureNamed(std::string_view option) {
+    for (const gux::BuildArchitecture architecture : {gux::BuildArchitecture::X86, gux::BuildArchitecture::X64}) {
+        if (gux::ArchitectureOption(architecture) == option) return architecture;
+    }
+    return std::nullopt;
+}
+
+int BuildCommand(const std::vector<std::string>& args) {
+    std::vector<std::string> folders;
+    std::optional<gux::BuildArchitecture> architecture;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] != "--arch") {
+            folders.push_back(args[i]);
+            continue;
+        }
+        const std::optional<gux::BuildArchitecture> named =
+            i + 1 < args.size() ? ArchitectureNamed(args[++i]) : std::nullopt;
+        if (!named || architecture) return Usage("\"--arch\" takes x86 or x64, once");
+        architecture = named;
+    }
+    if (folders.size() != 1) return Usage("\"build\" takes one TARGET_FOLDER");
+    return Build(folders[0], architecture);
 }
 
 }  // namespace
@@ -172,15 +202,17 @@ int main(int argc, char** argv) {
         std::cout << kUsage;
         return 0;
     }
-    if (command == "show" || command == "check" || command == "default" || command == "build") {
+    if (command == "show" || command == "check" || command == "default") {
         if (args.size() != 2) return Usage("\"" + command + "\" takes exactly one argument");
         if (command == "show") return Show(args[1]);
         if (command == "check") return Check(args[1]);
-        if (command == "build") return Build(args[1]);
         return WriteDefault(args[1]);
     }
     if (command == "generate") {
         return GenerateCommand(args);
+    }
+    if (command == "build") {
+        return BuildCommand(args);
     }
     return Usage("unknown command \"" + command + "\"");
 }

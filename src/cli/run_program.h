@@ -20,6 +20,12 @@ struct RunResult {
     [[nodiscard]] bool Succeeded() const { return Failure.empty() && ExitCode == 0; }
 };
 
+// How a run ended, and everything the program wrote to its standard output until then.
+struct OutputResult {
+    RunResult Ended;
+    std::string Text;
+};
+
 // What the build needs from the system; tests give it a runner that records the commands instead.
 class ProgramRunner {
 public:
@@ -34,6 +40,12 @@ public:
     // goes where ours goes.
     [[nodiscard]] virtual RunResult Run(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                                         const std::filesystem::path& folder, const std::filesystem::path& input) = 0;
+
+    // Runs `program` (found by Find) with `arguments` as Run does, in our working folder with our standard
+    // input, and returns what it writes to its standard output instead of showing it; its error output goes
+    // where ours goes. For asking a tool about itself, as "gfortran -dumpmachine" does.
+    [[nodiscard]] virtual OutputResult Output(const std::filesystem::path& program,
+                                              const std::vector<std::string>& arguments) = 0;
 };
 
 // The program file of `name` in the first folder of `searchPath` (a PATH value) that holds it: on Windows
@@ -47,6 +59,8 @@ public:
     [[nodiscard]] std::optional<std::filesystem::path> Find(std::string_view name) override;
     [[nodiscard]] RunResult Run(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                                 const std::filesystem::path& folder, const std::filesystem::path& input) override;
+    [[nodiscard]] OutputResult Output(const std::filesystem::path& program,
+                                      const std::vector<std::string>& arguments) override;
 };
 
 }  // namespace gux

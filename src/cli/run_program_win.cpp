@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "cli/argument_quoting.h"
 #include "cli/run_program.h"
 
@@ -27,42 +29,79 @@ private:
     PROCESS_INFORMATION info_{};
 };
 
-// Owns a file handle opened with CreateFileA.
-class UniqueFile {
+// Owns a file opened with CreateFileA or one end of a pipe.
+class UniqueHandle {
 public:
-    UniqueFile() = default;
-    ~UniqueFile() { Reset(INVALID_HANDLE_VALUE); }
-    UniqueFile(const UniqueFile&) = delete;
-    UniqueFile& operator=(const UniqueFile&) = delete;
+    UniqueHandle() = default;
+    ~UniqueHandle() { Reset(INVALID_HANDLE_VALUE); }
+    UniqueHandle(const UniqueHandle&) = delete;
+    UniqueHandle& operator=(const UniqueHandle&) = delete;
 
-    void Reset(HANDLE file) {
-        if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
-        file_ = file;
+    void Reset(HANDLE handle) {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+        handle_ = handle;
     }
-    HANDLE Get() const { return file_; }
+    HANDLE Get() const { return handle_; }
 
 private:
-    HANDLE file_ = INVALID_HANDLE_VALUE;
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
 };
 
 std::string Win32Failure(const char* what, DWORD error) {
     return std::string(what) + " (Windows error " + std::to_string(error) + ")";
 }
 
-}  // namespace
-
-RunResult SystemProgramRunner::Run(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                                   const std::filesystem::path& folder, const std::filesystem::path& input) {
-    std::string commandLine = WindowsCommandLine(arguments);
-    const std::string programFile = program.string();
-    const std::string workingFolder = folder.string();
-
-    // The tool writes its messages where ours go, also when they are redirected to a file.
+// Standard handles for a program: ours, which it inherits, so that its messages go where ours go, also
+// when they are redirected to a file.
+STARTUPINFOA OurStandardHandles() {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    UniqueFile inputFile;
+    startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    return startup;
+}
+
+// Starts `program` with the standard handles of `startup` (which must be inheritable) in `folder`, or in
+// ours when it is null; the result fails when it could not be started.
+RunResult Start(const std::filesystem::path& program, const std::vector<std::string>& arguments, const char* folder,
+                STARTUPINFOA& startup, ProcessHandles& process) {
+    std::string commandLine = WindowsCommandLine(arguments);
+    const std::string programFile = program.string();
+    if (!CreateProcessA(programFile.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, folder, &startup,
+                        process.Get())) {
+        return {0, Win32Failure("could not be started", GetLastError())};
+    }
+    return {};
+}
+
+RunResult WaitFor(const ProcessHandles& process) {
+    if (WaitForSingleObject(process.Process(), INFINITE) != WAIT_OBJECT_0) {
+        return {0, Win32Failure("could not be waited for", GetLastError())};
+    }
+    DWORD exitCode = 0;
+    if (!GetExitCodeProcess(process.Process(), &exitCode)) {
+        return {0, Win32Failure("left no exit code", GetLastError())};
+    }
+    return {static_cast<int>(exitCode), {}};
+}
+
+// Everything that comes through the pipe until its last writer closes it.
+std::string ReadToEnd(HANDLE pipe) {
+    std::string text;
+    char buffer[4096];
+    DWORD count = 0;
+    while (ReadFile(pipe, buffer, sizeof buffer, &count, nullptr) && count > 0) text.append(buffer, count);
+    return text;
+}
+
+}  // namespace
+
+RunResult SystemProgramRunner::Run(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                                   const std::filesystem::path& folder, const std::filesystem::path& input) {
+    STARTUPINFOA startup = OurStandardHandles();
+    UniqueHandle inputFile;
     if (!input.empty()) {
         // Inheritable, so that the program can read it as its standard input.
         SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
@@ -73,22 +112,41 @@ RunResult SystemProgramRunner::Run(const std::filesystem::path& program, const s
         }
         startup.hStdInput = inputFile.Get();
     }
-    startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
-    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-
     ProcessHandles process;
-    if (!CreateProcessA(programFile.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                        workingFolder.c_str(), &startup, process.Get())) {
-        return {0, Win32Failure("could not be started", GetLastError())};
+    if (const RunResult started = Start(program, arguments, folder.string().c_str(), startup, process);
+        !started.Succeeded()) {
+        return started;
     }
-    if (WaitForSingleObject(process.Process(), INFINITE) != WAIT_OBJECT_0) {
-        return {0, Win32Failure("could not be waited for", GetLastError())};
+    return WaitFor(process);
+}
+
+OutputResult SystemProgramRunner::Output(const std::filesystem::path& program,
+                                         const std::vector<std::string>& arguments) {
+    // Only the writing end is inheritable: the program gets it as its standard output, and the pipe ends
+    // when the program has ended and we have closed our copy.
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    HANDLE readingEnd = nullptr;
+    HANDLE writingEnd = nullptr;
+    if (!CreatePipe(&readingEnd, &writingEnd, &inherit, 0)) {
+        return {{0, Win32Failure("could not be started: no pipe for its output", GetLastError())}, {}};
     }
-    DWORD exitCode = 0;
-    if (!GetExitCodeProcess(process.Process(), &exitCode)) {
-        return {0, Win32Failure("left no exit code", GetLastError())};
+    UniqueHandle reading;
+    UniqueHandle writing;
+    reading.Reset(readingEnd);
+    writing.Reset(writingEnd);
+    if (!SetHandleInformation(reading.Get(), HANDLE_FLAG_INHERIT, 0)) {
+        return {{0, Win32Failure("could not be started: no pipe for its output", GetLastError())}, {}};
     }
-    return {static_cast<int>(exitCode), {}};
+    STARTUPINFOA startup = OurStandardHandles();
+    startup.hStdOutput = writing.Get();
+    ProcessHandles process;
+    if (const RunResult started = Start(program, arguments, nullptr, startup, process); !started.Succeeded()) {
+        return {started, {}};
+    }
+    writing.Reset(INVALID_HANDLE_VALUE);
+    // Read before waiting: a program whose output fills the pipe would otherwise wait for us forever.
+    std::string text = ReadToEnd(reading.Get());
+    return {WaitFor(process), std::move(text)};
 }
 
 }  // namespace gux

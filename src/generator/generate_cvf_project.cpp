@@ -13,9 +13,10 @@
 namespace gux {
 namespace {
 
-// Copied from "LIBRARIES" in this order, under the same names.
-constexpr std::array<std::string_view, 6> kSupportFiles{
-    "MSImg32.Lib", "GUX.lib", "resource.h", "resource.fd", kUserHookFileNames[0], kUserHookFileNames[1],
+// Copied from "LIBRARIES" in this order, under the same names: the run-time libraries of 32-bit and of
+// 64-bit programs, so that the generated folder builds for either.
+constexpr std::array<std::string_view, 7> kSupportFiles{
+    "MSImg32.Lib", "GUX.lib", "GUX64.lib", "resource.h", "resource.fd", kUserHookFileNames[0], kUserHookFileNames[1],
 };
 
 // Places files into the target folder and keeps the account of a generation.

@@ -5,6 +5,10 @@
 ! directory of a directory listbox. A window or control number that names nothing
 ! changes nothing; a routine that returns a value reports it (ierror non-zero,
 ! iret -1).
+! A message whose lparam is an address goes with the text itself (SendTextMessageTo...)
+! or with an address-sized integer (SendAddressMessageTo..., lparam from LOC): the
+! integer*4 lparam of SendMessageTo... cannot hold an address in a 64-bit program,
+! which therefore refuses such a message there (iret -1, nothing sent).
 !-------------------------------------------------------------------------------------
 module gux_control_values
     use gux_control_access
@@ -265,6 +269,13 @@ subroutine SetGUXDirectoryListBoxPath(WndNumber, ListBoxNumber, text_string)
     if (set_directory_path(WndNumber, ListBoxNumber, text_string)) continue
 end subroutine
 
+subroutine GetGUXListBoxString(WndNumber, ListBoxNumber, index, text_string, iret)
+    use gux_control_access
+    integer*4 WndNumber, ListBoxNumber, index, iret
+    character*(*) text_string
+    iret = get_list_box_string(WndNumber, ListBoxNumber, index, text_string)
+end subroutine
+
 !---- Messages to any control --------------------------------------------------------
 
 subroutine SendMessageToGUXButton(WndNumber, ButtonNumber, message, wparam, lparam, iret)
@@ -289,4 +300,64 @@ subroutine SendMessageToGUXListBox(WndNumber, ListBoxNumber, message, wparam, lp
     use gux_control_access
     integer*4 WndNumber, ListBoxNumber, message, wparam, lparam, iret
     iret = send_to_control(GUX_LISTBOX, WndNumber, ListBoxNumber, message, wparam, lparam)
+end subroutine
+
+subroutine SendTextMessageToGUXButton(WndNumber, ButtonNumber, message, wparam, text_string, iret)
+    use gux_control_access
+    integer*4 WndNumber, ButtonNumber, message, wparam, iret
+    character*(*) text_string
+    iret = send_text_to_control(GUX_BUTTON, WndNumber, ButtonNumber, message, wparam, text_string)
+end subroutine
+
+subroutine SendAddressMessageToGUXButton(WndNumber, ButtonNumber, message, wparam, address, iret)
+    use iso_c_binding, only: c_intptr_t
+    use gux_control_access
+    integer*4 WndNumber, ButtonNumber, message, wparam, iret
+    integer(c_intptr_t) address
+    iret = send_address_to_control(GUX_BUTTON, WndNumber, ButtonNumber, message, wparam, address)
+end subroutine
+
+subroutine SendTextMessageToGUXStatic(WndNumber, StaticNumber, message, wparam, text_string, iret)
+    use gux_control_access
+    integer*4 WndNumber, StaticNumber, message, wparam, iret
+    character*(*) text_string
+    iret = send_text_to_control(GUX_STATIC, WndNumber, StaticNumber, message, wparam, text_string)
+end subroutine
+
+subroutine SendAddressMessageToGUXStatic(WndNumber, StaticNumber, message, wparam, address, iret)
+    use iso_c_binding, only: c_intptr_t
+    use gux_control_access
+    integer*4 WndNumber, StaticNumber, message, wparam, iret
+    integer(c_intptr_t) address
+    iret = send_address_to_control(GUX_STATIC, WndNumber, StaticNumber, message, wparam, address)
+end subroutine
+
+subroutine SendTextMessageToGUXEditBox(WndNumber, EditBoxNumber, message, wparam, text_string, iret)
+    use gux_control_access
+    integer*4 WndNumber, EditBoxNumber, message, wparam, iret
+    character*(*) text_string
+    iret = send_text_to_control(GUX_EDITBOX, WndNumber, EditBoxNumber, message, wparam, text_string)
+end subroutine
+
+subroutine SendAddressMessageToGUXEditBox(WndNumber, EditBoxNumber, message, wparam, address, iret)
+    use iso_c_binding, only: c_intptr_t
+    use gux_control_access
+    integer*4 WndNumber, EditBoxNumber, message, wparam, iret
+    integer(c_intptr_t) address
+    iret = send_address_to_control(GUX_EDITBOX, WndNumber, EditBoxNumber, message, wparam, address)
+end subroutine
+
+subroutine SendTextMessageToGUXListBox(WndNumber, ListBoxNumber, message, wparam, text_string, iret)
+    use gux_control_access
+    integer*4 WndNumber, ListBoxNumber, message, wparam, iret
+    character*(*) text_string
+    iret = send_text_to_control(GUX_LISTBOX, WndNumber, ListBoxNumber, message, wparam, text_string)
+end subroutine
+
+subroutine SendAddressMessageToGUXListBox(WndNumber, ListBoxNumber, message, wparam, address, iret)
+    use iso_c_binding, only: c_intptr_t
+    use gux_control_access
+    integer*4 WndNumber, ListBoxNumber, message, wparam, iret
+    integer(c_intptr_t) address
+    iret = send_address_to_control(GUX_LISTBOX, WndNumber, ListBoxNumber, message, wparam, address)
 end subroutine

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-// The subroutines of a generated program's Fortran sources, as the i686 gfortran names them (lower case and
-// one trailing underscore), every argument an integer*4 passed by reference. Window and control handles of a
-// 32-bit program fit an integer*4.
+// The subroutines of a generated program's Fortran sources, as gfortran names them (lower case and one
+// trailing underscore), every argument an integer*4 passed by reference. Window and control handles fit an
+// integer*4 in 32-bit and in 64-bit programs alike (64-bit Windows keeps them within 32 bits).
 
 extern "C" {
 void gux_user_on_init_();

@@ -8,8 +8,11 @@ Usage: add_user_code.py PROGRAM_FOLDER demo|windows|controls
   windows   "Start", which opens window 2, then sets the caption of window 2's static; "Confirm...",
             which opens the modal window 3, sets window 1's static when that has closed
   controls  "Start" writes a number with a format, reads the edit box and writes back what it read;
-            "More" writes, reads and clears integers and doubles and sends to a static that does not
-            exist; the directory listbox lists "*.f90"; a line is added to the second listbox with a message
+            "More" writes, reads and clears integers and doubles, sends to a static that does not exist,
+            reads the second listbox's first line into static 1 and adds what LB_GETTEXT gave of its
+            second line; the directory listbox lists "*.f90"; lines are added to the second listbox with
+            a message carrying the text itself, LOC in an integer*4 (which a 64-bit program refuses) and
+            LOC in an address-sized integer
 """
 import pathlib
 import sys
@@ -48,7 +51,8 @@ if sys.argv[2] == 'demo':
         insert(hook, 'return', ["open(12,file='%s')" % marker, "write(12,*) 'ran'", "close(12)"], before=True)
 elif sys.argv[2] == 'controls':
     after_declarations('GUX_Button_Handlers.f90', 'ButtonDefinedAction',
-                       [' real*4 typed', ' real*8 precise', ' integer*4 ierr, whole, iret'])
+                       [' real*4 typed', ' real*8 precise', ' integer*4 ierr, whole, iret',
+                        ' character*64 line, buffer', ' save buffer'])
     insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #1', [
         "\t\t\t\tcall WriteRealToGUXStaticAsFormatted(1,2,3.14159,'(F6.2)')",
         "\t\t\t\ttyped = 0.0",
@@ -65,15 +69,24 @@ elif sys.argv[2] == 'controls':
         "\t\t\t\tcall ClearGUXEditBoxCaption(1,1)",
         "\t\t\t\tcall WriteRealToGUXStaticUnFormatted(1,99,1.0)",  # no static 99: nothing happens
         "\t\t\t\tcall SendMessageToGUXStatic(1,99,12,0,0,iret)",
-        "\t\t\t\tcall WriteIntegerToGUXEditBoxUnFormatted(1,1,iret)"])
+        "\t\t\t\tcall WriteIntegerToGUXEditBoxUnFormatted(1,1,iret)",
+        "\t\t\t\tcall GetGUXListBoxString(1,2,0,line,iret)",
+        "\t\t\t\tcall SendTextMessageToGUXStatic(1,1,12,0,line,iret)",  # WM_SETTEXT
+        "\t\t\t\tbuffer = ' '",
+        "\t\t\t\tcall SendAddressMessageToGUXListBox(1,2,393,1,loc(buffer),iret)",  # LB_GETTEXT
+        "\t\t\t\tif (iret > 0) call SendTextMessageToGUXListBox(1,2,384,0,'Read: '//buffer(1:iret),iret)"])
     after_declarations('GUX_ListBox_Handlers.f90', 'GUX_ListBox_PreCreate', [
         " if (WndNumber == 1 .and. ListBoxNumber == 1) call SetGUXDirectoryListBoxPath(1,1,'*.f90')"])
     after_declarations('GUX_ListBox_Handlers.f90', 'GUX_ListBox_OnInit', [
         ' character*32 item',
+        ' save item',  # static: in a 64-bit program its address does not fit 32 bits
         ' integer*4 iret',
         ' if (WndNumber == 1 .and. ListBoxNumber == 2) then',
-        "   item = 'Added by user'//char(0)",
-        '   call SendMessageToGUXListBox(1,2,384,0,loc(item),iret)',  # LB_ADDSTRING
+        "   call SendTextMessageToGUXListBox(1,2,384,0,'Added by user',iret)",  # LB_ADDSTRING
+        "   item = 'Added with LOC'//char(0)",
+        '   call SendMessageToGUXListBox(1,2,384,0,loc(item),iret)',
+        "   if (iret < 0) call SendTextMessageToGUXListBox(1,2,384,0,'LOC refused',iret)",
+        '   call SendAddressMessageToGUXListBox(1,2,384,0,loc(item),iret)',
         ' end if'])
 elif sys.argv[2] == 'windows':
     insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #1',

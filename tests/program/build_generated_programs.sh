@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Makes the programs the generated-program tests run, with the host's guxgen and the installed program
-# folder (its GUX.lib): the default project with lines of user code in its handlers ("Demo"), a copy
+# Makes the programs the generated-program tests run, for one architecture (x64 or x86), with the host's
+# guxgen and the installed program folder (its run-time libraries): the default project with lines of user code in its handlers ("Demo"), a copy
 # whose embedded project file is damaged ("Damaged"), and a window of many controls and two background
 # images ("Controls"), a dialog-based application with the default project's user code ("Dialog"), and
 # a main window whose button opens a dialog, whose user code then writes into the dialog ("Windows"), and
 # the default project with the user code of "Demo" generated again after a button was added ("Regenerated").
-# Usage: build_generated_programs.sh HOST_GUXGEN PROGRAM_FOLDER PROJECTS_FOLDER OUTPUT_FOLDER
+# Usage: build_generated_programs.sh HOST_GUXGEN PROGRAM_FOLDER PROJECTS_FOLDER OUTPUT_FOLDER x64|x86
 # PROJECTS_FOLDER holds the projects "Controls", "Dialog", "Windows" and "Grown" (their .gux files and images); they are given
 # the default project's pictures here.
 set -euo pipefail
@@ -14,6 +14,7 @@ guxgen=$1
 home=$2
 projects=$3
 out=$4
+arch=$5
 if [ ! -x "$guxgen" ]; then
   echo "The host guxgen \"$guxgen\" is missing: build the native tree first." >&2
   exit 1
@@ -23,32 +24,37 @@ mkdir -p "$out"
 
 "$guxgen" generate "$home/Projects/Default project" "$out/Demo" --home "$home"
 python3 "$here/add_user_code.py" "$out/Demo" demo
-"$guxgen" build "$out/Demo"
+"$guxgen" build "$out/Demo" --arch "$arch"
 
 cp -r "$out/Demo" "$out/Damaged"
 mv "$out/Damaged/Demo.rc" "$out/Damaged/Damaged.rc"
 rm -f "$out/Damaged/Demo.exe"
 head -c 100 "$out/Demo/GUX_GUI.gux" >"$out/Damaged/GUX_GUI.gux"
-"$guxgen" build "$out/Damaged"
+"$guxgen" build "$out/Damaged" --arch "$arch"
 
 for project in Controls Dialog Windows Grown; do
   find "$home/Projects/Default project" -maxdepth 1 -type f ! -name '*.gux' -exec cp {} "$projects/$project" \;
 done
 "$guxgen" generate "$projects/Controls" "$out/Controls" --home "$home"
 python3 "$here/add_user_code.py" "$out/Controls" controls
-"$guxgen" build "$out/Controls"
+"$guxgen" build "$out/Controls" --arch "$arch"
 # The image loaded from the program's resources must not need its file.
 rm "$out/Controls/Back_001_01.bmp"
 
 "$guxgen" generate "$projects/Dialog" "$out/Dialog" --home "$home"
 python3 "$here/add_user_code.py" "$out/Dialog" demo
-"$guxgen" build "$out/Dialog"
+"$guxgen" build "$out/Dialog" --arch "$arch"
 
 "$guxgen" generate "$projects/Windows" "$out/Windows" --home "$home"
 python3 "$here/add_user_code.py" "$out/Windows" windows
-"$guxgen" build "$out/Windows"
+"$guxgen" build "$out/Windows" --arch "$arch"
 
 "$guxgen" generate "$home/Projects/Default project" "$out/Regenerated" --home "$home"
 python3 "$here/add_user_code.py" "$out/Regenerated" demo
 "$guxgen" generate "$projects/Grown" "$out/Regenerated" --home "$home"
-"$guxgen" build "$out/Regenerated"
+"$guxgen" build "$out/Regenerated" --arch "$arch"
+
+# Windows refuses to start a program whose embedded manifest is not well-formed XML; the builds embed these.
+for manifest in "$out"/*/build/*.exe.manifest; do
+  xmllint --noout "$manifest"
+done

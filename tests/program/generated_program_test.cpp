@@ -1,7 +1,8 @@
-// Programs generated from the default project and built with "guxgen build", run as a user runs them and
-// checked from outside: window 1 as the preview shows it, the user's lines of code running in the button's
-// handler, the window's creation and the start and end hooks, the end of the program with window 1, and a
-// damaged embedded project refused with a message.
+// Programs generated from the default project and built with "guxgen build" for one architecture (named by
+// GUX_PROGRAM_ARCHITECTURE, x64 or x86), run as a user runs them and checked from outside: the program file
+// and its embedded manifest of that architecture, window 1 as the preview shows it, the user's lines of code
+// running in the button's handler, the window's creation and the start and end hooks, the end of the program
+// with window 1, and a damaged embedded project refused with a message.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,11 +35,72 @@ fs::path ProgramsFolder() {
     return path;
 }
 
+bool SixtyFourBitPrograms() {
+    const char* architecture = std::getenv("GUX_PROGRAM_ARCHITECTURE");
+    return architecture != nullptr && std::string(architecture) == "x64";
+}
+
+std::string FileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The magic number of a program file's optional header: 0x10B for PE32 (32-bit), 0x20B for PE32+ (64-bit);
+// 0 when the file is no PE program.
+unsigned PeMagic(const fs::path& program) {
+    const std::string bytes = FileBytes(program);
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+    if (bytes.size() < 0x40 || bytes.compare(0, 2, "MZ") != 0) return 0;
+    const std::size_t header = byte(0x3C) | byte(0x3D) << 8 | byte(0x3E) << 16 | static_cast<std::size_t>(byte(0x3F)) << 24;
+    if (header + 26 > bytes.size() || bytes.compare(header, 4, std::string("PE\0\0", 4)) != 0) return 0;
+    return byte(header + 24) | byte(header + 25) << 8;
+}
+
+// The manifest resource (RT_MANIFEST, id 1) of a program file, or nothing.
+std::optional<std::string> EmbeddedManifest(const fs::path& program) {
+    HMODULE module = LoadLibraryExA(program.string().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (module == nullptr) return std::nullopt;
+    std::optional<std::string> manifest;
+    if (HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24)); found != nullptr) {
+        const char* bytes = static_cast<const char*>(LockResource(LoadResource(module, found)));
+        manifest.emplace(bytes, SizeofResource(module, found));
+    }
+    FreeLibrary(module);
+    return manifest;
+}
+
+std::string ReplacedEverywhere(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
 class GeneratedProgramTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_FALSE(ProgramsFolder().empty()) << "GUX_GENERATED_PROGRAMS is not set"; }
     static fs::path Folder(const char* name) { return ProgramsFolder() / name; }
 };
+
+TEST_F(GeneratedProgramTest, EveryProgramIsOfItsArchitectureAndEmbedsAManifestNamingIt) {
+    const unsigned magic = SixtyFourBitPrograms() ? 0x20B : 0x10B;
+    const std::string architecture = SixtyFourBitPrograms() ? "amd64" : "X86";
+    for (const char* name : {"Demo", "Damaged", "Controls", "Dialog", "Windows", "Regenerated"}) {
+        SCOPED_TRACE(name);
+        const fs::path folder = Folder(name);
+        const fs::path program = folder / (std::string(name) + ".exe");
+        EXPECT_EQ(PeMagic(program), magic);
+        const std::optional<std::string> embedded = EmbeddedManifest(program);
+        ASSERT_TRUE(embedded.has_value()) << "no manifest in " << program.string();
+        // The folder's manifest stays as generated (32-bit, for the CVF project); the program carries the
+        // copy the build made, which differs in the architecture only.
+        const std::string generatedName = std::string(name == std::string("Damaged") ? "Demo" : name) + ".exe.manifest";
+        const std::string generated = FileBytes(folder / generatedName);
+        ASSERT_NE(generated.find("processorArchitecture=\"X86\""), std::string::npos);
+        EXPECT_EQ(*embedded, ReplacedEverywhere(generated, "\"X86\"", "\"" + architecture + "\""));
+        EXPECT_EQ(embedded->rfind("<?xml", 0), 0u) << "an XML declaration starts the document";
+    }
+}
 
 TEST_F(GeneratedProgramTest, ShowsWindowOneRunsTheUsersCodeAndEndsWithWindowOne) {
     const fs::path folder = Folder("Demo");
@@ -86,21 +149,6 @@ TEST_F(GeneratedProgramTest, ShowsWindowOneRunsTheUsersCodeAndEndsWithWindowOne)
     EXPECT_TRUE(fs::exists(folder / "on_exit.txt")) << "GUX_User_On_Exit did not run";
 }
 
-TEST_F(GeneratedProgramTest, TheProgramCarriesTheManifestItsResourceScriptNames) {
-    const fs::path folder = Folder("Demo");
-    HMODULE program = LoadLibraryExA((folder / "Demo.exe").string().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    ASSERT_NE(program, nullptr);
-    HRSRC found = FindResourceA(program, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));  // RT_MANIFEST
-    ASSERT_NE(found, nullptr);
-    const char* bytes = static_cast<const char*>(LockResource(LoadResource(program, found)));
-    const std::string embedded(bytes, SizeofResource(program, found));
-    FreeLibrary(program);
-    std::ifstream file(folder / "Demo.exe.manifest", std::ios::binary);
-    const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(embedded, written);
-    EXPECT_EQ(embedded.rfind("<?xml", 0), 0u) << "an XML declaration starts the document";
-}
-
 TEST_F(GeneratedProgramTest, ADamagedEmbeddedProjectIsToldAndTheProgramEnds) {
     const fs::path folder = Folder("Damaged");
     ChildProcess program((folder / "Damaged.exe").string(), folder);
@@ -125,24 +173,30 @@ TEST_F(GeneratedProgramTest, ManagementRoutinesWriteReadClearListAndSendMessages
     ASSERT_TRUE(start != nullptr && formatted != nullptr && status != nullptr && edit != nullptr);
 
     // The listbox of the directory lists the program's Fortran sources, as set before it was made; the
-    // other got its line from a message.
-    std::vector<std::string> lists[2];
-    int index = 0;
+    // other got its lines from messages: with the text itself, with LOC in an integer*4 (which only a 32-bit
+    // program can carry: a 64-bit one refuses the message instead of cutting the address) and with LOC in an
+    // address-sized integer.
+    std::vector<HWND> listBoxes;
     for (HWND child : ChildrenOf(window)) {
-        if (ClassOf(child) != "ListBox" || index > 1) continue;
-        const auto count = static_cast<int>(SendMessageA(child, LB_GETCOUNT, 0, 0));
+        if (ClassOf(child) == "ListBox") listBoxes.push_back(child);
+    }
+    ASSERT_EQ(listBoxes.size(), 2u);
+    const auto lines = [](HWND listBox) {
+        std::vector<std::string> found;
+        const auto count = static_cast<int>(SendMessageA(listBox, LB_GETCOUNT, 0, 0));
         for (int i = 0; i < count; ++i) {
             // Wide: Wine hands a listbox's text to another process as it stores it.
             wchar_t text[MAX_PATH] = {};
-            SendMessageW(child, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-            lists[index].emplace_back(text, text + lstrlenW(text));
+            SendMessageW(listBox, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+            found.emplace_back(text, text + lstrlenW(text));
         }
-        ++index;
-    }
-    ASSERT_EQ(index, 2);
-    EXPECT_NE(std::find(lists[0].begin(), lists[0].end(), "GUX_Button_Handlers.f90"), lists[0].end());
-    EXPECT_EQ(std::find(lists[0].begin(), lists[0].end(), "GUX_GUI.gux"), lists[0].end()) << "only *.f90";
-    EXPECT_EQ(lists[1], std::vector<std::string>{"Added by user"});
+        return found;
+    };
+    const std::vector<std::string> directory = lines(listBoxes[0]);
+    EXPECT_NE(std::find(directory.begin(), directory.end(), "GUX_Button_Handlers.f90"), directory.end());
+    EXPECT_EQ(std::find(directory.begin(), directory.end(), "GUX_GUI.gux"), directory.end()) << "only *.f90";
+    const std::string viaInteger4 = SixtyFourBitPrograms() ? "LOC refused" : "Added with LOC";
+    EXPECT_EQ(lines(listBoxes[1]), (std::vector<std::string>{"Added by user", viaInteger4, "Added with LOC"}));
 
     // A number typed in the edit box is read, doubled and written back; the formatted write gives "  3.14".
     SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("2.5"));
@@ -163,6 +217,11 @@ TEST_F(GeneratedProgramTest, ManagementRoutinesWriteReadClearListAndSendMessages
     EXPECT_TRUE(WaitUntil([&] { return TextOf(edit) == "-1"; }, 5000)) << TextOf(edit);
     EXPECT_EQ(TextOf(formatted), "43");
     EXPECT_EQ(TextOf(status), " 1.00");
+    // Then the listbox's first line, read by GetGUXListBoxString, became static 1's caption by a WM_SETTEXT
+    // carrying the text, and its second line, read by LB_GETTEXT into the user's buffer, was added to it.
+    EXPECT_TRUE(WaitUntil([&] { return lines(listBoxes[1]).size() == 4; }, 5000));
+    EXPECT_EQ(lines(listBoxes[1]).back(), "Read: " + viaInteger4);
+    EXPECT_NE(FindChild(window, "Static", "Added by user"), nullptr);
 
     // "Quit" closes the application.
     PostMessageA(FindChild(window, "Button", "Quit"), BM_CLICK, 0, 0);

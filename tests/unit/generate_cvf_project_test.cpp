@@ -41,6 +41,7 @@ TEST(GenerateCvfProject, AMissingSupportFileIsReportedAndTheGenerationGoesOn) {
 
     ASSERT_TRUE(result.Status.Ok()) << result.Status.Reason;
     const std::vector<std::string> missing{(folder.Libraries() / "GUX.lib").string(),
+                                           (folder.Libraries() / "GUX64.lib").string(),
                                            (folder.Libraries() / "resource.fd").string(),
                                            (folder.ProjectFolder() / "Wallpaper.bmp").string()};
     EXPECT_EQ(result.Missing, missing);

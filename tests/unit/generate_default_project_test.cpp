@@ -428,7 +428,8 @@ TEST_F(GenerateDefaultProject, CopiesTheProjectFileTheSupportFilesAndTheWallpape
         "GUX_Window_ON_WM_DESTROY.f90",
     };
     EXPECT_EQ(result.Written, written);
-    const std::vector<std::string> missing{(Libraries() / "MSImg32.Lib").string(), (Libraries() / "GUX.lib").string()};
+    const std::vector<std::string> missing{(Libraries() / "MSImg32.Lib").string(), (Libraries() / "GUX.lib").string(),
+                                           (Libraries() / "GUX64.lib").string()};
     EXPECT_EQ(result.Missing, missing);
     EXPECT_EQ(FileBytes(Target() / "GUX_GUI.gux"), FileBytes(ProjectFile()));
     EXPECT_EQ(FileBytes(Target() / "resource.fd"), FileBytes(Libraries() / "resource.fd"));

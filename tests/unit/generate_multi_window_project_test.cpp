@@ -205,6 +205,7 @@ TEST_F(GenerateMultiWindowProject, CopiesEveryNamedImageAndReportsTheMissingOnes
                                            "GUX_Window_ON_WM_DESTROY.f90"};
     EXPECT_EQ(result_.Written, written);
     const std::vector<std::string> missing{(folder_.Libraries() / "GUX.lib").string(),
+                                           (folder_.Libraries() / "GUX64.lib").string(),
                                            (folder_.ProjectFolder() / "Hand.cur").string()};
     EXPECT_EQ(result_.Missing, missing);
     EXPECT_EQ(folder_.Generated("Back_2.bmp"), "stand-in Back_2.bmp");

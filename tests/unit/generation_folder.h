@@ -12,7 +12,7 @@
 #include "temp_folder.h"
 
 // A program folder for generations: "LIBRARIES" with stand-ins for every support file but the run-time
-// library "GUX.lib" (not part of the installation yet), the empty project folder "Projects/Demo project"
+// libraries "GUX.lib" and "GUX64.lib" (built apart), the empty project folder "Projects/Demo project"
 // and the empty target folder "FORTRAN PROGRAMS/Demo".
 class GenerationFolder {
 public:

@@ -337,7 +337,8 @@ TEST_F(ProjectCommands, GenerateAgainTellsWhatBecameOfTheUsersCode) {
     };
     const Project original = *session_.Current;
     const std::string missing = "\r\rThese files were not found, so they are missing from the project:\r" +
-                                (folder_.Path() / "LIBRARIES" / "GUX.lib").string();
+                                (folder_.Path() / "LIBRARIES" / "GUX.lib").string() + "\r" +
+                                (folder_.Path() / "LIBRARIES" / "GUX64.lib").string();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         *session_.Current = original;

@@ -1,4 +1,5 @@
-// Finding programs on the PATH, and (on POSIX systems) running real processes with argument vectors.
+// Finding programs on the PATH, and (on POSIX systems) running real processes with argument vectors and
+// capturing their output.
 
 #include "cli/run_program.h"
 
@@ -6,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "file_bytes.h"
 #include "temp_folder.h"
@@ -157,6 +159,64 @@ TEST(SystemProgramRunner, SaysWhenAProgramCannotBeStarted) {
         const RunResult result = runner.Run(c.program, {"tool", "-c", "exit 0"}, c.folder, c.input);
         EXPECT_EQ(result.Failure, "could not be started: No such file or directory");
     }
+}
+
+TEST(SystemProgramRunner, CapturesTheStandardOutputOfAProgram) {
+    const fs::path before = fs::current_path();
+    const struct {
+        const char* context;
+        std::vector<std::string> arguments;
+        int exitCode;
+        const char* failure;
+        std::string text;
+    } cases[] = {
+        {"arguments reach it unchanged",
+         {"sh", "-c", "printf '%s\\n' \"$@\"", "sh", "a b", "it's", "$HOME", ""},
+         0,
+         "",
+         "a b\nit's\n$HOME\n\n"},
+        {"the error output is not captured",
+         {"sh", "-c", "echo out; echo '(error output of a captured run, not captured)' >&2"},
+         0,
+         "",
+         "out\n"},
+        {"bytes as written, without a final line break",
+         {"sh", "-c", "printf 'x86_64\\r\\n\\001no end'"},
+         0,
+         "",
+         "x86_64\r\n\001no end"},
+        {"our working folder", {"sh", "-c", "pwd -P"}, 0, "", fs::canonical(before).string() + "\n"},
+        {"exit code and what came before", {"sh", "-c", "printf partial; exit 3"}, 3, "", "partial"},
+        {"ended by a signal", {"sh", "-c", "printf half; kill -9 $$"}, 0, "was ended by signal 9", "half"},
+        // More than a pipe holds: read while it runs, or it would wait for us forever.
+        {"output larger than a pipe",
+         {"sh", "-c", "yes 0123456789abcdef | head -c 300000"},
+         0,
+         "",
+         [] {
+             std::string lines;
+             while (lines.size() < 300000) lines += "0123456789abcdef\n";
+             return lines.substr(0, 300000);
+         }()},
+    };
+    SystemProgramRunner runner;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.context);
+        const OutputResult result = runner.Output("/bin/sh", c.arguments);
+        EXPECT_EQ(result.Ended.ExitCode, c.exitCode);
+        EXPECT_EQ(result.Ended.Failure, c.failure);
+        EXPECT_EQ(result.Text, c.text);
+    }
+    EXPECT_EQ(fs::current_path(), before);
+}
+
+TEST(SystemProgramRunner, SaysWhenAProgramToAskCannotBeStarted) {
+    TempFolder folder;
+    SystemProgramRunner runner;
+    const OutputResult result = runner.Output(folder.Path() / "no-such-tool", {"no-such-tool", "-dumpmachine"});
+    EXPECT_EQ(result.Ended.Failure, "could not be started: No such file or directory");
+    EXPECT_FALSE(result.Ended.Succeeded());
+    EXPECT_EQ(result.Text, "");
 }
 
 #endif

@@ -1,4 +1,4 @@
-# The 32-bit tree of the run-time library GUX.lib, which generated programs link with the i686 gfortran.
+# The tree of the run-time library for 32-bit programs (GUX.lib), which they link with the i686 gfortran.
 # The win32 thread model is the one Debian's i686 gfortran uses: the C++ parts must match it.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
@@ -10,4 +10,3 @@ set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tools/wine-run)
