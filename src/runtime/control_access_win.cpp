@@ -1,10 +1,10 @@
 // What the management routines of the Fortran side need from the running windows: a control's handle, its
 // text, messages sent to it (with a number, an address or a text), a listbox's item, and the directory of a
-// listbox not yet made. Windows and controls are named by
-// their numbers; a number that names nothing is ignored, and what returns a value reports the failure.
+// listbox not yet made. Windows and controls are named by their numbers; a number that names nothing is
+// ignored, and what returns a value reports the failure.
 
 #include <windows.h>
-
+// commctrl.h needs the types of windows.h.
 #include <commctrl.h>
 
 #include <algorithm>
@@ -30,13 +30,14 @@ constexpr bool kAddressesNeedMoreThan32Bits = sizeof(LPARAM) > sizeof(std::int32
 // buffer, a rectangle or a structure).
 bool LParamIsAnAddress(std::int32_t message) {
     static constexpr UINT kAddressMessages[] = {
-        WM_SETTEXT,       WM_GETTEXT,        EM_GETSEL,          EM_GETRECT,        EM_SETRECT,
-        EM_SETRECTNP,     EM_REPLACESEL,     EM_GETLINE,         EM_SETTABSTOPS,    EM_SETCUEBANNER,
-        EM_GETCUEBANNER,  EM_SHOWBALLOONTIP, BCM_GETIDEALSIZE,   BCM_SETIMAGELIST,  BCM_GETIMAGELIST,
-        BCM_SETTEXTMARGIN, BCM_GETTEXTMARGIN, BCM_SETSPLITINFO,  BCM_GETSPLITINFO,  BCM_SETNOTE,
-        BCM_GETNOTE,      LB_ADDSTRING,      LB_INSERTSTRING,    LB_GETTEXT,        LB_SELECTSTRING,
-        LB_DIR,           LB_FINDSTRING,     LB_GETSELITEMS,     LB_SETTABSTOPS,    LB_ADDFILE,
-        LB_GETITEMRECT,   LB_FINDSTRINGEXACT};
+        WM_SETTEXT,        WM_GETTEXT,       EM_GETSEL,        EM_GETRECT,
+        EM_SETRECT,        EM_SETRECTNP,     EM_REPLACESEL,    EM_GETLINE,
+        EM_SETTABSTOPS,    EM_SETCUEBANNER,  EM_GETCUEBANNER,  EM_SHOWBALLOONTIP,
+        BCM_GETIDEALSIZE,  BCM_SETIMAGELIST, BCM_GETIMAGELIST, BCM_SETTEXTMARGIN,
+        BCM_GETTEXTMARGIN, BCM_SETSPLITINFO, BCM_GETSPLITINFO, BCM_SETNOTE,
+        BCM_GETNOTE,       LB_ADDSTRING,     LB_INSERTSTRING,  LB_GETTEXT,
+        LB_SELECTSTRING,   LB_DIR,           LB_FINDSTRING,    LB_GETSELITEMS,
+        LB_SETTABSTOPS,    LB_ADDFILE,       LB_GETITEMRECT,   LB_FINDSTRINGEXACT};
     return std::find(std::begin(kAddressMessages), std::end(kAddressMessages), static_cast<UINT>(message)) !=
            std::end(kAddressMessages);
 }
@@ -104,9 +105,8 @@ std::int32_t gux_rt_send_address_message(std::int32_t kind, std::int32_t window,
 }
 
 // SendMessage to a control with the address of `text` (its `length` bytes and a NUL) as `lparam`.
-std::int32_t gux_rt_send_text_message(std::int32_t kind, std::int32_t window, std::int32_t number,
-                                      std::int32_t message, std::int32_t wparam, const char* text, std::int32_t length,
-                                      std::int32_t* sent) {
+std::int32_t gux_rt_send_text_message(std::int32_t kind, std::int32_t window, std::int32_t number, std::int32_t message,
+                                      std::int32_t wparam, const char* text, std::int32_t length, std::int32_t* sent) {
     const std::string value(text, static_cast<std::size_t>(length > 0 ? length : 0));
     return Send(kind, window, number, message, wparam, reinterpret_cast<LPARAM>(value.c_str()), sent);
 }

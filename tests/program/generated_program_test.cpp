@@ -51,7 +51,8 @@ unsigned PeMagic(const fs::path& program) {
     const std::string bytes = FileBytes(program);
     const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
     if (bytes.size() < 0x40 || bytes.compare(0, 2, "MZ") != 0) return 0;
-    const std::size_t header = byte(0x3C) | byte(0x3D) << 8 | byte(0x3E) << 16 | static_cast<std::size_t>(byte(0x3F)) << 24;
+    const std::size_t header =
+        byte(0x3C) | byte(0x3D) << 8 | byte(0x3E) << 16 | static_cast<std::size_t>(byte(0x3F)) << 24;
     if (header + 26 > bytes.size() || bytes.compare(header, 4, std::string("PE\0\0", 4)) != 0) return 0;
     return byte(header + 24) | byte(header + 25) << 8;
 }
@@ -195,8 +196,11 @@ TEST_F(GeneratedProgramTest, ManagementRoutinesWriteReadClearListAndSendMessages
     const std::vector<std::string> directory = lines(listBoxes[0]);
     EXPECT_NE(std::find(directory.begin(), directory.end(), "GUX_Button_Handlers.f90"), directory.end());
     EXPECT_EQ(std::find(directory.begin(), directory.end(), "GUX_GUI.gux"), directory.end()) << "only *.f90";
-    const std::string viaInteger4 = SixtyFourBitPrograms() ? "LOC refused" : "Added with LOC";
-    EXPECT_EQ(lines(listBoxes[1]), (std::vector<std::string>{"Added by user", viaInteger4, "Added with LOC"}));
+    // (The listbox sorts its lines.)
+    const std::vector<std::string> added =
+        SixtyFourBitPrograms() ? std::vector<std::string>{"Added by user", "Added with LOC", "LOC refused"}
+                               : std::vector<std::string>{"Added by user", "Added with LOC", "Added with LOC"};
+    EXPECT_EQ(lines(listBoxes[1]), added);
 
     // A number typed in the edit box is read, doubled and written back; the formatted write gives "  3.14".
     SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("2.5"));
@@ -220,7 +224,7 @@ TEST_F(GeneratedProgramTest, ManagementRoutinesWriteReadClearListAndSendMessages
     // Then the listbox's first line, read by GetGUXListBoxString, became static 1's caption by a WM_SETTEXT
     // carrying the text, and its second line, read by LB_GETTEXT into the user's buffer, was added to it.
     EXPECT_TRUE(WaitUntil([&] { return lines(listBoxes[1]).size() == 4; }, 5000));
-    EXPECT_EQ(lines(listBoxes[1]).back(), "Read: " + viaInteger4);
+    EXPECT_EQ(lines(listBoxes[1]).back(), "Read: Added with LOC");
     EXPECT_NE(FindChild(window, "Static", "Added by user"), nullptr);
 
     // "Quit" closes the application.
