@@ -51,7 +51,7 @@ public:
 
     std::set<std::string> available;
     std::function<RunResult(const ArgumentList&)> answer = [](const ArgumentList&) { return RunResult{}; };
-    OutputResult output{{}, "x86_64-w64-mingw32\n"};
+    OutputResult output{RunResult{}, "x86_64-w64-mingw32\n"};
     std::vector<std::string> searched;
     std::vector<Recorded> asked;  // the questions for output, without folder and input
     std::vector<Recorded> runs;
@@ -78,7 +78,7 @@ public:
 RecordingRunner RunnerWith(const BuildTools& tools, const std::string& machine) {
     RecordingRunner runner;
     runner.available = {tools.ResourceCompiler.Name, tools.FortranCompiler.Name};
-    runner.output = {{}, machine};
+    runner.output = {RunResult{}, machine};
     return runner;
 }
 
@@ -264,44 +264,44 @@ TEST(BuildProgram, RefusesAFortranCompilerOfAnotherOrUnknownMachine) {
     } cases[] = {
         {"32-bit gfortran for x64",
          kPath64Tools,
-         {{}, "i686-w64-mingw32\r\n"},
+         {RunResult{}, "i686-w64-mingw32\r\n"},
          gfortran +
              " makes programs for i686-w64-mingw32, that is for 32-bit Windows (x86), not for 64-bit Windows (x64): "
              "put the bin folder of a MinGW-w64 toolchain for 64-bit Windows (x64) first on the PATH, or build with "
              "--arch x86"},
         {"64-bit gfortran for x86",
          kPath32Tools,
-         {{}, "x86_64-w64-mingw32\r\n"},
+         {RunResult{}, "x86_64-w64-mingw32\r\n"},
          gfortran +
              " makes programs for x86_64-w64-mingw32, that is for 64-bit Windows (x64), not for 32-bit Windows (x86): "
              "put the bin folder of a MinGW-w64 toolchain for 32-bit Windows (x86) first on the PATH, or build with "
              "--arch x64"},
         {"cross compiler that makes 32-bit programs",
          kCross64Tools,
-         {{}, "i686-w64-mingw32"},
+         {RunResult{}, "i686-w64-mingw32"},
          cross64 +
              " makes programs for i686-w64-mingw32, that is for 32-bit Windows (x86), not for 64-bit Windows (x64): "
              "put the bin folder of a MinGW-w64 toolchain for 64-bit Windows (x64) first on the PATH, or build with "
              "--arch x86"},
         {"compiler exits with 1",
          kPathTools,
-         {{1, ""}, "x86_64-w64-mingw32\n"},
+         {RunResult{1, ""}, "x86_64-w64-mingw32\n"},
          gfortran +
              " could not be asked which machine it makes programs for: gfortran -dumpmachine exited with code 1"},
         {"compiler cannot be started",
          kPath64Tools,
-         {{0, "could not be started: Exec format error"}, ""},
+         {RunResult{0, "could not be started: Exec format error"}, ""},
          gfortran + " could not be asked which machine it makes programs for: gfortran -dumpmachine could not be "
                     "started: Exec format error"},
         {"machine of another processor",
          kPathTools,
-         {{}, "aarch64-w64-mingw32\r\n"},
+         {RunResult{}, "aarch64-w64-mingw32\r\n"},
          gfortran + " answered \"aarch64-w64-mingw32\" to gfortran -dumpmachine, a machine that is neither 64-bit "
                     "Windows (x64) nor 32-bit Windows (x86): put the bin folder of a MinGW-w64 toolchain for 64-bit "
                     "(x64) or 32-bit (x86) Windows first on the PATH"},
         {"no answer",
          kPath32Tools,
-         {{}, ""},
+         {RunResult{}, ""},
          gfortran + " answered \"\" to gfortran -dumpmachine, a machine that is neither 64-bit Windows (x64) nor "
                     "32-bit Windows (x86): put the bin folder of a MinGW-w64 toolchain for 32-bit Windows (x86) first "
                     "on the PATH"},
