@@ -7,6 +7,10 @@ set_tests_properties(guxgen_without_arguments PROPERTIES WILL_FAIL TRUE)
 add_test(NAME guxgen_unknown_command COMMAND guxgen frobnicate)
 set_tests_properties(guxgen_unknown_command PROPERTIES PASS_REGULAR_EXPRESSION "unknown command \"frobnicate\"")
 
+add_test(NAME guxgen_build_unknown_architecture COMMAND guxgen build somewhere --arch arm64)
+set_tests_properties(guxgen_build_unknown_architecture PROPERTIES PASS_REGULAR_EXPRESSION
+  "\"--arch\" takes x86 or x64, once")
+
 add_test(NAME guxgen_check_default COMMAND guxgen check ${GUX_SHIPPED_DEFAULT})
 set_tests_properties(guxgen_check_default PROPERTIES PASS_REGULAR_EXPRESSION "sound project file")
 

@@ -1,10 +1,11 @@
-// Finding programs on the PATH, and (on POSIX systems) running real processes with argument vectors and
-// capturing their output.
+// Finding programs on the PATH, and running real processes with argument vectors and capturing their output
+// (on Windows only the capture, with the command interpreter).
 
 #include "cli/run_program.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -219,6 +220,40 @@ TEST(SystemProgramRunner, SaysWhenAProgramToAskCannotBeStarted) {
     EXPECT_EQ(result.Text, "");
 }
 
+#endif
+
+#ifdef _WIN32
+// The Windows side, with the command interpreter: the text it prints, its exit code, and more output than
+// a pipe holds (read while it runs, or it would wait for us forever).
+TEST(SystemProgramRunner, CapturesTheStandardOutputOfAWindowsProgram) {
+    const char* interpreter = std::getenv("ComSpec");
+    ASSERT_NE(interpreter, nullptr);
+    TempFolder folder;
+    std::string large;
+    while (large.size() < 300000) large += "0123456789abcdef\r\n";
+    PutFileBytes(folder.Path() / "large.txt", large);
+    const struct {
+        const char* context;
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string text;
+    } cases[] = {
+        {"printed text", {"cmd", "/c", "echo", "x86_64-w64-mingw32"}, 0, "x86_64-w64-mingw32\r\n"},
+        {"exit code", {"cmd", "/c", "exit", "3"}, 3, ""},
+        {"output larger than a pipe", {"cmd", "/c", "type", (folder.Path() / "large.txt").string()}, 0, large},
+    };
+    SystemProgramRunner runner;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.context);
+        const OutputResult result = runner.Output(interpreter, c.arguments);
+        EXPECT_EQ(result.Ended.Failure, "");
+        EXPECT_EQ(result.Ended.ExitCode, c.exitCode);
+        EXPECT_EQ(result.Text, c.text);
+    }
+    const OutputResult missing = runner.Output(folder.Path() / "no-such-tool.exe", {"no-such-tool", "-dumpmachine"});
+    EXPECT_FALSE(missing.Ended.Succeeded());
+    EXPECT_EQ(missing.Ended.Failure.rfind("could not be started", 0), 0u) << missing.Ended.Failure;
+}
 #endif
 
 }  // namespace
