@@ -2,18 +2,18 @@
 
 #include <commctrl.h>
 
-#include "editors/background_image_page_win.h"
-#include "editors/box_pages_win.h"
-#include "editors/button_editor.h"
-#include "editors/button_pages_win.h"
-#include "editors/edit_box_editor.h"
-#include "editors/list_box_editor.h"
-#include "editors/program_page_win.h"
-#include "editors/static_editor.h"
-#include "editors/static_pages_win.h"
-#include "editors/wallpaper_page_win.h"
-#include "editors/window_editor.h"
-#include "editors/window_pages_win.h"
+#include "editors/controls/box_pages_win.h"
+#include "editors/controls/button_editor.h"
+#include "editors/controls/button_pages_win.h"
+#include "editors/controls/edit_box_editor.h"
+#include "editors/controls/list_box_editor.h"
+#include "editors/controls/static_editor.h"
+#include "editors/controls/static_pages_win.h"
+#include "editors/images/background_image_page_win.h"
+#include "editors/images/wallpaper_page_win.h"
+#include "editors/program/program_page_win.h"
+#include "editors/window/window_editor.h"
+#include "editors/window/window_pages_win.h"
 
 namespace gux {
 namespace {

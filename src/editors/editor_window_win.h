@@ -7,10 +7,10 @@
 #include <functional>
 #include <memory>
 
-#include "editors/editor_commands.h"
-#include "editors/editor_page_win.h"
-#include "editors/editor_session.h"
-#include "shell/ui.h"
+#include "editors/framework/editor_commands.h"
+#include "editors/framework/editor_page_win.h"
+#include "editors/framework/editor_session.h"
+#include "session/ui.h"
 #include "win/handles_win.h"
 #include "win/window_thunk_win.h"
 

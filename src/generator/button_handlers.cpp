@@ -3,7 +3,7 @@
 #include "generator/handler_source_parts.h"
 #include "model/style_tables.h"
 #include "model/window_names.h"
-#include "preview/window_placement.h"
+#include "model/window_types.h"
 
 namespace gux {
 namespace {
@@ -51,7 +51,7 @@ void WriteOpenNote(TextFileWriter& writer, const Project& project, const ButtonR
     writer.Line("\t\t\t\t!  Remember, please, that this button will open");
     writer.Line("\t\t\t\t!  window #", target, "  <<", opened.WindowTitle, ">>");
     if (code != BlockCode::Handler) return;
-    const bool modal = opened.WindowType == static_cast<std::int32_t>(preview::WindowType::ModalDialog);
+    const bool modal = opened.WindowType == static_cast<std::int32_t>(WindowType::ModalDialog);
     writer.Line(modal ? "\t\t\t\t!  The code you put here runs when that modal dialog has closed."
                       : "\t\t\t\t!  The code you put here runs when that window is open.");
 }

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 // The live preview: the designed application shown as real windows while the wizard is hidden.
 //

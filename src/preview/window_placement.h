@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/records.h"
+#include "model/window_types.h"
 
 // Where a preview window goes and how big it is: the rectangle arithmetic of window creation, the
 // correction that gives a window its client size, and the conversion of a dialog's pixels to dialog units.
@@ -13,10 +14,6 @@ namespace gux::preview {
 
 // CW_USEDEFAULT: the system chooses the position.
 inline constexpr std::int32_t kUseDefault = static_cast<std::int32_t>(0x80000000u);
-
-enum class PlacementMode { Cell = 0, Coordinates = 1, SystemDefault = 2 };
-enum class SizeMode { Outer = 0, ClientFromImage = 1, Client = 2 };
-enum class WindowType { Window = 0, ModelessDialog = 1, ModalDialog = 2 };
 
 struct Size {
     std::int32_t Width = 0;

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "preview/wizard_preview_win.h"
-#include "shell/editor_selection.h"
+#include "session/editor_selection.h"
 #include "shell/structure_tree_win.h"
+#include "shell/wizard_preview_win.h"
 #include "shell/wizard_win.h"
 #include "win/dialog_template_win.h"
 

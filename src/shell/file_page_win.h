@@ -5,9 +5,9 @@
 #include <memory>
 #include <optional>
 
+#include "dialogs/win32_ui_win.h"
 #include "shell/page_window_win.h"
 #include "shell/project_commands.h"
-#include "win/win32_ui_win.h"
 #include "win/window_thunk_win.h"
 
 namespace gux {

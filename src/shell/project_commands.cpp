@@ -8,8 +8,8 @@
 #include "model/default_project.h"
 #include "model/program_folders.h"
 #include "model/project_file.h"
+#include "session/name_dialog.h"
 #include "shell/folder_operations.h"
-#include "shell/name_dialog.h"
 
 namespace gux {
 namespace {

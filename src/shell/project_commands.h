@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/session.h"
-#include "shell/ui.h"
+#include "session/session.h"
+#include "session/ui.h"
 
 namespace gux {
 
@@ -9,8 +9,6 @@ namespace gux {
 struct CommandResult {
     bool ProjectChanged = false;  // refresh the current-project panel and rebuild the structure tree
 };
-
-inline constexpr const char* kCanceledMessage = "Operation was canceled...";
 
 // "Create New Project": a new project folder made from the default project.
 CommandResult CreateNewProject(Session& session, Ui& ui);

@@ -2,10 +2,10 @@
 
 #include <commctrl.h>
 
-#include "preview/wizard_preview_win.h"
-#include "shell/editor_selection.h"
+#include "session/editor_selection.h"
 #include "shell/main_window_win.h"
 #include "shell/structure_tree_win.h"
+#include "shell/wizard_preview_win.h"
 #include "shell/wizard_win.h"
 
 namespace gux {

@@ -1,6 +1,6 @@
 #include "shell/structure_tree_items.h"
 
-#include "shell/editor_selection.h"
+#include "session/editor_selection.h"
 
 namespace gux {
 namespace {

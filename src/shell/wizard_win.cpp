@@ -2,17 +2,17 @@
 
 #include <commctrl.h>
 
+#include "dialogs/win32_ui_win.h"
 #include "editors/editor_window_win.h"
 #include "model/default_project.h"
 #include "model/program_folders.h"
 #include "preview/preview_win.h"
-#include "preview/wizard_preview_win.h"
 #include "shell/backdrop_window_win.h"
 #include "shell/edit_page_win.h"
 #include "shell/main_window_win.h"
 #include "shell/startup.h"
 #include "shell/wizard_classes_win.h"
-#include "win/win32_ui_win.h"
+#include "shell/wizard_preview_win.h"
 
 namespace gux {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "shell/editor_selection.h"
-#include "shell/session.h"
+#include "session/editor_selection.h"
+#include "session/session.h"
 #include "shell/shell_resources_win.h"
 
 namespace gux {

@@ -1,7 +1,7 @@
 // A window's list of background images: replace, add, delete and move on real files of the project folder,
 // with the image that gives the window its size guarded, and the selected image's area and position.
 
-#include "editors/background_images.h"
+#include "editors/window/background_images.h"
 
 #include <gtest/gtest.h>
 

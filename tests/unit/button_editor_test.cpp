@@ -1,6 +1,6 @@
 // The button editor's rules on the default project's button, with its files in a temporary program folder.
 
-#include "editors/button_editor.h"
+#include "editors/controls/button_editor.h"
 
 #include <gtest/gtest.h>
 

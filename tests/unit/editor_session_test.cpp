@@ -1,10 +1,10 @@
 // The property editor's session: working copies, modes and the write-back, and the program editor.
 
-#include "editors/editor_session.h"
+#include "editors/framework/editor_session.h"
 
 #include <gtest/gtest.h>
 
-#include "editors/program_editor.h"
+#include "editors/program/program_editor.h"
 #include "model/default_project.h"
 #include "scripted_ui.h"
 #include "shell/structure_tree_items.h"

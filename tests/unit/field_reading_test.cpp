@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "editors/integer_field.h"
-#include "editors/save_time_fields.h"
+#include "dialogs/integer_field.h"
+#include "dialogs/save_time_fields.h"
 #include "scripted_ui.h"
 
 namespace gux {

@@ -1,6 +1,6 @@
 // What a name dialog does with the name typed into it.
 
-#include "shell/name_dialog.h"
+#include "session/name_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // What the pickers of the editor pages accept, refuse and preselect.
 
-#include "editors/picker_rules.h"
+#include "dialogs/picker_rules.h"
 
 #include <gtest/gtest.h>
 

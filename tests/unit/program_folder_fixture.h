@@ -6,7 +6,7 @@
 
 #include "file_bytes.h"
 #include "model/project_file.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "temp_folder.h"
 
 // A temporary program folder holding a copy of the installation data, and a session started in it

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ui.h"
+#include "session/ui.h"
 
 // A Ui that answers from a script and records every message and dialog it was shown.
 class ScriptedUi : public gux::Ui {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "model/default_project.h"
-#include "shell/editor_selection.h"
+#include "session/editor_selection.h"
 
 namespace gux {
 namespace {

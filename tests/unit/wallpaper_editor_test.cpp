@@ -1,13 +1,13 @@
 // The pictures drawn behind windows: the area and position choices they share, the wallpaper editor's
 // choices, save and picture, and the background image editor's drawing choices, colours, save and texts.
 
-#include "editors/wallpaper_editor.h"
+#include "editors/images/wallpaper_editor.h"
 
 #include <gtest/gtest.h>
 
 #include "bitmap_files.h"
-#include "editors/background_image_editor.h"
-#include "editors/image_area.h"
+#include "editors/framework/image_area.h"
+#include "editors/images/background_image_editor.h"
 #include "file_bytes.h"
 #include "model/new_controls.h"
 #include "program_folder_fixture.h"

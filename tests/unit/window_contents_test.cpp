@@ -1,7 +1,7 @@
 // The contents commands of the window editor: lists, moves, deletes and adds of the four kinds, with the
 // image files that follow buttons and statics on disk.
 
-#include "editors/window_contents.h"
+#include "editors/window/window_contents.h"
 
 #include <gtest/gtest.h>
 

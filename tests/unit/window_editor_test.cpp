@@ -1,13 +1,13 @@
 // The window editor's rules: the style selector, the choices and saves of its pages, and its pictures.
 
-#include "editors/window_editor.h"
+#include "editors/window/window_editor.h"
 
 #include <gtest/gtest.h>
 
 #include "bitmap_files.h"
 #include "bytes.h"
-#include "editors/editor_commands.h"
-#include "editors/style_selector.h"
+#include "editors/framework/editor_commands.h"
+#include "editors/framework/style_selector.h"
 #include "file_bytes.h"
 #include "model/bitmap_header.h"
 #include "model/new_controls.h"

@@ -2,7 +2,7 @@
 // follow a window to its new number on disk, window 1's place as the main frame, the owners' numbers, and a
 // project of several windows through its file.
 
-#include "editors/window_list.h"
+#include "editors/program/window_list.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <functional>
 #include <map>
 
-#include "editors/window_editor.h"
+#include "editors/window/window_editor.h"
 #include "file_bytes.h"
 #include "model/new_controls.h"
 #include "model/project_file.h"

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "editors/editor_commands.h"
 #include "editors/editor_window_win.h"
-#include "editors/program_editor.h"
-#include "editors/program_page_win.h"
+#include "editors/framework/editor_commands.h"
+#include "editors/program/program_editor.h"
+#include "editors/program/program_page_win.h"
 #include "preview/placement_preview_win.h"
 #include "shell/edit_page_win.h"
 #include "shell/file_page_win.h"

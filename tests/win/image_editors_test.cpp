@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/colour_from_image_win.h"
 #include "editor_fixture.h"
-#include "editors/background_image_editor.h"
-#include "editors/background_image_page_win.h"
-#include "editors/background_images.h"
-#include "editors/background_images_page_win.h"
-#include "editors/colour_from_image_win.h"
-#include "editors/image_area.h"
-#include "editors/wallpaper_editor.h"
+#include "editors/framework/image_area.h"
+#include "editors/images/background_image_editor.h"
+#include "editors/images/background_image_page_win.h"
+#include "editors/images/wallpaper_editor.h"
+#include "editors/window/background_images.h"
+#include "editors/window/background_images_page_win.h"
 #include "generator/generate_cvf_project.h"
 #include "model/bitmap_header.h"
 #include "model/colour.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "editors/common_dialogs_win.h"
-#include "editors/picker_rules.h"
-#include "editors/pickers_win.h"
+#include "dialogs/common_dialogs_win.h"
+#include "dialogs/picker_rules.h"
+#include "dialogs/pickers_win.h"
 #include "win_test_support.h"
 
 namespace gux::test {

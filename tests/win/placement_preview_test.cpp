@@ -6,14 +6,14 @@
 // commctrl.h needs the types of windows.h
 #include <commctrl.h>
 
+#include "dialogs/picker_rules.h"
+#include "dialogs/pickers_win.h"
 #include "editors/editor_window_win.h"
-#include "editors/picker_rules.h"
-#include "editors/pickers_win.h"
-#include "editors/window_editor.h"
+#include "editors/window/window_editor.h"
 #include "preview/placement_preview_win.h"
 #include "preview/preview_win.h"
-#include "preview/wizard_preview_win.h"
 #include "shell/edit_page_win.h"
+#include "shell/wizard_preview_win.h"
 #include "wizard_fixture.h"
 
 namespace gux::test {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "session/editor_selection.h"
 #include "shell/edit_page_win.h"
-#include "shell/editor_selection.h"
 #include "shell/file_page_win.h"
 #include "shell/main_window_win.h"
 #include "shell/structure_tree_win.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "win/win32_ui_win.h"
+#include "dialogs/win32_ui_win.h"
 #include "win_test_support.h"
 
 namespace gux::test {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "model/project_file.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "wizard_fixture.h"
 
 namespace gux::test {

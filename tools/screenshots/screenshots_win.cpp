@@ -13,15 +13,15 @@
 #include <thread>
 #include <vector>
 
-#include "editors/colour_from_image_win.h"
+#include "dialogs/colour_from_image_win.h"
+#include "dialogs/picker_rules.h"
+#include "dialogs/pickers_win.h"
 #include "editors/editor_window_win.h"
-#include "editors/picker_rules.h"
-#include "editors/pickers_win.h"
 #include "model/new_controls.h"
 #include "preview/placement_preview_win.h"
-#include "preview/wizard_preview_win.h"
 #include "shell/edit_page_win.h"
 #include "shell/main_window_win.h"
+#include "shell/wizard_preview_win.h"
 #include "shell/wizard_win.h"
 
 namespace {

@@ -1,0 +1,70 @@
+#include "dialogs/common_dialogs_win.h"
+
+#include <commdlg.h>
+
+#include <algorithm>
+#include <array>
+
+#include "win/log_font_win.h"
+
+namespace gux {
+namespace {
+
+// ChooseColorA has no title of its own: the hook gives it one.
+UINT_PTR CALLBACK TitleHook(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        const auto& choose = *reinterpret_cast<const CHOOSECOLORA*>(lParam);
+        SetWindowTextA(dialog, reinterpret_cast<const char*>(choose.lCustData));
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::optional<std::int32_t> RunColourChooser(HWND owner, std::string_view title, std::int32_t initial) {
+    static std::array<COLORREF, 16> customColours{};  // kept for the run, as users expect
+    const std::string caption(title);
+    CHOOSECOLORA choose{};
+    choose.lStructSize = sizeof choose;
+    choose.hwndOwner = owner;
+    choose.rgbResult = static_cast<COLORREF>(initial);
+    choose.lpCustColors = customColours.data();
+    choose.Flags = CC_RGBINIT | CC_FULLOPEN | CC_ENABLEHOOK;
+    choose.lCustData = reinterpret_cast<LPARAM>(caption.c_str());
+    choose.lpfnHook = TitleHook;
+    if (!ChooseColorA(&choose)) return std::nullopt;
+    return static_cast<std::int32_t>(choose.rgbResult);
+}
+
+std::optional<LogFont> RunFontChooser(HWND owner, const LogFont& initial) {
+    LOGFONTA font = win::ToLogFontA(initial);
+    CHOOSEFONTA choose{};
+    choose.lStructSize = sizeof choose;
+    choose.hwndOwner = owner;
+    choose.lpLogFont = &font;
+    choose.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS;
+    if (!ChooseFontA(&choose)) return std::nullopt;
+    return win::FromLogFontA(font);
+}
+
+std::optional<std::string> RunOpenFileDialog(HWND owner, std::string_view title, std::string_view filter) {
+    // "Name|pattern||" becomes "Name\0pattern\0\0".
+    std::string filters(filter);
+    std::replace(filters.begin(), filters.end(), '|', '\0');
+    filters.push_back('\0');
+    const std::string caption(title);
+    char file[MAX_PATH] = {};
+    OPENFILENAMEA open{};
+    open.lStructSize = sizeof open;
+    open.hwndOwner = owner;
+    open.lpstrFilter = filters.c_str();
+    open.lpstrFile = file;
+    open.nMaxFile = MAX_PATH;
+    open.lpstrTitle = caption.c_str();
+    // The working directory is the current project's folder: the dialog must not move it.
+    open.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    if (!GetOpenFileNameA(&open)) return std::nullopt;
+    return std::string(file);
+}
+
+}  // namespace gux

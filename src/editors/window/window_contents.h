@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/records.h"
+#include "session/session.h"
+#include "session/ui.h"
+
+// The window editor's contents pages: the lists of a window's buttons, static controls, edit boxes and
+// listboxes, and the commands that add, move and delete them at once. The image files of buttons and
+// statics follow their control, and the records' file names always name the files of their position.
+
+namespace gux {
+
+enum class ContentKind { Button, Static, EditBox, ListBox };
+
+// Ids of the contents pages (tab 4: buttons left, statics right; tab 5: edit boxes left, listboxes right).
+inline constexpr int kLeftListId = 78;
+inline constexpr int kRightListId = 79;
+inline constexpr int kLeftMoveUpId = 70;
+inline constexpr int kLeftMoveDownId = 71;
+inline constexpr int kLeftDeleteId = 72;
+inline constexpr int kLeftAddId = 73;
+inline constexpr int kRightMoveUpId = 74;
+inline constexpr int kRightMoveDownId = 75;
+inline constexpr int kRightDeleteId = 76;
+inline constexpr int kRightAddId = 77;
+
+// The texts of a kind's half of a page.
+struct ContentTexts {
+    const char* CountCaption;        // " Number of buttons for this window = "
+    const char* ListCaption;         // "Buttons :"
+    const char* DescriptionCaption;  // "Button Description :"
+    const char* MoveUp;
+    const char* MoveDown;
+    const char* Delete;
+    const char* Add;
+};
+const ContentTexts& TextsOf(ContentKind kind);
+
+[[nodiscard]] int CountOf(const WindowRecord& window, ContentKind kind);
+// "Button_001", "Static_002", ... in number order.
+std::vector<std::string> ContentListItems(const WindowRecord& window, ContentKind kind);
+// The group caption with the count: " Number of buttons for this window = 3".
+std::string CountCaption(const WindowRecord& window, ContentKind kind);
+std::string DescriptionOf(const WindowRecord& window, ContentKind kind, int number);
+
+// What a command did: whether the project changed, and the list's selection afterwards (1-based; a position
+// beyond the count selects nothing).
+struct ContentChange {
+    bool Changed = false;
+    int Selection = 0;
+};
+
+// The commands on control `selection` (1-based) of `kind` in window `window`; the image files are in the
+// session's project folder. Every change marks the project unsaved; the caller rebuilds the tree and the
+// pages. A rename that fails puts back what was renamed, changes nothing and names the file.
+ContentChange MoveContentUp(Session& session, int window, ContentKind kind, int selection, Ui& ui);
+ContentChange MoveContentDown(Session& session, int window, ContentKind kind, int selection, Ui& ui);
+ContentChange DeleteContent(Session& session, int window, ContentKind kind, int selection, Ui& ui);
+ContentChange AddContent(Session& session, int window, ContentKind kind, Ui& ui);
+
+}  // namespace gux
