@@ -1,10 +1,24 @@
-# Source lists shared by every tree. Files whose name ends in "_win.cpp" include <windows.h>;
-# all others are portable and form guxcore.
+# Source lists and libraries shared by every tree. Files whose name ends in "_win.cpp" include <windows.h>;
+# all others are portable. The rooms of src/ and what each may use are drawn in src/README.md.
 set(GUX_SRC ${CMAKE_SOURCE_DIR}/src)
-file(GLOB_RECURSE GUX_CORE_SOURCES CONFIGURE_DEPENDS
-  ${GUX_SRC}/model/*.cpp ${GUX_SRC}/generator/*.cpp ${GUX_SRC}/session/*.cpp ${GUX_SRC}/win/*.cpp
-  ${GUX_SRC}/preview/*.cpp ${GUX_SRC}/dialogs/*.cpp ${GUX_SRC}/editors/*.cpp ${GUX_SRC}/shell/*.cpp)
-list(FILTER GUX_CORE_SOURCES EXCLUDE REGEX "_win\\.cpp$")
+
+# The portable rooms, lowest first, and the rooms each one's library links.
+set(GUX_ROOMS model generator session win preview dialogs editors shell)
+set(GUX_ROOM_USES_model "")
+set(GUX_ROOM_USES_generator model)
+set(GUX_ROOM_USES_session model)
+set(GUX_ROOM_USES_win model)
+set(GUX_ROOM_USES_preview model session win)
+set(GUX_ROOM_USES_dialogs model session win)
+set(GUX_ROOM_USES_editors model session win preview dialogs)
+set(GUX_ROOM_USES_shell model generator session win preview dialogs editors)
+
+# The portable sources of a room of src/, its sub-rooms included.
+function(gux_portable_sources variable room)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${GUX_SRC}/${room}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "_win\\.cpp$")
+  set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
 
 # The Win32 side of the wizard (Windows tree only): everything named "_win.cpp" except the entry point.
 file(GLOB_RECURSE GUX_WIN_SOURCES CONFIGURE_DEPENDS ${GUX_SRC}/win/*_win.cpp ${GUX_SRC}/preview/*_win.cpp
@@ -15,7 +29,20 @@ file(GLOB_RECURSE GUX_WIN_SOURCES CONFIGURE_DEPENDS ${GUX_SRC}/win/*_win.cpp ${G
 file(GLOB GUX_ENGINE_SOURCES CONFIGURE_DEPENDS ${GUX_SRC}/preview/*_win.cpp ${GUX_SRC}/win/*_win.cpp)
 list(FILTER GUX_ENGINE_SOURCES EXCLUDE REGEX "(placement_preview|wizard_engine_host|/preview)_win\\.cpp$")
 
-function(gux_core_library name)
-  add_library(${name} STATIC ${GUX_CORE_SOURCES})
-  target_include_directories(${name} PUBLIC ${GUX_SRC})
+# One static library a portable room, "<prefix>_<room>", each linking the libraries of the rooms it uses, and
+# "<prefix>", which links them all. Every option after the prefix is given to every library's compilations
+# and links (sanitizers, for instance).
+function(gux_core_libraries prefix)
+  add_library(${prefix} INTERFACE)
+  foreach(room IN LISTS GUX_ROOMS)
+    gux_portable_sources(sources ${room})
+    add_library(${prefix}_${room} STATIC ${sources})
+    target_include_directories(${prefix}_${room} PUBLIC ${GUX_SRC})
+    target_compile_options(${prefix}_${room} PUBLIC ${ARGN})
+    target_link_options(${prefix}_${room} PUBLIC ${ARGN})
+    foreach(used IN LISTS GUX_ROOM_USES_${room})
+      target_link_libraries(${prefix}_${room} PUBLIC ${prefix}_${used})
+    endforeach()
+    target_link_libraries(${prefix} INTERFACE ${prefix}_${room})
+  endforeach()
 endfunction()
