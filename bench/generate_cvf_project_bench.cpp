@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "generator/generate_cvf_project.h"
-#include "model/default_project.h"
-#include "model/project_file.h"
 #include "full_capacity.h"
 #include "ratio_report.h"
 
@@ -22,84 +20,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Numbered(const char* prefix, int window, int item) {
-    char name[40];
-    std::snprintf(name, sizeof name, "%s_%03d_%03d", prefix, window, item);
-    return name;
-}
-
-void FillWindow(gux::WindowRecord& window, int number) {
-    window.IconKind = window.SmallIconKind = window.CursorKind = 0;
-    window.IconFile.Assign(Numbered("Wnd", number, 0));
-    window.SmallIconFile.Assign(Numbered("Wnd_s", number, 0));
-    window.CursorFile.Assign(Numbered("Wnd", number, 0));
-    FillWindowToCapacity(window);
-    for (int image = 1; image <= window.ImageCount(); ++image) {
-        window.Image(image).Image.ImageFile.Assign(Numbered("Image", number, image));
-        window.Image(image).Image.LoadFromResource = image % 2;
-    }
-    const std::string description =
-        "A control of the benchmark project, described at some length so that its description fills "
-        "two of the three description lines.";
-    for (int control = 1; control <= gux::kMaxControlsPerKind; ++control) {
-        window.Button(control).Text.AssignCaption(Numbered("Button", number, control));
-        window.Button(control).Description.Assign(description);
-        window.Button(control).Action = control % 3;
-        window.Static(control).Text.AssignCaption(Numbered("Static", number, control));
-        window.Static(control).Description.Assign(description);
-        window.EditBox(control).Text.AssignCaption("0.0");
-        window.EditBox(control).Description.Assign(description);
-        window.ListBox(control).Description.Assign(description);
-        window.ListBox(control).DirList = control % 10 == 0 ? 1 : 0;
-    }
-}
-
-std::unique_ptr<gux::Project> FullProject() {
-    auto project = std::make_unique<gux::Project>();
-    gux::FillDefaultProject(*project);
-    project->Parameters.ApplicationName.Assign("Bench");
-    FillToCapacity(project->Windows);
-    for (int number = 1; number <= gux::kMaxWindows; ++number) FillWindow(project->Window(number), number);
-    return project;
-}
-
 // A program folder with the project saved in it, its images, and the support files.
 class BenchFolder {
 public:
     BenchFolder() : project_(FullProject()) {
         fs::remove_all(root_);
-        const fs::path projectFolder = Paths().ProjectFolder;
-        fs::create_directories(projectFolder);
+        WriteFullCapacityInstallation(*project_, root_);
         fs::create_directories(Paths().TargetFolder);
         fs::create_directories(Baseline());
-        if (!gux::WriteProjectFile(*project_, projectFolder / "Bench.gux").Ok()) std::abort();
-        const std::string picture(20 * 1024, 'p');
-        for (int number = 1; number <= gux::kMaxWindows; ++number) {
-            Put(projectFolder / (Numbered("Wnd", number, 0) + ".ico"), picture);
-            Put(projectFolder / (Numbered("Wnd_s", number, 0) + ".ico"), picture);
-            Put(projectFolder / (Numbered("Wnd", number, 0) + ".cur"), picture);
-            for (int image = 1; image <= gux::kMaxImagesPerWindow; ++image) {
-                Put(projectFolder / (Numbered("Image", number, image) + ".bmp"), picture);
-            }
-        }
-        Put(projectFolder / "Wallpaper.bmp", picture);
-        fs::create_directories(root_ / "LIBRARIES");
-        for (const char* name : {"MSImg32.Lib", "GUX.lib", "resource.h", "resource.fd", "GUX_User_On_Init.f90",
-                                 "GUX_User_On_Exit.f90", "GUX_W.ico"}) {
-            Put(root_ / "LIBRARIES" / name, picture);
-        }
     }
     ~BenchFolder() { fs::remove_all(root_); }
 
     [[nodiscard]] gux::GenerationPaths Paths() const {
-        return {root_, root_ / "Projects" / "Bench", root_ / "FORTRAN PROGRAMS" / "Bench"};
+        return {root_, root_ / "Projects" / kFullCapacityProjectName, root_ / "FORTRAN PROGRAMS" / "Bench"};
     }
     [[nodiscard]] fs::path Baseline() const { return root_ / "baseline"; }
     [[nodiscard]] const gux::Project& Project() const { return *project_; }
-
-    static void Put(const fs::path& file, const std::string& bytes) {
-        std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
 
 private:
     fs::path root_ = fs::temp_directory_path() / "gux-bench-generate";

@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Times guxgen on the full-capacity project as whole processes, as a user waits for them, against plain
+work on the same bytes in the same run, and prints the ratios and the peak memory of each command.
+
+Usage: bench/whole_process.py [--runs N] [--work FOLDER]   (after a native build: build/native)
+
+  check       guxgen check of the project file          against  cat of the same file
+  generate    guxgen generate into a new folder         against  cp -r of its output
+  regenerate  guxgen generate again, no user code there against  a first generation
+
+Each figure is the best of N runs; the peak memory is the largest resident set of the command's process.
+"""
+import argparse
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import time
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+BUILD = ROOT / 'build' / 'native'
+
+
+def run(command, output=subprocess.DEVNULL):
+    """Seconds and peak resident kilobytes of one run of `command`, which must succeed."""
+    start = time.perf_counter()
+    process = subprocess.Popen(command, stdout=output, stderr=subprocess.PIPE)
+    _, status, usage = os.wait4(process.pid, 0)
+    seconds = time.perf_counter() - start
+    process.returncode = os.waitstatus_to_exitcode(status)
+    if process.returncode != 0:
+        sys.exit(f'{command[0]} failed ({process.returncode}): {process.stderr.read().decode(errors="replace")}')
+    return seconds, usage.ru_maxrss
+
+
+def best(runs, make_command, before=None):
+    """The fastest of `runs` runs and the largest peak memory among them."""
+    seconds, peak = [], 0
+    for index in range(runs):
+        if before:
+            before(index)
+        taken, resident = run(make_command(index))
+        seconds.append(taken)
+        peak = max(peak, resident)
+    return min(seconds), peak
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    parser.add_argument('--runs', type=int, default=5)
+    parser.add_argument('--work', type=pathlib.Path, default=pathlib.Path('/tmp/gux-whole-process'))
+    options = parser.parse_args()
+    guxgen = BUILD / 'src' / 'guxgen'
+    writer = BUILD / 'bench' / 'write_full_capacity_project'
+    for program in (guxgen, writer):
+        if not program.exists():
+            sys.exit(f'{program} is missing: build the native tree first (cmake --build build/native)')
+
+    work = options.work
+    shutil.rmtree(work, ignore_errors=True)
+    subprocess.run([str(writer), str(work)], check=True)
+    project_folder = work / 'Projects' / 'Bench'
+    project_file = project_folder / 'Bench.gux'
+    targets = work / 'FORTRAN PROGRAMS'
+
+    def target(index):
+        return targets / f'New{index}'
+
+    def clear(index):
+        shutil.rmtree(target(index), ignore_errors=True)
+
+    def generate(index):
+        return [str(guxgen), 'generate', str(project_folder), str(target(index)), '--home', str(work)]
+
+    rows = []
+    check = best(options.runs, lambda _: [str(guxgen), 'check', str(project_file)])
+    cat = best(options.runs, lambda _: ['cat', str(project_file)])
+    rows.append(('guxgen check', check, 'cat of the file', cat, 2.0))
+
+    first = best(options.runs, generate, before=clear)
+    copy_from = target(0)
+    copy = best(options.runs, lambda index: ['cp', '-r', str(copy_from), str(targets / f'Copy{index}')],
+                before=lambda index: shutil.rmtree(targets / f'Copy{index}', ignore_errors=True))
+    rows.append(('guxgen generate, new folder', first, 'cp -r of its output', copy, 3.0))
+
+    again = best(options.runs, lambda _: generate(0))
+    rows.append(('guxgen generate again', again, 'a first generation', first, 1.5))
+
+    size = project_file.stat().st_size
+    output = sum(f.stat().st_size for f in copy_from.iterdir() if f.is_file())
+    print(f'Full-capacity project: {size / 1e6:.1f} MB project file, {output / 1e6:.1f} MB generated; '
+          f'best of {options.runs} runs')
+    print(f'{"command":30} {"seconds":>8} {"peak MB":>8}   {"against":22} {"seconds":>8}  {"ratio":>6}  goal')
+    for name, (seconds, peak), baseline_name, (baseline, _), goal in rows:
+        ratio = seconds / baseline if baseline > 0 else float('inf')
+        print(f'{name:30} {seconds:8.3f} {peak / 1024:8.1f}   {baseline_name:22} {baseline:8.3f}  '
+              f'{ratio:5.1f}x  <= {goal}x')
+    print(f'peak memory goal of generate: <= {(2 * size / 1e6) + 20:.1f} MB (twice the project file and 20 MB)')
+    shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    main()
