@@ -94,8 +94,8 @@ inline void WriteFullCapacityInstallation(const gux::Project& project, const std
     }
     put(projectFolder / "Wallpaper.bmp", picture);
     fs::create_directories(root / "LIBRARIES");
-    for (const char* name : {"MSImg32.Lib", "GUX.lib", "GUX64.lib", "resource.h", "resource.fd",
-                             "GUX_User_On_Init.f90", "GUX_User_On_Exit.f90", "GUX_W.ico"}) {
+    for (const char* name : {"MSImg32.Lib", "GUX.lib", "GUX64.lib", "resource.h", "resource.fd", "GUX_User_On_Init.f90",
+                             "GUX_User_On_Exit.f90", "GUX_W.ico"}) {
         put(root / "LIBRARIES" / name, picture);
     }
 }

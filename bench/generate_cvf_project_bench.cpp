@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "generator/generate_cvf_project.h"
 #include "full_capacity.h"
+#include "generator/generate_cvf_project.h"
 #include "ratio_report.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <memory>
 
+#include "full_capacity.h"
 #include "model/default_project.h"
 #include "model/project_file.h"
-#include "full_capacity.h"
 #include "ratio_report.h"
 
 namespace {
@@ -28,7 +28,9 @@ const gux::Project& Full() {
     return *project;
 }
 
-fs::path BenchFile(const char* name) { return fs::temp_directory_path() / name; }
+fs::path BenchFile(const char* name) {
+    return fs::temp_directory_path() / name;
+}
 
 void BM_WriteProjectFile(benchmark::State& state) {
     const fs::path file = BenchFile("gux-bench-write.gux");
