@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "preview/preview_state_win.h"
 
@@ -22,6 +23,14 @@ using gux::preview::Preview;
 HWND ControlOf(std::int32_t kind, std::int32_t window, std::int32_t number) {
     if (kind < 1 || kind > 4) return nullptr;
     return Preview::Instance().ControlHandle(window, static_cast<ControlKind>(kind - 1), number);
+}
+
+// Puts `value` into a Fortran string of `capacity` bytes: blank-filled after it, cut at the capacity.
+void PutFortranString(std::string_view value, char* text, std::int32_t capacity) {
+    for (std::int32_t i = 0; i < capacity; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        text[i] = at < value.size() ? value[at] : ' ';
+    }
 }
 
 constexpr bool kAddressesNeedMoreThan32Bits = sizeof(LPARAM) > sizeof(std::int32_t);
@@ -74,14 +83,15 @@ std::int32_t gux_rt_set_text(std::int32_t kind, std::int32_t window, std::int32_
 // -1 when the control does not exist.
 std::int32_t gux_rt_get_text(std::int32_t kind, std::int32_t window, std::int32_t number, char* text,
                              std::int32_t capacity) {
-    for (std::int32_t i = 0; i < capacity; ++i) text[i] = ' ';
     HWND control = ControlOf(kind, window, number);
-    if (control == nullptr) return -1;
+    if (control == nullptr) {
+        PutFortranString({}, text, capacity);
+        return -1;
+    }
     const int length = GetWindowTextLengthA(control);
     std::string value(static_cast<std::size_t>(length) + 1, '\0');
     GetWindowTextA(control, value.data(), length + 1);
-    const std::int32_t copied = std::min<std::int32_t>(length, capacity);
-    for (std::int32_t i = 0; i < copied; ++i) text[i] = value[static_cast<std::size_t>(i)];
+    PutFortranString(std::string_view(value.data(), static_cast<std::size_t>(length)), text, capacity);
     return length;
 }
 
@@ -115,7 +125,7 @@ std::int32_t gux_rt_send_text_message(std::int32_t kind, std::int32_t window, st
 // length, or -1 when there is no such listbox or item.
 std::int32_t gux_rt_get_list_box_string(std::int32_t window, std::int32_t number, std::int32_t index, char* text,
                                         std::int32_t capacity) {
-    for (std::int32_t i = 0; i < capacity; ++i) text[i] = ' ';
+    PutFortranString({}, text, capacity);
     HWND list = Preview::Instance().ControlHandle(window, ControlKind::ListBox, number);
     if (list == nullptr || index < 0) return -1;
     const LRESULT length = SendMessageA(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
@@ -124,8 +134,7 @@ std::int32_t gux_rt_get_list_box_string(std::int32_t window, std::int32_t number
     if (SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(value.data())) < 0) {
         return -1;
     }
-    const std::int32_t copied = std::min<std::int32_t>(static_cast<std::int32_t>(length), capacity);
-    for (std::int32_t i = 0; i < copied; ++i) text[i] = value[static_cast<std::size_t>(i)];
+    PutFortranString(std::string_view(value.data(), static_cast<std::size_t>(length)), text, capacity);
     return static_cast<std::int32_t>(length);
 }
 

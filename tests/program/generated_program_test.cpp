@@ -9,13 +9,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "file_bytes.h"
 #include "model/project_file.h"
 #include "model/style_tables.h"
 #include "preview/window_placement.h"
@@ -38,11 +37,6 @@ fs::path ProgramsFolder() {
 bool SixtyFourBitPrograms() {
     const char* architecture = std::getenv("GUX_PROGRAM_ARCHITECTURE");
     return architecture != nullptr && std::string(architecture) == "x64";
-}
-
-std::string FileBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The magic number of a program file's optional header: 0x10B for PE32 (32-bit), 0x20B for PE32+ (64-bit);
