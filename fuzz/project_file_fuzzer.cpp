@@ -6,7 +6,7 @@
 #include "model/project_file.h"
 
 // Any byte string must be either refused with a reason or read into a project that writes back
-// to exactly the same bytes.
+// to exactly the same bytes; the check that holds no records must come to the same outcome.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     std::unique_ptr<gux::Project> project;
@@ -16,5 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (project != nullptr || status.Reason.empty()) {
         __builtin_trap();
     }
+    const gux::FileStatus checked = gux::CheckProject(bytes);
+    if (checked.Kind != status.Kind || checked.Reason != status.Reason) __builtin_trap();
     return 0;
 }

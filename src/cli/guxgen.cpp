@@ -45,13 +45,14 @@ int Usage(const std::string& problem) {
     return 2;
 }
 
+int Refused(const std::filesystem::path& file, const gux::FileStatus& status) {
+    std::cerr << "guxgen: " << file.string() << ": " << status.Reason << '\n';
+    return 1;
+}
+
 int Load(const std::filesystem::path& file, std::unique_ptr<gux::Project>& project) {
     const gux::FileStatus status = gux::ReadProjectFile(file, project);
-    if (!status.Ok()) {
-        std::cerr << "guxgen: " << file.string() << ": " << status.Reason << '\n';
-        return 1;
-    }
-    return 0;
+    return status.Ok() ? 0 : Refused(file, status);
 }
 
 int Show(const std::filesystem::path& file) {
@@ -62,8 +63,7 @@ int Show(const std::filesystem::path& file) {
 }
 
 int Check(const std::filesystem::path& file) {
-    std::unique_ptr<gux::Project> project;
-    if (const int failed = Load(file, project)) return failed;
+    if (const gux::FileStatus status = gux::CheckProjectFile(file); !status.Ok()) return Refused(file, status);
     std::cout << file.string() << ": sound project file\n";
     return 0;
 }

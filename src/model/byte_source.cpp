@@ -22,7 +22,6 @@ bool FileSource::Refill() {
     bufferStart_ += bufferLength_;
     bufferLength_ = 0;
     const std::size_t wanted = std::min(buffer_.size(), size_ - bufferStart_);
-    in_.seekg(static_cast<std::streamoff>(bufferStart_));
     in_.read(buffer_.data(), static_cast<std::streamsize>(wanted));
     if (static_cast<std::size_t>(in_.gcount()) != wanted) {
         failed_ = true;

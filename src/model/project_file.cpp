@@ -21,6 +21,18 @@ FileStatus Parse(Source& source, std::unique_ptr<Project>& project) {
     return status;
 }
 
+template <class Source>
+FileStatus Check(Source& source) {
+    Project discarded;  // its lists stay empty: the records go through the reader's scratch records
+    ProjectReader<Source, RecordKeeping::Discard> reader(source);
+    layout::TransferProject(reader, discarded);
+    return reader.Finish(discarded.Parameters);
+}
+
+FileStatus CannotOpen(const std::filesystem::path& file) {
+    return FileStatus::Failure(FileErrorKind::CannotOpen, "Cannot open the file \"" + file.string() + "\".");
+}
+
 }  // namespace
 
 std::filesystem::path ProjectFilePath(const std::filesystem::path& folder, std::string_view name) {
@@ -53,10 +65,19 @@ FileStatus WriteProjectFile(const Project& project, const std::filesystem::path&
 
 FileStatus ReadProjectFile(const std::filesystem::path& file, std::unique_ptr<Project>& project) {
     FileSource source(file);
-    if (!source.IsOpen()) {
-        return FileStatus::Failure(FileErrorKind::CannotOpen, "Cannot open the file \"" + file.string() + "\".");
-    }
+    if (!source.IsOpen()) return CannotOpen(file);
     return Parse(source, project);
+}
+
+FileStatus CheckProject(std::string_view bytes) {
+    MemorySource source(bytes);
+    return Check(source);
+}
+
+FileStatus CheckProjectFile(const std::filesystem::path& file) {
+    FileSource source(file);
+    if (!source.IsOpen()) return CannotOpen(file);
+    return Check(source);
 }
 
 }  // namespace gux

@@ -8,6 +8,8 @@
 //   Count(list, kind)                   the count of a record list; the reader refuses a count
 //                                       outside 0..capacity and otherwise sizes the list by it
 //   WindowCount(list)                   the same for the windows (1..capacity)
+//   Records(list)                       the records to transfer after the count (the reader may
+//                                       hand out one scratch record again and again)
 //   Enter(kind, window, number)         names the record being transferred, for error reasons
 //   Ok()                                false once the reader has refused the file
 // `P` is `Project` for reading and `const Project` for writing.
@@ -207,7 +209,7 @@ void TransferCounted(Io& io, int window, const char* kind, Records& records, F t
     io.Enter("window", window, 0);
     io.Count(records, kind);
     int number = 0;
-    for (auto& record : records) {
+    for (auto& record : io.Records(records)) {
         if (!io.Ok()) return;
         io.Enter(kind, window, ++number);
         transferOne(io, record);
@@ -327,7 +329,7 @@ template <class Io, class P>
 void TransferProject(Io& io, P& project) {
     TransferHead(io, project);
     int number = 0;
-    for (auto& window : project.Windows) {
+    for (auto& window : io.Records(project.Windows)) {
         if (!io.Ok()) return;
         TransferWindow(io, ++number, window);
     }

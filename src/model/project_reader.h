@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <tuple>
+#include <type_traits>
 
 #include "model/designer_signature.h"
 #include "model/file_status.h"
@@ -11,10 +13,45 @@
 
 namespace gux {
 
+// What a reader does with the records it reads.
+enum class RecordKeeping {
+    Keep,     // into the project, each list sized by its count
+    Discard,  // each into one scratch record of its kind: the file is verified without holding it
+};
+
+// One record `count` times over: what a reader that discards records transfers them into.
+template <class Record>
+class RepeatedRecord {
+public:
+    RepeatedRecord(Record& record, int count) : record_(record), count_(count) {}
+
+    class Iterator {
+    public:
+        Iterator(Record& record, int index) : record_(&record), index_(index) {}
+        Record& operator*() const { return *record_; }
+        Iterator& operator++() {
+            ++index_;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return index_ != other.index_; }
+
+    private:
+        Record* record_;
+        int index_;
+    };
+    Iterator begin() { return {record_, 0}; }
+    Iterator end() { return {record_, count_}; }
+
+private:
+    Record& record_;
+    int count_;
+};
+
 // Reads the items of a project file from `Source` (see byte_source.h) for the stored layout.
 // It refuses, with a reason, counts the model cannot hold and a file that ends early; Finish
-// also refuses trailing bytes and a designer signature that does not match.
-template <class Source>
+// also refuses trailing bytes and a designer signature that does not match. Whether it keeps the
+// records or not, it accepts and refuses the same files with the same reasons.
+template <class Source, RecordKeeping Keeping = RecordKeeping::Keep>
 class ProjectReader {
 public:
     explicit ProjectReader(Source& source) : source_(source) {}
@@ -48,7 +85,7 @@ public:
     void Count(List& records, const char* kind) {
         std::int32_t count = 0;
         if (!TakeInt(count)) return;
-        if (!records.Resize(count)) {
+        if (!Accept(records, count, 0)) {
             Refuse(Where() + " declares " + std::to_string(count) + " " + Plural(kind) + " (at most " +
                    std::to_string(List::kCapacity) + " are possible)");
         }
@@ -57,9 +94,20 @@ public:
     void WindowCount(List& windows) {
         std::int32_t count = 0;
         if (!TakeInt(count)) return;
-        if (count < 1 || !windows.Resize(count)) {
+        if (!Accept(windows, count, 1)) {
             Refuse("the project declares " + std::to_string(count) + " windows (1 to " +
                    std::to_string(List::kCapacity) + " are possible)");
+        }
+    }
+    // The records that follow the count just read: the list itself, or its kind's scratch record as many
+    // times as the count says.
+    template <class List>
+    decltype(auto) Records(List& records) {
+        if constexpr (Keeping == RecordKeeping::Keep) {
+            return (records);
+        } else {
+            auto& scratch = std::get<Scratch<typename List::value_type>>(scratch_);
+            return RepeatedRecord(scratch.Record, scratch.Count);
         }
     }
     void Enter(const char* kind, int window, int number) {
@@ -130,6 +178,19 @@ private:
         if (number_ > 0) where += ", " + kind + " " + std::to_string(number_);
         return where;
     }
+    // Sizes the list by `count`, or only notes the count when records are discarded; false outside
+    // least..capacity.
+    template <class List>
+    bool Accept(List& records, std::int32_t count, int least) {
+        if (count < least) return false;
+        if constexpr (Keeping == RecordKeeping::Keep) {
+            return records.Resize(count);
+        } else {
+            if (count > List::kCapacity) return false;
+            std::get<Scratch<typename List::value_type>>(scratch_).Count = count;
+            return true;
+        }
+    }
     static std::string Plural(const char* kind) {
         const std::string text = kind;
         return text.ends_with("x") ? text + "es" : text + "s";
@@ -142,6 +203,17 @@ private:
     int number_ = 0;
     std::array<FixedText<100>, 3> copies_;
     std::array<bool, 3> exact_{true, true, true};
+
+    template <class R>
+    struct Scratch {
+        R Record;
+        int Count = 0;
+    };
+    struct NoScratch {};
+    using ScratchRecords =
+        std::tuple<Scratch<WindowRecord>, Scratch<BackgroundImageRecord>, Scratch<ButtonRecord>, Scratch<StaticRecord>,
+                   Scratch<EditBoxRecord>, Scratch<ListBoxRecord>>;
+    [[no_unique_address]] std::conditional_t<Keeping == RecordKeeping::Discard, ScratchRecords, NoScratch> scratch_;
 };
 
 }  // namespace gux

@@ -57,6 +57,10 @@ public:
     void WindowCount(const List& windows) {
         Int(windows.Count());
     }
+    template <class List>
+    const List& Records(const List& records) {
+        return records;
+    }
     void Enter(const char*, int, int) {}
     [[nodiscard]] bool Ok() const { return true; }
 

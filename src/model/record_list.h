@@ -14,6 +14,7 @@ namespace gux {
 template <class Record, int Capacity>
 class RecordList {
 public:
+    using value_type = Record;
     static constexpr int kCapacity = Capacity;
 
     [[nodiscard]] int Count() const { return static_cast<int>(records_.size()); }

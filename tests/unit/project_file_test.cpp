@@ -128,6 +128,7 @@ TEST(ProjectFile, WriteThenReadThroughTheFileSystem) {
     EXPECT_EQ(FileBytes(file), SerializeProject(*original));
     std::unique_ptr<Project> read;
     ASSERT_TRUE(ReadProjectFile(file, read).Ok());
+    EXPECT_TRUE(CheckProjectFile(file).Ok());
     EXPECT_EQ(SerializeProject(*read), SerializeProject(*original));
     // Only the project file is left behind: no temporary file.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
@@ -141,6 +142,7 @@ TEST(ProjectFile, WriteThenReadThroughTheFileSystem) {
         const FileStatus status = ReadProjectFile(file, read);
         EXPECT_EQ(status.Kind, FileErrorKind::Damaged);
         EXPECT_NE(status.Reason.find("ends early"), std::string::npos) << status.Reason;
+        EXPECT_EQ(CheckProjectFile(file).Reason, status.Reason);
     }
 }
 
@@ -153,6 +155,7 @@ TEST(ProjectFile, MissingFileIsAnErrorNotACrash) {
     EXPECT_EQ(status.Kind, FileErrorKind::CannotOpen);
     EXPECT_NE(status.Reason.find("Nothing here.gux"), std::string::npos) << status.Reason;
     EXPECT_EQ(project.get(), before);
+    EXPECT_EQ(CheckProjectFile(folder.Path() / "Nothing here.gux").Reason, status.Reason);
 }
 
 TEST(ProjectFile, FailedWriteKeepsTheLastGoodFile) {
@@ -183,6 +186,10 @@ protected:
         EXPECT_NE(status.Reason.find(reasonPart), std::string::npos) << status.Reason;
         EXPECT_EQ(project.get(), before);
         EXPECT_EQ(project->Parameters.Description.Visible(), "the caller's project");
+        // The check that holds no records refuses it for the same reason.
+        const FileStatus checked = CheckProject(bytes);
+        EXPECT_EQ(checked.Kind, status.Kind);
+        EXPECT_EQ(checked.Reason, status.Reason);
     }
     std::string bytes_ = SerializeProject(*RichProject());
 };
