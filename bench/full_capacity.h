@@ -62,12 +62,13 @@ inline void FillWindow(gux::WindowRecord& window, int number) {
     }
 }
 
-inline std::unique_ptr<gux::Project> FullProject() {
+// The largest project the format allows, or the same with fewer windows, each full.
+inline std::unique_ptr<gux::Project> FullProject(int windows = gux::kMaxWindows) {
     auto project = std::make_unique<gux::Project>();
     gux::FillDefaultProject(*project);
     project->Parameters.ApplicationName.Assign(kFullCapacityProjectName);
-    FillToCapacity(project->Windows);
-    for (int number = 1; number <= gux::kMaxWindows; ++number) FillWindow(project->Window(number), number);
+    if (!project->Windows.Resize(windows)) std::abort();
+    for (int number = 1; number <= windows; ++number) FillWindow(project->Window(number), number);
     return project;
 }
 
@@ -84,7 +85,7 @@ inline void WriteFullCapacityInstallation(const gux::Project& project, const std
         std::abort();
     }
     const std::string picture(20 * 1024, 'p');
-    for (int number = 1; number <= gux::kMaxWindows; ++number) {
+    for (int number = 1; number <= project.WindowCount(); ++number) {
         put(projectFolder / (Numbered("Wnd", number, 0) + ".ico"), picture);
         put(projectFolder / (Numbered("Wnd_s", number, 0) + ".ico"), picture);
         put(projectFolder / (Numbered("Wnd", number, 0) + ".cur"), picture);

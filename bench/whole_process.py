@@ -7,6 +7,8 @@ Usage: bench/whole_process.py [--runs N] [--work FOLDER]   (after a native build
   check       guxgen check of the project file          against  cat of the same file
   generate    guxgen generate into a new folder         against  cp -r of its output
   regenerate  guxgen generate again, no user code there against  a first generation
+  merge       guxgen generate again, 200 user lines in the button handlers, for 50 and for 100 full windows:
+              the time the merge adds must grow with the size of the files, not faster
 
 Each figure is the best of N runs; the peak memory is the largest resident set of the command's process.
 """
@@ -44,6 +46,38 @@ def best(runs, make_command, before=None):
         seconds.append(taken)
         peak = max(peak, resident)
     return min(seconds), peak
+
+
+def add_user_lines(source, count):
+    """Inserts `count` lines of the user's, evenly spread, into the generated Fortran source `source`."""
+    lines = source.read_bytes().split(b'\r\n')
+    step = max(1, len(lines) // count)
+    for number in reversed(range(count)):
+        lines.insert(number * step + 1, b'\t\t\t\tcall UserStep(%d)' % number)
+    source.write_bytes(b'\r\n'.join(lines))
+
+
+def merge_figures(guxgen, writer, work, windows, runs):
+    """(first generation, generation again with user lines, bytes of the handler sources) for a project of
+    `windows` full windows."""
+    root = work / f'Merge{windows}'
+    subprocess.run([str(writer), str(root), str(windows)], check=True)
+    project_folder = root / 'Projects' / 'Bench'
+    target = root / 'FORTRAN PROGRAMS' / 'Merge'
+    command = [str(guxgen), 'generate', str(project_folder), str(target), '--home', str(root)]
+
+    def fresh(_):
+        shutil.rmtree(target, ignore_errors=True)
+
+    def with_user_lines(index):
+        fresh(index)
+        run(command)
+        add_user_lines(target / 'GUX_Button_Handlers.f90', 200)
+
+    first = best(runs, lambda _: command, before=fresh)
+    merged = best(runs, lambda _: command, before=with_user_lines)
+    sources = sum(f.stat().st_size for f in target.glob('GUX_*.f90'))
+    return first, merged, sources
 
 
 def main():
@@ -87,6 +121,9 @@ def main():
     again = best(options.runs, lambda _: generate(0))
     rows.append(('guxgen generate again', again, 'a first generation', first, 1.5))
 
+    half = merge_figures(guxgen, writer, work, 50, options.runs)
+    full = merge_figures(guxgen, writer, work, 100, options.runs)
+
     size = project_file.stat().st_size
     output = sum(f.stat().st_size for f in copy_from.iterdir() if f.is_file())
     print(f'Full-capacity project: {size / 1e6:.1f} MB project file, {output / 1e6:.1f} MB generated; '
@@ -97,6 +134,13 @@ def main():
         print(f'{name:30} {seconds:8.3f} {peak / 1024:8.1f}   {baseline_name:22} {baseline:8.3f}  '
               f'{ratio:5.1f}x  <= {goal}x')
     print(f'peak memory goal of generate: <= {(2 * size / 1e6) + 20:.1f} MB (twice the project file and 20 MB)')
+    print('generate again with 200 user lines in the button handlers (the merge):')
+    print(f'{"windows":>8} {"sources MB":>11} {"first s":>8} {"merged s":>9} {"merge adds s":>13} {"peak MB":>8}')
+    for windows, ((first, _), (merged, peak), sources) in ((50, half), (100, full)):
+        print(f'{windows:8} {sources / 1e6:11.1f} {first:8.3f} {merged:9.3f} {merged - first:13.3f} {peak / 1024:8.1f}')
+    growth = (full[1][0] - full[0][0]) / max(half[1][0] - half[0][0], 1e-9)
+    print(f'the merge\'s time grew {growth:.1f}x for {full[2] / half[2]:.1f}x the size of the sources '
+          f'(goal: no faster than the size)')
     shutil.rmtree(work, ignore_errors=True)
 
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 
 #include "generator/file_copy.h"
 #include "generator/manifest.h"
@@ -35,6 +36,18 @@ public:
 
     [[nodiscard]] bool Save(const HandlerSource& source) {
         return Record(WriteFileAtomically(paths_.TargetFolder / source.FileName, source.Text), source.FileName);
+    }
+
+    // Writes the source as it is generated, a piece at a time.
+    [[nodiscard]] bool Save(const Project& project, const HandlerSourceKind& kind) {
+        const FileStatus status = WriteFileAtomically(paths_.TargetFolder / kind.FileName, [&](std::ostream& out) {
+            TextFileWriter writer(RecordLimit::FortranComments, [&out](std::string_view piece) {
+                out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+            });
+            kind.Write(project, writer);
+            writer.Finish();
+        });
+        return Record(status, kind.FileName);
     }
 
     // The design as it is in memory: the embedded project must match the handler sources written
@@ -86,9 +99,14 @@ bool WriteResourceScriptAndManifest(Generation& generation, const Project& proje
     return generation.Save(manifest, targetName + ".exe.manifest");
 }
 
-bool WriteSources(Generation& generation, const std::vector<HandlerSource>& sources) {
-    for (const HandlerSource& source : sources) {
-        if (!generation.Save(source)) return false;
+bool WriteSources(Generation& generation, const Project& project, const KeptUserCode& kept) {
+    for (const HandlerSourceKind& kind : HandlerSourceKinds()) {
+        const auto merged =
+            std::find_if(kept.MergedSources.begin(), kept.MergedSources.end(),
+                         [&kind](const HandlerSource& source) { return source.FileName == kind.FileName; });
+        if (!(merged != kept.MergedSources.end() ? generation.Save(*merged) : generation.Save(project, kind))) {
+            return false;
+        }
     }
     return true;
 }
@@ -96,13 +114,13 @@ bool WriteSources(Generation& generation, const std::vector<HandlerSource>& sour
 }  // namespace
 
 GenerationResult GenerateCvfProject(const Project& project, const GenerationPaths& paths) {
-    return GenerateCvfProject(project, paths, {{}, HandlerSources(project)});
+    return GenerateCvfProject(project, paths, KeptUserCode{});
 }
 
 GenerationResult GenerateCvfProject(const Project& project, const GenerationPaths& paths, const KeptUserCode& kept) {
     Generation generation(paths);
     if (CopyInputs(generation, project, paths, kept) && WriteResourceScriptAndManifest(generation, project, paths)) {
-        WriteSources(generation, kept.Sources);
+        WriteSources(generation, project, kept);
     }
     return std::move(generation).Result();
 }

@@ -42,12 +42,12 @@ GenerationResult GenerateCvfProject(const Project& project, const GenerationPath
 
 // What a generation that keeps the user's code writes differently.
 struct KeptUserCode {
-    std::vector<std::string> SupportFiles;  // support files the target folder holds, which stay as they are
-    std::vector<HandlerSource> Sources;     // the handler sources to write, the user's lines merged in
+    std::vector<std::string> SupportFiles;      // support files the target folder holds, which stay as they are
+    std::vector<HandlerSource> MergedSources;  // handler sources that hold user lines, with those lines merged in
 };
 
-// The same generation, but the support files named in `kept` are not copied, and the handler sources written are
-// those of `kept`.
+// The same generation, but the support files named in `kept` are not copied, and the handler sources of `kept` are
+// written as they are instead of being generated.
 GenerationResult GenerateCvfProject(const Project& project, const GenerationPaths& paths, const KeptUserCode& kept);
 
 }  // namespace gux

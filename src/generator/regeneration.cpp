@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <span>
 #include <system_error>
 
 #include "generator/removed_user_code.h"
 #include "generator/user_code_merge.h"
 #include "model/ascii_case.h"
 #include "model/atomic_file.h"
+#include "model/file_comparison.h"
 #include "model/file_reading.h"
 #include "model/program_folders.h"
 #include "model/project_file.h"
@@ -65,32 +67,56 @@ struct UserCode {
     }
 };
 
-// The handler sources as they were generated into the folder: from the design it embeds, which the user does not
-// edit, or from the new design when that cannot be read (a changed generated line then counts as the user's).
-std::vector<HandlerSource> PreviousGeneration(const Project& project, const fs::path& targetFolder) {
-    std::unique_ptr<Project> embedded;
-    if (ReadProjectFile(targetFolder / kEmbeddedProjectFileName, embedded).Ok()) return HandlerSources(*embedded);
-    return HandlerSources(project);
+// The design the handler sources of the folder were generated from: the design it embeds, which the user does not
+// edit, or the new design when that cannot be read (a changed generated line then counts as the user's). The
+// embedded design is only read when it differs from the new one.
+class PreviousDesign {
+public:
+    PreviousDesign(const Project& project, const fs::path& targetFolder) : design_(&project) {
+        const fs::path embeddedFile = targetFolder / kEmbeddedProjectFileName;
+        if (!ProjectFileHolds(embeddedFile, project) && ReadProjectFile(embeddedFile, embedded_).Ok()) {
+            design_ = embedded_.get();
+        }
+    }
+    [[nodiscard]] const Project& Design() const { return *design_; }
+
+private:
+    std::unique_ptr<Project> embedded_;
+    const Project* design_;
+};
+
+// Whether `file` holds exactly the handler source `kind` generated from `design`: then it holds no user line.
+// Compared piece by piece as the text is generated.
+bool HoldsGeneratedSource(const fs::path& file, const Project& design, const HandlerSourceKind& kind) {
+    FileComparison comparison(file);
+    TextFileWriter writer(RecordLimit::FortranComments, [&comparison](std::string_view piece) { comparison(piece); });
+    kind.Write(design, writer);
+    writer.Finish();
+    return comparison.Same();
 }
 
-bool IsUserFortranFile(const std::string& name, const std::vector<HandlerSource>& generated) {
+bool IsUserFortranFile(const std::string& name) {
     const std::string lower = AsciiLowercase(name);
     const auto isNamed = [&lower](std::string_view generatedName) {
         return lower == AsciiLowercase(std::string(generatedName));
     };
+    const std::span<const HandlerSourceKind> generated = HandlerSourceKinds();
     return std::any_of(kFortranExtensions.begin(), kFortranExtensions.end(),
                        [&lower](std::string_view extension) { return lower.ends_with(extension); }) &&
            std::none_of(generated.begin(), generated.end(),
-                        [&isNamed](const HandlerSource& source) { return isNamed(source.FileName); }) &&
+                        [&isNamed](const HandlerSourceKind& kind) { return isNamed(kind.FileName); }) &&
            std::none_of(kUserHookFileNames.begin(), kUserHookFileNames.end(), isNamed);
 }
 
 UserCode FindUserCode(const Project& project, const GenerationPaths& paths) {
     UserCode found;
-    const std::vector<HandlerSource> previous = PreviousGeneration(project, paths.TargetFolder);
-    for (const HandlerSource& source : previous) {
-        if (const auto current = ReadFileBytes(paths.TargetFolder / source.FileName)) {
-            found.Sources.push_back({source.FileName, FindUserLines(*current, source.Text)});
+    const PreviousDesign previous(project, paths.TargetFolder);
+    for (const HandlerSourceKind& kind : HandlerSourceKinds()) {
+        const fs::path file = paths.TargetFolder / kind.FileName;
+        if (HoldsGeneratedSource(file, previous.Design(), kind)) continue;
+        if (const auto current = ReadFileBytes(file)) {
+            found.Sources.push_back(
+                {kind.FileName, FindUserLines(*current, HandlerSourceText(previous.Design(), kind))});
         }
     }
     for (const std::string_view hook : kUserHookFileNames) {
@@ -100,7 +126,7 @@ UserCode FindUserCode(const Project& project, const GenerationPaths& paths) {
         if (current != ReadFileBytes(LibrariesFolder(paths.ProgramFolder) / hook)) found.HooksChanged = true;
     }
     for (const std::string& name : FolderFileNames(paths.TargetFolder)) {
-        if (IsUserFortranFile(name, previous)) found.FortranFiles.push_back(name);
+        if (IsUserFortranFile(name)) found.FortranFiles.push_back(name);
     }
     return found;
 }
@@ -148,7 +174,8 @@ FileStatus AppendRemovedCode(const fs::path& folder, const std::string& sections
     return WriteFileAtomically(file, earlier.value_or(RemovedUserCodeHeader()) + sections);
 }
 
-// The new handler sources with the user's lines merged in, and the sections of those that have no place in them.
+// The new handler sources that hold user lines, with those lines merged in, and the sections of the user lines that
+// have no place in them.
 struct Merge {
     std::vector<HandlerSource> Sources;
     std::string RemovedSections;
@@ -156,14 +183,14 @@ struct Merge {
 };
 
 Merge MergeUserLines(const Project& project, const UserCode& userCode) {
-    Merge merge{HandlerSources(project), {}, 0};
-    for (HandlerSource& source : merge.Sources) {
+    Merge merge;
+    for (const HandlerSourceKind& kind : HandlerSourceKinds()) {
         const auto old = std::find_if(userCode.Sources.begin(), userCode.Sources.end(),
-                                      [&source](const SourceUserLines& s) { return s.FileName == source.FileName; });
+                                      [&kind](const SourceUserLines& s) { return s.FileName == kind.FileName; });
         if (old == userCode.Sources.end() || old->Lines.empty()) continue;
-        MergedSource merged = PlaceUserLines(old->Lines, source.Text);
-        source.Text = std::move(merged.Text);
-        merge.RemovedSections += RemovedUserCodeSections(source.FileName, merged.Removed);
+        MergedSource merged = PlaceUserLines(old->Lines, HandlerSourceText(project, kind));
+        merge.Sources.push_back({kind.FileName, std::move(merged.Text)});
+        merge.RemovedSections += RemovedUserCodeSections(kind.FileName, merged.Removed);
         merge.Blocks += CountBlocks(old->Lines);
     }
     return merge;

@@ -55,6 +55,12 @@ FileStatus TextFileWriter::Save(const std::filesystem::path& file) const {
     return WriteFileAtomically(file, contents_);
 }
 
+void TextFileWriter::Finish() {
+    if (!flush_ || contents_.empty()) return;
+    flush_(contents_);
+    contents_.clear();
+}
+
 void TextFileWriter::XmlDeclaration(std::string_view declaration) {
     contents_ += declaration;
     contents_ += "\r\n";

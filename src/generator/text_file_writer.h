@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -52,10 +53,16 @@ enum class RecordLimit {
 // Builds one generated text file, line by line. Every line starts with one blank (a manifest's XML
 // declaration excepted) and ends with CR LF; the items of a line follow one another with nothing between
 // them: literals as written (with their TABs and blanks), numbers in plain decimal, model texts prepared as
-// free text.
+// free text. The text is kept in memory, or handed on in pieces of whole lines as it grows, so that a large
+// file is never held whole.
 class TextFileWriter {
 public:
+    using Flush = std::function<void(std::string_view)>;
+
+    // Keeps the whole text: Contents and Save.
     explicit TextFileWriter(RecordLimit limit) : limit_(limit) {}
+    // Hands the text to `flush` piece by piece; Finish hands over the rest.
+    TextFileWriter(RecordLimit limit, Flush flush) : limit_(limit), flush_(std::move(flush)) {}
 
     template <typename... Items>
     void Line(const Items&... items) {
@@ -63,6 +70,7 @@ public:
         contents_ += ' ';
         (Put(items), ...);
         EndLine(start);
+        if (flush_ && contents_.size() >= kFlushSize) Finish();
     }
 
     // The XML declaration that opens a manifest, written without the leading blank: XML allows nothing
@@ -75,7 +83,12 @@ public:
     // Replaces `file` with the lines written so far.
     [[nodiscard]] FileStatus Save(const std::filesystem::path& file) const;
 
+    // Hands what is still held to the flush of a writer that hands its text on.
+    void Finish();
+
 private:
+    static constexpr std::size_t kFlushSize = 1 << 16;
+
     void Put(std::string_view literal) { contents_ += literal; }
     void Put(std::int32_t number) { contents_ += std::to_string(number); }
     void Put(char) = delete;  // a single character would otherwise be written as its code
@@ -94,6 +107,7 @@ private:
     void EndLine(std::size_t start);
 
     RecordLimit limit_;
+    Flush flush_;
     std::string contents_;
 };
 

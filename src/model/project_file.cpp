@@ -2,6 +2,7 @@
 
 #include "model/atomic_file.h"
 #include "model/byte_source.h"
+#include "model/file_comparison.h"
 #include "model/project_layout.h"
 #include "model/project_reader.h"
 #include "model/project_writer.h"
@@ -67,6 +68,14 @@ FileStatus ReadProjectFile(const std::filesystem::path& file, std::unique_ptr<Pr
     FileSource source(file);
     if (!source.IsOpen()) return CannotOpen(file);
     return Parse(source, project);
+}
+
+bool ProjectFileHolds(const std::filesystem::path& file, const Project& project) {
+    FileComparison comparison(file);
+    ProjectWriter writer([&comparison](std::string_view part) { comparison(part); });
+    layout::TransferProject(writer, project);
+    writer.Finish();
+    return comparison.Same();
 }
 
 FileStatus CheckProject(std::string_view bytes) {

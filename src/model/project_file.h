@@ -29,6 +29,9 @@ FileStatus WriteProjectFile(const Project& project, const std::filesystem::path&
 // Reads and verifies `file`; `project` changes only when the whole file was read and verified.
 FileStatus ReadProjectFile(const std::filesystem::path& file, std::unique_ptr<Project>& project);
 
+// Whether `file` holds exactly the bytes of `project`; found without holding either whole.
+bool ProjectFileHolds(const std::filesystem::path& file, const Project& project);
+
 // Verifies bytes or a file as ParseProject and ReadProjectFile do, with the same outcome and reason,
 // without holding the project in memory.
 FileStatus CheckProject(std::string_view bytes);

@@ -174,6 +174,33 @@ TEST(ProjectFile, FailedWriteKeepsTheLastGoodFile) {
     EXPECT_EQ(FileBytes(file), good);
 }
 
+// Regeneration skips reading the embedded design when the file already holds the new one.
+TEST(ProjectFile, HoldsOnlyExactlyTheProjectsBytes) {
+    TempFolder folder;
+    const auto project = RichProject();
+    const std::string bytes = SerializeProject(*project);
+    std::string changedLast = bytes;
+    changedLast.back() ^= 1;
+    const struct {
+        const char* what;
+        std::string contents;
+        bool holds;
+    } cases[] = {
+        {"the same bytes", bytes, true},
+        {"the last byte changed", changedLast, false},
+        {"one byte short", bytes.substr(0, bytes.size() - 1), false},
+        {"one byte more", bytes + "x", false},
+        {"empty", "", false},
+    };
+    const std::filesystem::path file = folder.Path() / "GUX_GUI.gux";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutFileBytes(file, c.contents);
+        EXPECT_EQ(ProjectFileHolds(file, *project), c.holds);
+    }
+    EXPECT_FALSE(ProjectFileHolds(folder.Path() / "missing.gux", *project));
+}
+
 class RefusedFile : public ::testing::Test {
 protected:
     void ExpectRefused(const std::string& bytes, FileErrorKind kind, const std::string& reasonPart) {
