@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/build_program.h"
+#include "cli/command_line.h"
 #include "cli/run_program.h"
 #include "generator/regeneration.h"
 #include "model/default_project.h"
@@ -85,12 +86,6 @@ int WriteDefault(const std::filesystem::path& folder) {
     return 0;
 }
 
-// An absolute path without "." or ".." and without a closing separator, so that its name is the folder's.
-std::filesystem::path FolderPath(const std::string& argument) {
-    std::filesystem::path path = std::filesystem::absolute(argument).lexically_normal();
-    return path.has_filename() ? path : path.parent_path();
-}
-
 int Generate(const gux::GenerationPaths& paths, bool discardUserCode) {
     // The generated program rebuilds its interface from the embedded project file, so it must be sound.
     std::unique_ptr<gux::Project> project;
@@ -133,33 +128,19 @@ int Generate(const gux::GenerationPaths& paths, bool discardUserCode) {
     return 0;
 }
 
-int GenerateCommand(const std::vector<std::string>& args) {
-    std::vector<std::string> folders;
-    std::string home;
-    bool discardUserCode = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--discard-user-code") {
-            discardUserCode = true;
-        } else if (args[i] != "--home") {
-            folders.push_back(args[i]);
-        } else if (i + 1 < args.size() && home.empty()) {
-            home = args[++i];
-        } else {
-            return Usage("\"--home\" takes one PROGRAM_FOLDER, once");
-        }
-    }
-    if (folders.size() != 2) return Usage("\"generate\" takes PROJECT_FOLDER and TARGET_FOLDER");
+int GenerateCommand(const gux::GuxgenCommand& command) {
     gux::GenerationPaths paths;
-    paths.ProjectFolder = FolderPath(folders[0]);
-    paths.TargetFolder = FolderPath(folders[1]);
-    paths.ProgramFolder = home.empty() ? paths.ProjectFolder.parent_path().parent_path() : FolderPath(home);
-    return Generate(paths, discardUserCode);
+    paths.ProjectFolder = gux::FolderPath(command.Operands[0]);
+    paths.TargetFolder = gux::FolderPath(command.Operands[1]);
+    paths.ProgramFolder =
+        command.Home.empty() ? paths.ProjectFolder.parent_path().parent_path() : gux::FolderPath(command.Home);
+    return Generate(paths, command.DiscardUserCode);
 }
 
 int Build(const std::string& folder, std::optional<gux::BuildArchitecture> architecture) {
     gux::SystemProgramRunner runner;
     const gux::BuildResult result =
-        gux::BuildProgram(FolderPath(folder), gux::HostBuildTools(architecture), runner, std::cout);
+        gux::BuildProgram(gux::FolderPath(folder), gux::HostBuildTools(architecture), runner, std::cout);
     if (!result.Problem.empty()) {
         std::cout.flush();
         std::cerr << "guxgen: " << result.Problem << '\n';
@@ -168,51 +149,26 @@ int Build(const std::string& folder, std::optional<gux::BuildArchitecture> archi
     return 0;
 }
 
-std::optional<gux::BuildArchitecture> ArchitectureNamed(std::string_view option) {
-    for (const gux::BuildArchitecture architecture : {gux::BuildArchitecture::X86, gux::BuildArchitecture::X64}) {
-        if (gux::ArchitectureOption(architecture) == option) return architecture;
-    }
-    return std::nullopt;
-}
-
-int BuildCommand(const std::vector<std::string>& args) {
-    std::vector<std::string> folders;
-    std::optional<gux::BuildArchitecture> architecture;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] != "--arch") {
-            folders.push_back(args[i]);
-            continue;
-        }
-        const std::optional<gux::BuildArchitecture> named =
-            i + 1 < args.size() ? ArchitectureNamed(args[++i]) : std::nullopt;
-        if (!named || architecture) return Usage("\"--arch\" takes x86 or x64, once");
-        architecture = named;
-    }
-    if (folders.size() != 1) return Usage("\"build\" takes one TARGET_FOLDER");
-    return Build(folders[0], architecture);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty()) return Usage("no command given");
-    const std::string& command = args[0];
-    if (command == "-h" || command == "--help" || command == "help") {
-        std::cout << kUsage;
-        return 0;
+    const auto parsed = gux::ParseGuxgenCommand(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto* problem = std::get_if<std::string>(&parsed)) return Usage(*problem);
+    const gux::GuxgenCommand& command = std::get<gux::GuxgenCommand>(parsed);
+    switch (command.Kind) {
+        case gux::GuxgenCommandKind::Help:
+            std::cout << kUsage;
+            return 0;
+        case gux::GuxgenCommandKind::Show:
+            return Show(command.Operands[0]);
+        case gux::GuxgenCommandKind::Check:
+            return Check(command.Operands[0]);
+        case gux::GuxgenCommandKind::Default:
+            return WriteDefault(command.Operands[0]);
+        case gux::GuxgenCommandKind::Generate:
+            return GenerateCommand(command);
+        case gux::GuxgenCommandKind::Build:
+            return Build(command.Operands[0], command.Architecture);
     }
-    if (command == "show" || command == "check" || command == "default") {
-        if (args.size() != 2) return Usage("\"" + command + "\" takes exactly one argument");
-        if (command == "show") return Show(args[1]);
-        if (command == "check") return Check(args[1]);
-        return WriteDefault(args[1]);
-    }
-    if (command == "generate") {
-        return GenerateCommand(args);
-    }
-    if (command == "build") {
-        return BuildCommand(args);
-    }
-    return Usage("unknown command \"" + command + "\"");
+    return Usage("unknown command");
 }

@@ -1,0 +1,84 @@
+#include "cli/command_line.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace gux {
+namespace {
+
+GuxgenCommand CommandOf(GuxgenCommandKind kind, std::vector<std::string> operands = {}) {
+    GuxgenCommand command;
+    command.Kind = kind;
+    command.Operands = std::move(operands);
+    return command;
+}
+
+std::variant<GuxgenCommand, std::string> GenerateCommand(const std::vector<std::string>& args) {
+    GuxgenCommand command = CommandOf(GuxgenCommandKind::Generate);
+    bool homeGiven = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--discard-user-code") {
+            command.DiscardUserCode = true;
+        } else if (args[i] != "--home") {
+            command.Operands.push_back(args[i]);
+        } else if (i + 1 < args.size() && !homeGiven) {
+            command.Home = args[++i];
+            homeGiven = true;
+        } else {
+            return "\"--home\" takes one PROGRAM_FOLDER, once";
+        }
+    }
+    if (command.Operands.size() != 2) return "\"generate\" takes PROJECT_FOLDER and TARGET_FOLDER";
+    return command;
+}
+
+std::optional<BuildArchitecture> ArchitectureNamed(std::string_view option) {
+    for (const BuildArchitecture architecture : {BuildArchitecture::X86, BuildArchitecture::X64}) {
+        if (ArchitectureOption(architecture) == option) return architecture;
+    }
+    return std::nullopt;
+}
+
+std::variant<GuxgenCommand, std::string> BuildCommand(const std::vector<std::string>& args) {
+    GuxgenCommand command = CommandOf(GuxgenCommandKind::Build);
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] != "--arch") {
+            command.Operands.push_back(args[i]);
+            continue;
+        }
+        const std::optional<BuildArchitecture> named = i + 1 < args.size() ? ArchitectureNamed(args[++i]) : std::nullopt;
+        if (!named || command.Architecture) return "\"--arch\" takes x86 or x64, once";
+        command.Architecture = named;
+    }
+    if (command.Operands.size() != 1) return "\"build\" takes one TARGET_FOLDER";
+    return command;
+}
+
+}  // namespace
+
+std::variant<GuxgenCommand, std::string> ParseGuxgenCommand(const std::vector<std::string>& args) {
+    if (args.empty()) return "no command given";
+    const std::string& name = args[0];
+    if (name == "-h" || name == "--help" || name == "help") return CommandOf(GuxgenCommandKind::Help);
+    constexpr std::array<std::pair<std::string_view, GuxgenCommandKind>, 3> kOneFileCommands{{
+        {"show", GuxgenCommandKind::Show},
+        {"check", GuxgenCommandKind::Check},
+        {"default", GuxgenCommandKind::Default},
+    }};
+    for (const auto& [word, kind] : kOneFileCommands) {
+        if (name != word) continue;
+        if (args.size() != 2) return "\"" + name + "\" takes exactly one argument";
+        return CommandOf(kind, {args[1]});
+    }
+    if (name == "generate") return GenerateCommand(args);
+    if (name == "build") return BuildCommand(args);
+    return "unknown command \"" + name + "\"";
+}
+
+std::filesystem::path FolderPath(const std::string& argument) {
+    std::filesystem::path path = std::filesystem::absolute(argument).lexically_normal();
+    return path.has_filename() ? path : path.parent_path();
+}
+
+}  // namespace gux
