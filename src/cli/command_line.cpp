@@ -1,11 +1,15 @@
 #include "cli/command_line.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace gux {
 namespace {
+
+constexpr const char* kEmptyName = "an empty argument names no file or folder";
 
 GuxgenCommand CommandOf(GuxgenCommandKind kind, std::vector<std::string> operands = {}) {
     GuxgenCommand command;
@@ -25,6 +29,7 @@ std::variant<GuxgenCommand, std::string> GenerateCommand(const std::vector<std::
         } else if (i + 1 < args.size() && !homeGiven) {
             command.Home = args[++i];
             homeGiven = true;
+            if (command.Home.empty()) return kEmptyName;
         } else {
             return "\"--home\" takes one PROGRAM_FOLDER, once";
         }
@@ -55,9 +60,7 @@ std::variant<GuxgenCommand, std::string> BuildCommand(const std::vector<std::str
     return command;
 }
 
-}  // namespace
-
-std::variant<GuxgenCommand, std::string> ParseGuxgenCommand(const std::vector<std::string>& args) {
+std::variant<GuxgenCommand, std::string> CommandNamed(const std::vector<std::string>& args) {
     if (args.empty()) return "no command given";
     const std::string& name = args[0];
     if (name == "-h" || name == "--help" || name == "help") return CommandOf(GuxgenCommandKind::Help);
@@ -76,8 +79,25 @@ std::variant<GuxgenCommand, std::string> ParseGuxgenCommand(const std::vector<st
     return "unknown command \"" + name + "\"";
 }
 
+}  // namespace
+
+std::variant<GuxgenCommand, std::string> ParseGuxgenCommand(const std::vector<std::string>& args) {
+    auto parsed = CommandNamed(args);
+    if (const auto* command = std::get_if<GuxgenCommand>(&parsed)) {
+        // An empty name would be taken for the current folder, or stop the program when made absolute.
+        if (std::any_of(command->Operands.begin(), command->Operands.end(),
+                        [](const std::string& operand) { return operand.empty(); })) {
+            return kEmptyName;
+        }
+    }
+    return parsed;
+}
+
 std::filesystem::path FolderPath(const std::string& argument) {
-    std::filesystem::path path = std::filesystem::absolute(argument).lexically_normal();
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::absolute(argument, error);
+    if (error) path = argument;
+    path = path.lexically_normal();
     return path.has_filename() ? path : path.parent_path();
 }
 

@@ -31,3 +31,16 @@ inline std::string BitmapFile(std::int32_t width, std::int32_t height, int bits,
     bytes.append(static_cast<std::size_t>(stride * rows), fill);
     return bytes;
 }
+
+// The head of an icon file: ICONDIR (reserved 0, type 1, `count` images), then the first ICONDIRENTRY with a
+// width and height byte (0 stands for 256) and its bits per pixel. The image data is not needed by the readers.
+inline std::string IconFile(int width, int height, int bits, int count = 1) {
+    std::string bytes(22, '\0');
+    bytes[2] = 1;
+    bytes[4] = static_cast<char>(count);
+    bytes[6] = static_cast<char>(width == 256 ? 0 : width);
+    bytes[7] = static_cast<char>(height == 256 ? 0 : height);
+    bytes[10] = 1;  // planes
+    bytes[12] = static_cast<char>(bits);
+    return bytes;
+}

@@ -124,5 +124,30 @@ TEST(BitmapHeader, DamagedOrForeignFilesAreRefused) {
     EXPECT_EQ(ReadBitmapHeader(folder.Path()), std::nullopt);  // a folder
 }
 
+TEST(IconHeader, TheFirstImagesSizeAndResolutionOrNothing) {
+    const std::string icon = IconFile(32, 32, 8);
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::optional<BitmapHeader> header;
+    } cases[] = {
+        {"32 x 32, 8 bits", icon, BitmapHeader{32, 32, 8}},
+        {"a size byte of 0 is 256", IconFile(256, 48, 32, 2), BitmapHeader{256, 48, 32}},
+        {"a cursor file", With(icon, 2, 2, true), std::nullopt},
+        {"no image", IconFile(16, 16, 4, 0), std::nullopt},
+        {"reserved word set", With(icon, 0, 1, true), std::nullopt},
+        {"cut inside the first entry", icon.substr(0, 21), std::nullopt},
+        {"empty", "", std::nullopt},
+    };
+    TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IconHeaderOf(c.bytes), c.header);
+        const std::filesystem::path file = folder.Path() / (std::string(c.name) + ".ico");
+        PutFileBytes(file, c.bytes);
+        EXPECT_EQ(ReadIconHeader(file), c.header);
+    }
+}
+
 }  // namespace
 }  // namespace gux

@@ -46,6 +46,9 @@ TEST(GuxgenCommandLine, ProblemsNameWhatIsWrong) {
         {{"build", "T", "--arch", "arm"}, "\"--arch\" takes x86 or x64, once"},
         {{"build", "T", "--arch", "x64", "--arch", "x64"}, "\"--arch\" takes x86 or x64, once"},
         {{"build"}, "\"build\" takes one TARGET_FOLDER"},
+        {{"generate", "", ""}, "an empty argument names no file or folder"},
+        {{"generate", "P", "T", "--home", ""}, "an empty argument names no file or folder"},
+        {{"check", ""}, "an empty argument names no file or folder"},
     };
     for (const auto& c : cases) {
         const auto parsed = ParseGuxgenCommand(c.args);

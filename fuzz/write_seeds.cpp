@@ -1,0 +1,49 @@
+// Writes the seed corpus of every fuzz target into FOLDER/<target>/: small inputs made with the tests' own makers.
+// Usage: write_seeds FOLDER
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "bitmap_files.h"
+#include "model/default_project.h"
+#include "model/project_file.h"
+
+namespace {
+
+void Put(const std::filesystem::path& folder, const std::string& name, std::string_view bytes) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace std::string_view_literals;
+    if (argc != 2) {
+        std::fputs("Usage: write_seeds FOLDER\n", stderr);
+        return 2;
+    }
+    const std::filesystem::path root = argv[1];
+    gux::Project project;
+    gux::FillDefaultProject(project);
+    Put(root / "project_file_fuzzer", "default.gux", gux::SerializeProject(project));
+
+    const std::filesystem::path pictures = root / "picture_header_fuzzer";
+    Put(pictures, "24-bit.bmp", BitmapFile(4, 3, 24));
+    Put(pictures, "8-bit-top-down.bmp", BitmapFile(5, -2, 8));
+    Put(pictures, "icon.ico", IconFile(32, 32, 8));
+
+    // The source chosen by the first byte, then lines the user adds, each led by two bytes of its place.
+    const std::filesystem::path merge = root / "user_code_merge_fuzzer";
+    Put(merge, "button-lines", "\x00\x00\x30\t\t\t\tcall Compute(x)\n\x00\x90   y = 2 ! mine"sv);
+    Put(merge, "window-removed", "\x0a\x00\x45\t\t\t\tcall Plot(1)"sv);
+
+    const std::filesystem::path arguments = root / "guxgen_arguments_fuzzer";
+    Put(arguments, "generate", "generate\0P\0T\0--home\0H\0--discard-user-code"sv);
+    Put(arguments, "build", "build\0T\0--arch\0x86"sv);
+    Put(arguments, "modules", "module Solver\n contains\nend module\x01program Main\n use Solver\nend program");
+    return 0;
+}
