@@ -1,0 +1,158 @@
+// The preview of a window of 400 controls (100 of each kind) as the user waits for it: from the click on the
+// structure panel's "Preview" to the window shown and painted, in the wizard started in this process. The floor
+// in the same run: the same 400 controls made by plain CreateWindowEx calls in a plain window, shown and painted.
+// Usage (under Wine, with a display): preview_bench.exe PROGRAM_FOLDER [RUNS]
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "model/new_controls.h"
+#include "preview/preview_win.h"
+#include "shell/main_window_win.h"
+#include "shell/structure_panel_win.h"
+#include "shell/wizard_win.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kPerKind = 100;
+
+void Pump() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs) {
+    const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (Clock::now() >= end) return false;
+        Pump();
+        Sleep(1);
+    }
+    return true;
+}
+
+// Window 1 of the project with 100 controls of each kind in a grid, without a wallpaper before it.
+void FillWindowOne(gux::Project& project) {
+    project.Parameters.WallpaperPresent = 0;
+    gux::WindowRecord& window = project.Window(1);
+    window.ParentMode = 0;
+    window.AppearanceAnimated = 0;
+    window.WindowWidth = 1000;
+    window.WindowHeight = 700;
+    (void)window.Buttons.Resize(0);
+    (void)window.Statics.Resize(0);
+    (void)window.EditBoxes.Resize(0);
+    (void)window.ListBoxes.Resize(0);
+    for (int number = 1; number <= kPerKind; ++number) {
+        const int x = (number - 1) % 10 * 98;
+        const int y = (number - 1) / 10 * 16;
+        auto place = [&](auto record, int row) {
+            record.XLeft = x;
+            record.YTop = row * 170 + y;
+            record.Width = 90;
+            record.Height = 14;
+            return record;
+        };
+        (void)window.Buttons.Add(place(gux::NewButton(1, number), 0));
+        (void)window.Statics.Add(place(gux::NewStatic(1, number), 1));
+        (void)window.EditBoxes.Add(place(gux::NewEditBox(1, number), 2));
+        (void)window.ListBoxes.Add(place(gux::NewListBox(1, number), 3));
+    }
+}
+
+double Seconds(Clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
+// One preview through the structure panel, until window 1 is shown and painted; the preview is then closed.
+double TimePreview(gux::Wizard& wizard) {
+    SendMessageA(wizard.MainHwnd(), WM_COMMAND, gux::kCmdEdit, 0);
+    Pump();
+    HWND panel = FindWindowExA(wizard.Main()->PageHwnd(), nullptr, "WizardDescriptionWindowClass", nullptr);
+    HWND button = panel ? GetDlgItem(panel, gux::kPanelPreviewId) : nullptr;
+    if (button == nullptr) {
+        std::fputs("preview_bench: the structure panel's Preview button was not found\n", stderr);
+        std::exit(1);
+    }
+    const auto start = Clock::now();
+    SendMessageA(panel, WM_COMMAND, MAKEWPARAM(gux::kPanelPreviewId, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    HWND window = nullptr;
+    if (!PumpUntil([&] { return (window = gux::preview::PreviewWindowHandle(1)) != nullptr; }, 10000)) {
+        std::fputs("preview_bench: the preview of window 1 did not appear\n", stderr);
+        std::exit(1);
+    }
+    UpdateWindow(window);
+    Pump();
+    GdiFlush();
+    const double seconds = Seconds(Clock::now() - start);
+    SendMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    PumpUntil([&] { return IsWindowVisible(wizard.MainHwnd()) != FALSE && !gux::preview::PreviewRunning(); }, 10000);
+    return seconds;
+}
+
+// The floor: the same 400 controls made one after another in a plain window, shown and painted.
+double TimePlainControls(HINSTANCE instance) {
+    const auto start = Clock::now();
+    HWND window = CreateWindowExA(0, "STATIC", "floor", WS_OVERLAPPEDWINDOW, 0, 0, 1000, 700, nullptr, nullptr,
+                                  instance, nullptr);
+    const char* classes[] = {"BUTTON", "STATIC", "EDIT", "LISTBOX"};
+    for (int kind = 0; kind < 4; ++kind) {
+        for (int number = 1; number <= kPerKind; ++number) {
+            CreateWindowExA(0, classes[kind], "Text", WS_CHILD | WS_VISIBLE | WS_BORDER, (number - 1) % 10 * 98,
+                            kind * 170 + (number - 1) / 10 * 16, 90, 14, window,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kind * 1000 + number)), instance, nullptr);
+        }
+    }
+    ShowWindow(window, SW_SHOW);
+    UpdateWindow(window);
+    Pump();
+    GdiFlush();
+    const double seconds = Seconds(Clock::now() - start);
+    DestroyWindow(window);
+    Pump();
+    return seconds;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fputs("Usage: preview_bench.exe PROGRAM_FOLDER [RUNS]\n", stderr);
+        return 2;
+    }
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    auto wizard = std::make_unique<gux::Wizard>(instance);
+    if (const std::string problem = wizard->Initialise(argv[1]); !problem.empty()) {
+        std::fprintf(stderr, "preview_bench: %s\n", problem.c_str());
+        return 1;
+    }
+    wizard->CreateBackdrop(false);
+    wizard->CreateMainWindow(false);
+    Pump();
+    FillWindowOne(*wizard->CurrentSession().Current);
+
+    double preview = 1e9;
+    double floor = 1e9;
+    for (int run = 0; run < runs; ++run) {
+        preview = std::min(preview, TimePreview(*wizard));
+        floor = std::min(floor, TimePlainControls(instance));
+    }
+    std::printf("preview of a window of 400 controls  %.3f s  (goal < 0.300 s)\n", preview);
+    std::printf("the same controls by plain calls     %.3f s\n", floor);
+    std::printf("ratio                                %.1fx\n", preview / floor);
+    wizard.reset();
+    return 0;
+}

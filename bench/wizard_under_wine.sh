@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The wizard as a user waits for it under Wine, after a Windows build (build/win64): the preview of a window of
+# 400 controls against the same controls made by plain calls, and the wizard's resident memory with the default
+# project loaded against a plain window's. Run by hand, not by ./test.
+# Usage: bench/wizard_under_wine.sh [RUNS]
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+runs=${1:-5}
+build=$root/build/win64
+for program in "$build/bench/win/preview_bench.exe" "$build/bench/win/plain_window.exe" "$build/dist/GuxWizard.exe"; do
+  [ -f "$program" ] || { echo "$program is missing: build the Windows tree first (cmake --build build/win64)" >&2; exit 1; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$build/dist" "$work/program"
+
+# The resident memory of the Windows program $1, in MB: the largest of the processes whose command line names it
+# (the others are the scripts and loaders that started it).
+resident_mb() {
+  local pid
+  for pid in $(pgrep -f "$1"); do
+    awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null
+  done | sort -n | tail -n 1 | awk '{ printf "%.1f", $1 / 1024 }'
+}
+
+measure() {
+  echo "== preview (best of $runs)"
+  "$root/tools/wine-run" "$build/bench/win/preview_bench.exe" "Z:$work/program" "$runs"
+
+  echo "== resident memory"
+  "$root/tools/wine-run" "$build/bench/win/plain_window.exe" &
+  local plain=$!
+  "$root/tools/wait-for-window" "GUX plain window" 120 "$plain"
+  sleep 2
+  local floor
+  floor=$(resident_mb plain_window.exe)
+  kill "$plain" 2>/dev/null || true
+  (cd "$work/program" && exec "$root/tools/wine-run" GuxWizard.exe) &
+  local wizard=$!
+  "$root/tools/wait-for-window" "Dazorad EDA Dirarurir for CVF 6.x. Version 3.02." 120 "$wizard"
+  sleep 3
+  local loaded
+  loaded=$(resident_mb GuxWizard.exe)
+  kill "$wizard" 2>/dev/null || true
+  echo "plain window                 $floor MB"
+  echo "wizard, default project      $loaded MB  (goal <= 30 MB)"
+}
+export -f resident_mb measure
+export root build work runs
+"$root/tools/with-xvfb" bash -c measure
