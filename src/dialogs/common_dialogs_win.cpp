@@ -10,6 +10,29 @@
 namespace gux {
 namespace {
 
+// The common dialogs' library is loaded when a dialog is first shown, not at start: under Wine it brings the shell,
+// OLE and the printing libraries with it, which would otherwise hold memory for the whole run.
+template <typename Function>
+Function* CommonDialog(const char* name) {
+    static HMODULE library = LoadLibraryA("comdlg32.dll");
+    return library ? reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(library, name))) : nullptr;
+}
+
+BOOL ShowColourDialog(CHOOSECOLORA* choose) {
+    auto* show = CommonDialog<decltype(ChooseColorA)>("ChooseColorA");
+    return show != nullptr && show(choose);
+}
+
+BOOL ShowFontDialog(CHOOSEFONTA* choose) {
+    auto* show = CommonDialog<decltype(ChooseFontA)>("ChooseFontA");
+    return show != nullptr && show(choose);
+}
+
+BOOL ShowOpenFileDialog(OPENFILENAMEA* open) {
+    auto* show = CommonDialog<decltype(GetOpenFileNameA)>("GetOpenFileNameA");
+    return show != nullptr && show(open);
+}
+
 // ChooseColorA has no title of its own: the hook gives it one.
 UINT_PTR CALLBACK TitleHook(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
@@ -32,7 +55,7 @@ std::optional<std::int32_t> RunColourChooser(HWND owner, std::string_view title,
     choose.Flags = CC_RGBINIT | CC_FULLOPEN | CC_ENABLEHOOK;
     choose.lCustData = reinterpret_cast<LPARAM>(caption.c_str());
     choose.lpfnHook = TitleHook;
-    if (!ChooseColorA(&choose)) return std::nullopt;
+    if (!ShowColourDialog(&choose)) return std::nullopt;
     return static_cast<std::int32_t>(choose.rgbResult);
 }
 
@@ -43,7 +66,7 @@ std::optional<LogFont> RunFontChooser(HWND owner, const LogFont& initial) {
     choose.hwndOwner = owner;
     choose.lpLogFont = &font;
     choose.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS;
-    if (!ChooseFontA(&choose)) return std::nullopt;
+    if (!ShowFontDialog(&choose)) return std::nullopt;
     return win::FromLogFontA(font);
 }
 
@@ -63,7 +86,7 @@ std::optional<std::string> RunOpenFileDialog(HWND owner, std::string_view title,
     open.lpstrTitle = caption.c_str();
     // The working directory is the current project's folder: the dialog must not move it.
     open.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (!GetOpenFileNameA(&open)) return std::nullopt;
+    if (!ShowOpenFileDialog(&open)) return std::nullopt;
     return std::string(file);
 }
 
