@@ -118,6 +118,18 @@ TEST(FindUserLines, AnEditedGeneratedLineIsTheUsers) {
     EXPECT_EQ(Merged(current, generated, generated), WithLines(generated, kSecondCommentLine - 1, {lines[0].Text}));
 }
 
+// Found by fuzzing: an empty line of the user's beside a generated line of blanks, which compare equal.
+TEST(FindUserLines, AUserLineBesideAGeneratedLineOfTheSameTextKeepsItsBytes) {
+    const std::string generated = WithLines(HandlerText(kTwoControls), kFirstClosingRule, {"       "});
+    for (const std::size_t after : {kFirstClosingRule, kFirstClosingRule + 1}) {
+        SCOPED_TRACE(after);
+        const std::string current = WithLines(generated, after, {""});
+        const std::string once = Merged(current, generated, generated);
+        EXPECT_EQ(once, current);
+        EXPECT_EQ(Merged(once, generated, generated), once);
+    }
+}
+
 TEST(PlaceUserLines, EveryPartOfTheSubroutineKeepsItsLinesWhereTheyWere) {
     const std::string generated = HandlerText(kTwoControls);
     std::string current = generated;
