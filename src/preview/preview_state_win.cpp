@@ -230,7 +230,8 @@ void Preview::CreateStandardWindow(int number, HWND owner) {
     TakeSizeFromImage(window);
     const HWND parent = owner != nullptr ? owner : ResolveParent(window);
     const bool animated = window.AppearanceAnimated != 0;
-    if (animated) style &= ~static_cast<DWORD>(WS_VISIBLE);
+    // Shown once its client area has its size: a window of many controls is then painted once, not twice.
+    style &= ~static_cast<DWORD>(WS_VISIBLE);
     const WindowPlacement placement = PlacementOf(window);
     const Rect32 rect = InitialRect(number, parent);
 
@@ -246,13 +247,13 @@ void Preview::CreateStandardWindow(int number, HWND owner) {
         OnWindowNotCreated(number);
         return;
     }
-    win::ShowAppearing(handle, animated ? static_cast<DWORD>(window.AppearanceTime) : 0);
     if (static_cast<SizeMode>(window.SizeMode) != SizeMode::Outer) {
         RECT placed{};
         GetWindowRect(handle, &placed);
         const Rect32 fitted = FitClientArea(placement, rect, ClientSizeOf(handle), {placed.left, placed.top});
-        MoveWindow(handle, fitted.Left, fitted.Top, fitted.Right - fitted.Left, fitted.Bottom - fitted.Top, TRUE);
+        MoveWindow(handle, fitted.Left, fitted.Top, fitted.Right - fitted.Left, fitted.Bottom - fitted.Top, FALSE);
     }
+    win::ShowAppearing(handle, animated ? static_cast<DWORD>(window.AppearanceTime) : 0);
     InvalidateRect(handle, nullptr, FALSE);
 }
 
