@@ -1,0 +1,166 @@
+#include "session/project_history.h"
+
+#include <algorithm>
+#include <set>
+#include <system_error>
+#include <utility>
+
+#include "model/atomic_file.h"
+#include "model/file_reading.h"
+
+namespace gux {
+namespace {
+
+std::size_t MemoryOf(const WindowRecord& window) {
+    return sizeof(WindowRecord) + static_cast<std::size_t>(window.ImageCount()) * sizeof(BackgroundImageRecord) +
+           static_cast<std::size_t>(window.ButtonCount()) * sizeof(ButtonRecord) +
+           static_cast<std::size_t>(window.StaticCount()) * sizeof(StaticRecord) +
+           static_cast<std::size_t>(window.EditBoxCount()) * sizeof(EditBoxRecord) +
+           static_cast<std::size_t>(window.ListBoxCount()) * sizeof(ListBoxRecord);
+}
+
+std::size_t MemoryOf(const std::vector<FileState>& files) {
+    std::size_t bytes = 0;
+    for (const FileState& file : files) bytes += sizeof(FileState) + (file.Bytes ? file.Bytes->size() : 0);
+    return bytes;
+}
+
+// `project` as a state that shares every window `earlier` holds unchanged.
+ProjectState StateOf(const Project& project, const ProjectState& earlier) {
+    ProjectState state{project.Parameters, {}};
+    for (int number = 1; number <= project.WindowCount(); ++number) {
+        const WindowRecord& window = project.Window(number);
+        const auto index = static_cast<std::size_t>(number - 1);
+        if (index < earlier.Windows.size() && *earlier.Windows[index] == window) {
+            state.Windows.push_back(earlier.Windows[index]);
+        } else {
+            state.Windows.push_back(std::make_shared<const WindowRecord>(window));
+        }
+    }
+    return state;
+}
+
+bool SameState(const ProjectState& a, const ProjectState& b) {
+    return a.Parameters == b.Parameters && a.Windows == b.Windows;
+}
+
+std::vector<FileState> FilesNow(const std::vector<FileState>& kept) {
+    std::vector<FileState> now;
+    for (const FileState& file : kept) now.push_back({file.File, ReadFileBytes(file.File)});
+    return now;
+}
+
+// Makes `file` what the state says: its bytes, or no file.
+bool Restore(const FileState& file) {
+    if (file.Bytes) return WriteFileAtomically(file.File, *file.Bytes).Ok();
+    std::error_code error;
+    std::filesystem::remove(file.File, error);
+    return !error;
+}
+
+}  // namespace
+
+void ProjectHistory::Start(const Project& project) {
+    current_ = StateOf(project, {});
+    steps_.clear();
+    kept_.clear();
+    position_ = 0;
+    savedPosition_ = 0;
+    memoryUsed_ = 0;
+}
+
+void ProjectHistory::KeepFile(const std::filesystem::path& file) {
+    const bool known = std::any_of(kept_.begin(), kept_.end(), [&file](const FileState& k) { return k.File == file; });
+    if (!known) kept_.push_back({file, ReadFileBytes(file)});
+}
+
+void ProjectHistory::Commit(const Project& project, std::string name) {
+    ProjectState after = StateOf(project, current_);
+    std::vector<FileState> filesAfter = FilesNow(kept_);
+    const bool filesChanged = !std::equal(kept_.begin(), kept_.end(), filesAfter.begin(), filesAfter.end(),
+                                          [](const FileState& a, const FileState& b) { return a.Bytes == b.Bytes; });
+    if (SameState(after, current_) && !filesChanged) {
+        kept_.clear();
+        return;
+    }
+    steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(position_), steps_.end());
+    if (savedPosition_ && *savedPosition_ > position_) savedPosition_.reset();
+
+    steps_.push_back({std::move(name), current_, after, std::move(kept_), std::move(filesAfter)});
+    ++position_;
+    current_ = std::move(after);
+    kept_.clear();
+    DropOldestOverBound();
+}
+
+FileStatus ProjectHistory::Undo(Project& project) {
+    if (!CanUndo()) return FileStatus::Success();
+    const Step& step = steps_[position_ - 1];
+    FileStatus status = Apply(project, step.Before, step.FilesBefore, step.FilesAfter);
+    if (!status.Ok()) {
+        status.Reason += " Nothing was undone.";
+        return status;
+    }
+    --position_;
+    current_ = step.Before;
+    CountMemory();
+    return status;
+}
+
+FileStatus ProjectHistory::Redo(Project& project) {
+    if (!CanRedo()) return FileStatus::Success();
+    const Step& step = steps_[position_];
+    FileStatus status = Apply(project, step.After, step.FilesAfter, step.FilesBefore);
+    if (!status.Ok()) {
+        status.Reason += " Nothing was redone.";
+        return status;
+    }
+    ++position_;
+    current_ = step.After;
+    CountMemory();
+    return status;
+}
+
+FileStatus ProjectHistory::Apply(Project& project, const ProjectState& state, const std::vector<FileState>& files,
+                                 const std::vector<FileState>& otherwise) {
+    // The files first, last touched first: when one cannot be put back, those already put back are restored.
+    for (std::size_t done = files.size(); done-- > 0;) {
+        if (Restore(files[done])) continue;
+        for (std::size_t back = done + 1; back < files.size(); ++back) (void)Restore(otherwise[back]);
+        return FileStatus::Failure(FileErrorKind::CannotWrite,
+                                   "The file \"" + files[done].File.string() + "\" could not be put back.");
+    }
+    Project restored;
+    restored.Parameters = state.Parameters;
+    for (const auto& window : state.Windows) (void)restored.Windows.Add(*window);
+    project = std::move(restored);
+    return FileStatus::Success();
+}
+
+void ProjectHistory::CountMemory() {
+    std::set<const WindowRecord*> counted;
+    for (const auto& window : current_.Windows) counted.insert(window.get());
+    memoryUsed_ = 0;
+    const auto count = [&](const ProjectState& state) {
+        for (const auto& window : state.Windows) {
+            if (counted.insert(window.get()).second) memoryUsed_ += MemoryOf(*window);
+        }
+    };
+    for (const Step& step : steps_) {
+        count(step.Before);
+        count(step.After);
+        memoryUsed_ += MemoryOf(step.FilesBefore) + MemoryOf(step.FilesAfter);
+    }
+}
+
+void ProjectHistory::DropOldestOverBound() {
+    CountMemory();
+    while (memoryUsed_ > memoryBound_ && steps_.size() > 1) {
+        steps_.erase(steps_.begin());
+        CountMemory();
+        --position_;
+        if (savedPosition_) savedPosition_ = *savedPosition_ == 0 ? std::nullopt : std::optional(*savedPosition_ - 1);
+    }
+}
+
+}  // namespace gux

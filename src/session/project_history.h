@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/file_status.h"
+#include "model/records.h"
+
+// Undo and redo of the changes to the open project, the files of its folder included. Each committed change is
+// one step. A step keeps the project as it was before and after it, windows shared between states while they are
+// the same, and the bytes of every file the change touched, before and after.
+
+namespace gux {
+
+// The project at one point of the history: its windows are shared with the other states that hold them unchanged.
+struct ProjectState {
+    ProgramParameters Parameters;
+    std::vector<std::shared_ptr<const WindowRecord>> Windows;
+};
+
+// One file of the project folder as it was at a point of the history: its bytes, or nothing when it did not exist.
+struct FileState {
+    std::filesystem::path File;
+    std::optional<std::string> Bytes;
+};
+
+class ProjectHistory {
+public:
+    // The memory the steps may hold together beyond the history's copy of the project as it is now; the oldest steps
+    // are dropped first when it is passed.
+    static constexpr std::size_t kDefaultMemoryBound = std::size_t{64} << 20;
+
+    explicit ProjectHistory(std::size_t memoryBound = kDefaultMemoryBound) : memoryBound_(memoryBound) {}
+
+    // A project just loaded, created or saved as: the history is empty and the project counts as saved.
+    void Start(const Project& project);
+
+    // Before a change touches `file`: the file as it is now is kept for its undo (once per change).
+    void KeepFile(const std::filesystem::path& file);
+
+    // After a change: one step named `name` ("Delete Button_002 of Window_001"). The steps that could have been
+    // redone are dropped. Nothing is recorded when neither the project nor a kept file changed.
+    void Commit(const Project& project, std::string name);
+
+    [[nodiscard]] bool CanUndo() const { return position_ > 0; }
+    [[nodiscard]] bool CanRedo() const { return position_ < steps_.size(); }
+    // The names of the step an undo or a redo would take back or do again; empty when there is none.
+    [[nodiscard]] std::string UndoName() const { return CanUndo() ? steps_[position_ - 1].Name : std::string(); }
+    [[nodiscard]] std::string RedoName() const { return CanRedo() ? steps_[position_].Name : std::string(); }
+
+    // Takes back the last step: the project and the files become what they were before it. When a file cannot be
+    // put back, the files already put back are restored again, the project is left as it was and the failure names
+    // the file.
+    FileStatus Undo(Project& project);
+    // Does the step that was undone last again.
+    FileStatus Redo(Project& project);
+
+    // The project was saved as it is now; undoing or redoing back to this point makes it saved again.
+    void MarkSaved() { savedPosition_ = position_; }
+    [[nodiscard]] bool AtSavedPoint() const { return savedPosition_ == position_; }
+
+    [[nodiscard]] std::size_t StepCount() const { return steps_.size(); }
+    // The memory the steps hold: the windows of theirs that the project as it is now does not have, and the kept
+    // files.
+    [[nodiscard]] std::size_t MemoryUsed() const { return memoryUsed_; }
+
+private:
+    struct Step {
+        std::string Name;
+        ProjectState Before;
+        ProjectState After;
+        std::vector<FileState> FilesBefore;
+        std::vector<FileState> FilesAfter;
+    };
+
+    FileStatus Apply(Project& project, const ProjectState& state, const std::vector<FileState>& files,
+                     const std::vector<FileState>& otherwise);
+    void CountMemory();
+    void DropOldestOverBound();
+
+    std::size_t memoryBound_;
+    std::vector<Step> steps_;
+    std::size_t position_ = 0;  // the steps before it are done
+    std::optional<std::size_t> savedPosition_;
+    std::size_t memoryUsed_ = 0;
+    ProjectState current_;
+    std::vector<FileState> kept_;
+};
+
+}  // namespace gux
