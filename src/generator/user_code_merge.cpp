@@ -34,19 +34,20 @@ std::vector<std::string_view> WithoutTrailingBlanks(std::vector<std::string_view
 }
 
 // Lines that differ only in the blanks that end them compare equal, so the search may pair a generated line with a
-// user's line of the same text beside it. The line that is exactly the generated one is taken as generated instead,
-// so that the user's line keeps its own bytes and generating again changes nothing.
-void PreferExactMatches(std::span<const std::string_view> lines, std::span<const std::string_view> compared,
-                        std::span<const std::string_view> generated, std::vector<std::size_t>& matches) {
+// user's line of the same text near it. When a line between the neighbouring pairs is exactly the generated one, it
+// is taken as generated instead: the user's line keeps its own bytes and generating again changes nothing (the
+// lines in between keep their order whichever of them is paired).
+void PreferExactMatches(std::span<const std::string_view> lines, std::span<const std::string_view> generated,
+                        std::vector<std::size_t>& matches) {
     const auto size = static_cast<long>(lines.size());
     for (long line = 0; line < size; ++line) {
         const std::size_t match = matches[static_cast<std::size_t>(line)];
         if (match == kUnmatched || lines[static_cast<std::size_t>(line)] == generated[match]) continue;
-        // The unpaired lines of the same text next to it, first before it, then after it.
+        // The unpaired lines next to it, first before it, then after it.
         const auto exactBeside = [&](long step) -> std::optional<std::size_t> {
             for (long other = line + step; other >= 0 && other < size; other += step) {
                 const auto at = static_cast<std::size_t>(other);
-                if (matches[at] != kUnmatched || compared[at] != compared[static_cast<std::size_t>(line)]) break;
+                if (matches[at] != kUnmatched) break;
                 if (lines[at] == generated[match]) return at;
             }
             return std::nullopt;
@@ -77,9 +78,8 @@ std::map<BlockKey, Block> BlocksOf(const std::vector<LinePlace>& places) {
 std::vector<UserLine> FindUserLines(std::string_view current, std::string_view generated) {
     const std::vector<std::string_view> lines = SplitLines(current);
     const std::vector<std::string_view> generatedLines = SplitLines(generated);
-    const std::vector<std::string_view> compared = WithoutTrailingBlanks(lines);
-    std::vector<std::size_t> matches = MatchLines(compared, WithoutTrailingBlanks(generatedLines));
-    PreferExactMatches(lines, compared, generatedLines, matches);
+    std::vector<std::size_t> matches = MatchLines(WithoutTrailingBlanks(lines), WithoutTrailingBlanks(generatedLines));
+    PreferExactMatches(lines, generatedLines, matches);
     const std::vector<LinePlace> places = PlacesOfLines(generatedLines);
     const std::map<BlockKey, Block> blocks = BlocksOf(places);
 

@@ -118,12 +118,21 @@ TEST(FindUserLines, AnEditedGeneratedLineIsTheUsers) {
     EXPECT_EQ(Merged(current, generated, generated), WithLines(generated, kSecondCommentLine - 1, {lines[0].Text}));
 }
 
-// Found by fuzzing: an empty line of the user's beside a generated line of blanks, which compare equal.
-TEST(FindUserLines, AUserLineBesideAGeneratedLineOfTheSameTextKeepsItsBytes) {
+// Found by fuzzing: an empty line of the user's near a generated line of blanks, which compare equal.
+TEST(FindUserLines, AUserLineNearAGeneratedLineOfTheSameTextKeepsItsBytes) {
     const std::string generated = WithLines(HandlerText(kTwoControls), kFirstClosingRule, {"       "});
-    for (const std::size_t after : {kFirstClosingRule, kFirstClosingRule + 1}) {
-        SCOPED_TRACE(after);
-        const std::string current = WithLines(generated, after, {""});
+    const struct {
+        std::size_t after;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {kFirstClosingRule, {""}},
+        {kFirstClosingRule + 1, {""}},
+        {kFirstClosingRule + 1, {" call Step(1)", "", ""}},
+        {kFirstClosingRule, {"", " call Step(1)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after);
+        const std::string current = WithLines(generated, c.after, c.lines);
         const std::string once = Merged(current, generated, generated);
         EXPECT_EQ(once, current);
         EXPECT_EQ(Merged(once, generated, generated), once);
