@@ -1,7 +1,6 @@
 #include "session/project_history.h"
 
 #include <algorithm>
-#include <set>
 #include <system_error>
 #include <utility>
 
@@ -38,6 +37,18 @@ ProjectState StateOf(const Project& project, const ProjectState& earlier) {
         }
     }
     return state;
+}
+
+// The memory of the windows of `state` that `other` does not share. A window lives at one place through the run of
+// states that share it, so places are compared.
+std::size_t NotSharedBy(const ProjectState& state, const ProjectState& other) {
+    std::size_t bytes = 0;
+    for (std::size_t index = 0; index < state.Windows.size(); ++index) {
+        if (index >= other.Windows.size() || state.Windows[index] != other.Windows[index]) {
+            bytes += MemoryOf(*state.Windows[index]);
+        }
+    }
+    return bytes;
 }
 
 bool SameState(const ProjectState& a, const ProjectState& b) {
@@ -83,8 +94,15 @@ void ProjectHistory::Commit(const Project& project, std::string name) {
         kept_.clear();
         return;
     }
+    // The steps that could have been redone go, with the windows they made.
+    for (auto step = steps_.begin() + static_cast<std::ptrdiff_t>(position_); step != steps_.end(); ++step) {
+        memoryUsed_ -= sizeof(Step) + NotSharedBy(step->After, step->Before) + MemoryOf(step->FilesBefore) +
+                       MemoryOf(step->FilesAfter);
+    }
     steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(position_), steps_.end());
     if (savedPosition_ && *savedPosition_ > position_) savedPosition_.reset();
+    // The windows the change replaced are now the history's alone; the new ones belong to the project as it is.
+    memoryUsed_ += sizeof(Step) + NotSharedBy(current_, after) + MemoryOf(kept_) + MemoryOf(filesAfter);
 
     steps_.push_back({std::move(name), current_, after, std::move(kept_), std::move(filesAfter)});
     ++position_;
@@ -102,8 +120,8 @@ FileStatus ProjectHistory::Undo(Project& project) {
         return status;
     }
     --position_;
+    memoryUsed_ = memoryUsed_ + NotSharedBy(step.After, step.Before) - NotSharedBy(step.Before, step.After);
     current_ = step.Before;
-    CountMemory();
     return status;
 }
 
@@ -116,8 +134,8 @@ FileStatus ProjectHistory::Redo(Project& project) {
         return status;
     }
     ++position_;
+    memoryUsed_ = memoryUsed_ + NotSharedBy(step.Before, step.After) - NotSharedBy(step.After, step.Before);
     current_ = step.After;
-    CountMemory();
     return status;
 }
 
@@ -137,27 +155,13 @@ FileStatus ProjectHistory::Apply(Project& project, const ProjectState& state, co
     return FileStatus::Success();
 }
 
-void ProjectHistory::CountMemory() {
-    std::set<const WindowRecord*> counted;
-    for (const auto& window : current_.Windows) counted.insert(window.get());
-    memoryUsed_ = 0;
-    const auto count = [&](const ProjectState& state) {
-        for (const auto& window : state.Windows) {
-            if (counted.insert(window.get()).second) memoryUsed_ += MemoryOf(*window);
-        }
-    };
-    for (const Step& step : steps_) {
-        count(step.Before);
-        count(step.After);
-        memoryUsed_ += MemoryOf(step.FilesBefore) + MemoryOf(step.FilesAfter);
-    }
-}
-
 void ProjectHistory::DropOldestOverBound() {
-    CountMemory();
     while (memoryUsed_ > memoryBound_ && steps_.size() > 1) {
+        // The windows the oldest step replaced are in no other state.
+        const Step& oldest = steps_.front();
+        memoryUsed_ -= sizeof(Step) + NotSharedBy(oldest.Before, oldest.After) + MemoryOf(oldest.FilesBefore) +
+                       MemoryOf(oldest.FilesAfter);
         steps_.erase(steps_.begin());
-        CountMemory();
         --position_;
         if (savedPosition_) savedPosition_ = *savedPosition_ == 0 ? std::nullopt : std::optional(*savedPosition_ - 1);
     }

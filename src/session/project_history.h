@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -64,8 +65,8 @@ public:
     [[nodiscard]] bool AtSavedPoint() const { return savedPosition_ == position_; }
 
     [[nodiscard]] std::size_t StepCount() const { return steps_.size(); }
-    // The memory the steps hold: the windows of theirs that the project as it is now does not have, and the kept
-    // files.
+    // The memory the steps hold: their own records, the windows of theirs that the project as it is now does not
+    // have, and the kept files.
     [[nodiscard]] std::size_t MemoryUsed() const { return memoryUsed_; }
 
 private:
@@ -79,11 +80,10 @@ private:
 
     FileStatus Apply(Project& project, const ProjectState& state, const std::vector<FileState>& files,
                      const std::vector<FileState>& otherwise);
-    void CountMemory();
     void DropOldestOverBound();
 
     std::size_t memoryBound_;
-    std::vector<Step> steps_;
+    std::deque<Step> steps_;
     std::size_t position_ = 0;  // the steps before it are done
     std::optional<std::size_t> savedPosition_;
     std::size_t memoryUsed_ = 0;

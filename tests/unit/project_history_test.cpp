@@ -179,7 +179,8 @@ TEST(ProjectHistory, StepsShareUnchangedWindowsAndStayUnderTheBound) {
 
     project.Window(2).XLeft = 1;
     history.Commit(project, "Save window parameters");
-    EXPECT_LE(history.MemoryUsed(), oneWindow);
+    EXPECT_GE(history.MemoryUsed(), oneWindow);
+    EXPECT_LT(history.MemoryUsed(), oneWindow + oneWindow / 10);  // the window and the step's own record
 
     for (int change = 2; change <= 60; ++change) {
         project.Window(change % kWindows + 1).XLeft = change;
@@ -190,8 +191,12 @@ TEST(ProjectHistory, StepsShareUnchangedWindowsAndStayUnderTheBound) {
     EXPECT_LT(history.StepCount(), 60u);
     // The oldest steps went; the newest can still be undone, one after another.
     const int kept = static_cast<int>(history.StepCount());
+    const std::size_t held = history.MemoryUsed();
     for (int step = 0; step < kept; ++step) ASSERT_TRUE(history.Undo(project).Ok());
     EXPECT_EQ(project.Window((60 - kept) % kWindows + 1).XLeft, 60 - kept);
+    EXPECT_LE(history.MemoryUsed(), bound);
+    for (int step = 0; step < kept; ++step) ASSERT_TRUE(history.Redo(project).Ok());
+    EXPECT_EQ(history.MemoryUsed(), held);
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+// The cost of one undo step: a change to one window committed to the history, on the default project and on the
+// largest project the format allows, against copying the whole project (what a history without shared windows
+// would take for every step). The memory a step holds is shown as a counter.
+
+#include <string>
+
+#include "full_capacity.h"
+#include "model/default_project.h"
+#include "ratio_report.h"
+#include "session/project_history.h"
+
+namespace {
+
+const gux::Project& DefaultProject() {
+    static const gux::Project project = [] {
+        gux::Project filled;
+        gux::FillDefaultProject(filled);
+        return filled;
+    }();
+    return project;
+}
+
+const gux::Project& LargestProject() {
+    static const std::unique_ptr<gux::Project> project = FullProject();
+    return *project;
+}
+
+// Commits a change of window 1 again and again; the history drops its oldest steps as it must.
+void CommitSteps(benchmark::State& state, const gux::Project& original) {
+    gux::Project project = original;
+    gux::ProjectHistory history;
+    history.Start(project);
+    std::int32_t left = 0;
+    for (auto _ : state) {
+        project.Window(1).XLeft = ++left;
+        history.Commit(project, "Save window parameters");
+    }
+    state.counters["step_bytes"] = static_cast<double>(history.MemoryUsed()) / static_cast<double>(history.StepCount());
+    state.counters["steps_kept"] = static_cast<double>(history.StepCount());
+}
+
+void CopyProject(benchmark::State& state, const gux::Project& original) {
+    for (auto _ : state) {
+        gux::Project copy = original;
+        benchmark::DoNotOptimize(&copy);
+    }
+}
+
+void BM_StepDefaultProject(benchmark::State& state) { CommitSteps(state, DefaultProject()); }
+void BM_CopyDefaultProject(benchmark::State& state) { CopyProject(state, DefaultProject()); }
+void BM_StepLargestProject(benchmark::State& state) { CommitSteps(state, LargestProject()); }
+void BM_CopyLargestProject(benchmark::State& state) { CopyProject(state, LargestProject()); }
+
+BENCHMARK(BM_StepDefaultProject)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyDefaultProject)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepLargestProject)->Unit(benchmark::kMillisecond)->Iterations(150);
+BENCHMARK(BM_CopyLargestProject)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return RunWithRatios(argc, argv,
+                         {{"BM_StepDefaultProject", "BM_CopyDefaultProject"},
+                          {"BM_StepLargestProject/iterations:150", "BM_CopyLargestProject"}});
+}
