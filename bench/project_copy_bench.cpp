@@ -7,7 +7,7 @@
 #include <new>
 #include <string>
 
-#include "model/default_project.h"
+#include "default_project.h"
 #include "model/project_file.h"
 #include "ratio_report.h"
 
@@ -33,15 +33,6 @@ void operator delete(void* memory, std::size_t) noexcept {
 }
 
 namespace {
-
-const gux::Project& DefaultProject() {
-    static const gux::Project project = [] {
-        gux::Project filled;
-        gux::FillDefaultProject(filled);
-        return filled;
-    }();
-    return project;
-}
 
 void BM_CopyDefaultProject(benchmark::State& state) {
     const gux::Project& original = DefaultProject();

@@ -4,21 +4,12 @@
 
 #include <string>
 
+#include "default_project.h"
 #include "full_capacity.h"
-#include "model/default_project.h"
 #include "ratio_report.h"
 #include "session/project_history.h"
 
 namespace {
-
-const gux::Project& DefaultProject() {
-    static const gux::Project project = [] {
-        gux::Project filled;
-        gux::FillDefaultProject(filled);
-        return filled;
-    }();
-    return project;
-}
 
 const gux::Project& LargestProject() {
     static const std::unique_ptr<gux::Project> project = FullProject();
@@ -46,10 +37,18 @@ void CopyProject(benchmark::State& state, const gux::Project& original) {
     }
 }
 
-void BM_StepDefaultProject(benchmark::State& state) { CommitSteps(state, DefaultProject()); }
-void BM_CopyDefaultProject(benchmark::State& state) { CopyProject(state, DefaultProject()); }
-void BM_StepLargestProject(benchmark::State& state) { CommitSteps(state, LargestProject()); }
-void BM_CopyLargestProject(benchmark::State& state) { CopyProject(state, LargestProject()); }
+void BM_StepDefaultProject(benchmark::State& state) {
+    CommitSteps(state, DefaultProject());
+}
+void BM_CopyDefaultProject(benchmark::State& state) {
+    CopyProject(state, DefaultProject());
+}
+void BM_StepLargestProject(benchmark::State& state) {
+    CommitSteps(state, LargestProject());
+}
+void BM_CopyLargestProject(benchmark::State& state) {
+    CopyProject(state, LargestProject());
+}
 
 BENCHMARK(BM_StepDefaultProject)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CopyDefaultProject)->Unit(benchmark::kMicrosecond);

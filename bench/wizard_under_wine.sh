@@ -23,28 +23,28 @@ resident_mb() {
   done | sort -n | tail -n 1 | awk '{ printf "%.1f", $1 / 1024 }'
 }
 
+# Starts the program $1 in the program folder, waits for its window titled $2 and a little more, and prints its
+# resident memory in MB before ending it.
+settled_resident_mb() {
+  (cd "$work/program" && exec "$root/tools/wine-run" "$1") &
+  local started=$!
+  "$root/tools/wait-for-window" "$2" 120 "$started" >&2
+  sleep 3
+  resident_mb "$(basename "$1")"
+  kill "$started" 2>/dev/null || true
+}
+
 measure() {
   echo "== preview (best of $runs)"
   "$root/tools/wine-run" "$build/bench/win/preview_bench.exe" "Z:$work/program" "$runs"
 
   echo "== resident memory"
-  "$root/tools/wine-run" "$build/bench/win/plain_window.exe" &
-  local plain=$!
-  "$root/tools/wait-for-window" "GUX plain window" 120 "$plain"
-  sleep 2
-  local floor
-  floor=$(resident_mb plain_window.exe)
-  kill "$plain" 2>/dev/null || true
-  (cd "$work/program" && exec "$root/tools/wine-run" GuxWizard.exe) &
-  local wizard=$!
-  "$root/tools/wait-for-window" "Dazorad EDA Dirarurir for CVF 6.x. Version 3.02." 120 "$wizard"
-  sleep 3
-  local loaded
-  loaded=$(resident_mb GuxWizard.exe)
-  kill "$wizard" 2>/dev/null || true
+  local floor loaded
+  floor=$(settled_resident_mb "$build/bench/win/plain_window.exe" "GUX plain window")
+  loaded=$(settled_resident_mb GuxWizard.exe "Dazorad EDA Dirarurir for CVF 6.x. Version 3.02.")
   echo "plain window                 $floor MB"
   echo "wizard, default project      $loaded MB  (goal <= 30 MB)"
 }
-export -f resident_mb measure
+export -f resident_mb settled_resident_mb measure
 export root build work runs
 "$root/tools/with-xvfb" bash -c measure

@@ -2,9 +2,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "generator/handler_sources.h"
@@ -120,8 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
     std::vector<std::string> addedTexts;
     while (rest.size() >= 2 && addedTexts.size() < 64) {
-        const std::size_t place = (static_cast<unsigned char>(rest[0]) << 8 | static_cast<unsigned char>(rest[1])) %
-                                  addedAfter.size();
+        const std::size_t place =
+            (static_cast<unsigned char>(rest[0]) << 8 | static_cast<unsigned char>(rest[1])) % addedAfter.size();
         rest.remove_prefix(2);
         const std::size_t end = std::min(rest.find('\n'), rest.size());
         std::string text(rest.substr(0, end));

@@ -52,7 +52,8 @@ std::variant<GuxgenCommand, std::string> BuildCommand(const std::vector<std::str
             command.Operands.push_back(args[i]);
             continue;
         }
-        const std::optional<BuildArchitecture> named = i + 1 < args.size() ? ArchitectureNamed(args[++i]) : std::nullopt;
+        const std::optional<BuildArchitecture> named =
+            i + 1 < args.size() ? ArchitectureNamed(args[++i]) : std::nullopt;
         if (!named || command.Architecture) return "\"--arch\" takes x86 or x64, once";
         command.Architecture = named;
     }

@@ -42,7 +42,7 @@ GenerationResult GenerateCvfProject(const Project& project, const GenerationPath
 
 // What a generation that keeps the user's code writes differently.
 struct KeptUserCode {
-    std::vector<std::string> SupportFiles;      // support files the target folder holds, which stay as they are
+    std::vector<std::string> SupportFiles;     // support files the target folder holds, which stay as they are
     std::vector<HandlerSource> MergedSources;  // handler sources that hold user lines, with those lines merged in
 };
 

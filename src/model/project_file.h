@@ -11,7 +11,6 @@
 
 namespace gux {
 
-
 // "<folder>/<trimmed name>.gux": a project file is named after its application name.
 std::filesystem::path ProjectFilePath(const std::filesystem::path& folder, std::string_view name);
 

@@ -210,9 +210,8 @@ private:
         int Count = 0;
     };
     struct NoScratch {};
-    using ScratchRecords =
-        std::tuple<Scratch<WindowRecord>, Scratch<BackgroundImageRecord>, Scratch<ButtonRecord>, Scratch<StaticRecord>,
-                   Scratch<EditBoxRecord>, Scratch<ListBoxRecord>>;
+    using ScratchRecords = std::tuple<Scratch<WindowRecord>, Scratch<BackgroundImageRecord>, Scratch<ButtonRecord>,
+                                      Scratch<StaticRecord>, Scratch<EditBoxRecord>, Scratch<ListBoxRecord>>;
     [[no_unique_address]] std::conditional_t<Keeping == RecordKeeping::Discard, ScratchRecords, NoScratch> scratch_;
 };
 

@@ -172,7 +172,8 @@ TEST(ProjectHistory, StepsShareUnchangedWindowsAndStayUnderTheBound) {
         while (!window.Buttons.Full()) ASSERT_TRUE(window.Buttons.Add(NewButton(number, window.ButtonCount() + 1)));
         while (!window.Statics.Full()) ASSERT_TRUE(window.Statics.Add(NewStatic(number, window.StaticCount() + 1)));
     }
-    const std::size_t oneWindow = sizeof(WindowRecord) + kMaxControlsPerKind * (sizeof(ButtonRecord) + sizeof(StaticRecord));
+    const std::size_t oneWindow =
+        sizeof(WindowRecord) + kMaxControlsPerKind * (sizeof(ButtonRecord) + sizeof(StaticRecord));
     const std::size_t bound = 20 * oneWindow;
     ProjectHistory history(bound);
     history.Start(project);
