@@ -1,5 +1,6 @@
-// Writes the seed corpus of every fuzz target into FOLDER/<target>/: small inputs made with the tests' own makers.
-// Usage: write_seeds FOLDER
+// Writes the starting inputs of every fuzz target into FOLDER/<target>/: small inputs made with the tests' own
+// makers.
+// Usage: write_starting_inputs FOLDER
 
 #include <cstdio>
 #include <filesystem>
@@ -23,7 +24,7 @@ void Put(const std::filesystem::path& folder, const std::string& name, std::stri
 int main(int argc, char** argv) {
     using namespace std::string_view_literals;
     if (argc != 2) {
-        std::fputs("Usage: write_seeds FOLDER\n", stderr);
+        std::fputs("Usage: write_starting_inputs FOLDER\n", stderr);
         return 2;
     }
     const std::filesystem::path root = argv[1];
