@@ -27,9 +27,12 @@ std::span<const HandlerSourceKind> HandlerSourceKinds() {
 }
 
 std::string HandlerSourceText(const Project& project, const HandlerSourceKind& kind) {
-    TextFileWriter text(RecordLimit::FortranComments);
-    kind.Write(project, text);
-    return text.Contents();
+    // Handed on piece by piece, so that the whole text is not copied once more at the end.
+    std::string text;
+    TextFileWriter writer(RecordLimit::FortranComments, [&text](std::string_view piece) { text += piece; });
+    kind.Write(project, writer);
+    writer.Finish();
+    return text;
 }
 
 }  // namespace gux

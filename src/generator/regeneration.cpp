@@ -67,6 +67,11 @@ struct UserCode {
     }
 };
 
+bool IsFile(const fs::path& file) {
+    std::error_code error;
+    return fs::is_regular_file(file, error);
+}
+
 // The design the handler sources of the folder were generated from: the design it embeds, which the user does not
 // edit, or the new design when that cannot be read (a changed generated line then counts as the user's). The
 // embedded design is only read when it differs from the new one.
@@ -74,6 +79,7 @@ class PreviousDesign {
 public:
     PreviousDesign(const Project& project, const fs::path& targetFolder) : design_(&project) {
         const fs::path embeddedFile = targetFolder / kEmbeddedProjectFileName;
+        if (!IsFile(embeddedFile)) return;  // a first generation: nothing to compare
         if (!ProjectFileHolds(embeddedFile, project) && ReadProjectFile(embeddedFile, embedded_).Ok()) {
             design_ = embedded_.get();
         }
@@ -113,7 +119,7 @@ UserCode FindUserCode(const Project& project, const GenerationPaths& paths) {
     const PreviousDesign previous(project, paths.TargetFolder);
     for (const HandlerSourceKind& kind : HandlerSourceKinds()) {
         const fs::path file = paths.TargetFolder / kind.FileName;
-        if (HoldsGeneratedSource(file, previous.Design(), kind)) continue;
+        if (!IsFile(file) || HoldsGeneratedSource(file, previous.Design(), kind)) continue;
         if (const auto current = ReadFileBytes(file)) {
             found.Sources.push_back(
                 {kind.FileName, FindUserLines(*current, HandlerSourceText(previous.Design(), kind))});
