@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "model/records.h"
+
 namespace gux {
 
 // The kinds of element that the property editor opens.
@@ -32,6 +36,16 @@ inline constexpr int kWallpaperItemCode = 1;
 inline constexpr int kWallpaperImageItemCode = 2;
 inline constexpr int kWindowItemCode = 3;
 inline constexpr int kDialogWindowItemCode = 4;
+
+// Window `wndNumber` as the editor opens it: a dialog window in a dialog-based application.
+EditorSelection WindowSelection(const Project& project, int wndNumber);
+
+// A control by its kind and number: "Button_002", "Static_001", "EditBox_003", "Listbox_001".
+std::string ControlName(ElementKind kind, int number);
+
+// The element as the wizard names it in the steps of the history: "the program", "the wallpaper", "Window_001",
+// "Back_001_02", "Button_002 of Window_001", "Listbox_001 of Window_003".
+std::string ElementName(const EditorSelection& selection);
 
 int ContentItemCode(ElementKind kind, int wndNumber, int number);
 EditorSelection DecodeItemCode(int code);

@@ -74,24 +74,23 @@ bool Restore(const FileState& file) {
 void ProjectHistory::Start(const Project& project) {
     current_ = StateOf(project, {});
     steps_.clear();
-    kept_.clear();
+    ClearKept();
     position_ = 0;
     savedPosition_ = 0;
     memoryUsed_ = 0;
 }
 
 void ProjectHistory::KeepFile(const std::filesystem::path& file) {
-    const bool known = std::any_of(kept_.begin(), kept_.end(), [&file](const FileState& k) { return k.File == file; });
-    if (!known) kept_.push_back({file, ReadFileBytes(file)});
+    if (keptNames_.insert(file).second) kept_.push_back({file, ReadFileBytes(file)});
 }
 
-void ProjectHistory::Commit(const Project& project, std::string name) {
+void ProjectHistory::Commit(const Project& project, std::string name, StepFocus focus) {
     ProjectState after = StateOf(project, current_);
     std::vector<FileState> filesAfter = FilesNow(kept_);
     const bool filesChanged = !std::equal(kept_.begin(), kept_.end(), filesAfter.begin(), filesAfter.end(),
                                           [](const FileState& a, const FileState& b) { return a.Bytes == b.Bytes; });
     if (SameState(after, current_) && !filesChanged) {
-        kept_.clear();
+        ClearKept();
         return;
     }
     // The steps that could have been redone go, with the windows they made.
@@ -104,39 +103,42 @@ void ProjectHistory::Commit(const Project& project, std::string name) {
     // The windows the change replaced are now the history's alone; the new ones belong to the project as it is.
     memoryUsed_ += sizeof(Step) + NotSharedBy(current_, after) + MemoryOf(kept_) + MemoryOf(filesAfter);
 
-    steps_.push_back({std::move(name), current_, after, std::move(kept_), std::move(filesAfter)});
+    steps_.push_back({std::move(name), focus, current_, after, std::move(kept_), std::move(filesAfter)});
     ++position_;
     current_ = std::move(after);
-    kept_.clear();
+    ClearKept();
     DropOldestOverBound();
 }
 
-FileStatus ProjectHistory::Undo(Project& project) {
-    if (!CanUndo()) return FileStatus::Success();
+HistoryMove ProjectHistory::Undo(Project& project) {
+    // Files kept by a command that then changed nothing belong to no step.
+    ClearKept();
+    if (!CanUndo()) return {FileStatus::Success(), {}, {}};
     const Step& step = steps_[position_ - 1];
-    FileStatus status = Apply(project, step.Before, step.FilesBefore, step.FilesAfter);
-    if (!status.Ok()) {
-        status.Reason += " Nothing was undone.";
-        return status;
+    HistoryMove move{Apply(project, step.Before, step.FilesBefore, step.FilesAfter), step.Name, step.Focus.AfterUndo};
+    if (!move.Status.Ok()) {
+        move.Status.Reason += " Nothing was undone.";
+        return move;
     }
     --position_;
     memoryUsed_ = memoryUsed_ + NotSharedBy(step.After, step.Before) - NotSharedBy(step.Before, step.After);
     current_ = step.Before;
-    return status;
+    return move;
 }
 
-FileStatus ProjectHistory::Redo(Project& project) {
-    if (!CanRedo()) return FileStatus::Success();
+HistoryMove ProjectHistory::Redo(Project& project) {
+    ClearKept();
+    if (!CanRedo()) return {FileStatus::Success(), {}, {}};
     const Step& step = steps_[position_];
-    FileStatus status = Apply(project, step.After, step.FilesAfter, step.FilesBefore);
-    if (!status.Ok()) {
-        status.Reason += " Nothing was redone.";
-        return status;
+    HistoryMove move{Apply(project, step.After, step.FilesAfter, step.FilesBefore), step.Name, step.Focus.AfterRedo};
+    if (!move.Status.Ok()) {
+        move.Status.Reason += " Nothing was redone.";
+        return move;
     }
     ++position_;
     memoryUsed_ = memoryUsed_ + NotSharedBy(step.Before, step.After) - NotSharedBy(step.After, step.Before);
     current_ = step.After;
-    return status;
+    return move;
 }
 
 FileStatus ProjectHistory::Apply(Project& project, const ProjectState& state, const std::vector<FileState>& files,
@@ -153,6 +155,11 @@ FileStatus ProjectHistory::Apply(Project& project, const ProjectState& state, co
     for (const auto& window : state.Windows) (void)restored.Windows.Add(*window);
     project = std::move(restored);
     return FileStatus::Success();
+}
+
+void ProjectHistory::ClearKept() {
+    kept_.clear();
+    keptNames_.clear();
 }
 
 void ProjectHistory::DropOldestOverBound() {

@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "model/file_status.h"
 #include "model/records.h"
+#include "session/editor_selection.h"
 
 // Undo and redo of the changes to the open project, the files of its folder included. Each committed change is
 // one step. A step keeps the project as it was before and after it, windows shared between states while they are
@@ -29,6 +31,20 @@ struct FileState {
     std::optional<std::string> Bytes;
 };
 
+// The element the wizard shows after a step is undone and after it is done again: for a deleted control, the
+// control after an undo and its window after a redo.
+struct StepFocus {
+    EditorSelection AfterUndo;
+    EditorSelection AfterRedo;
+};
+
+// What an undo or a redo did: the step's name and the element to show, or why nothing was done.
+struct HistoryMove {
+    FileStatus Status;
+    std::string Name;
+    EditorSelection Show;
+};
+
 class ProjectHistory {
 public:
     // The memory the steps may hold together beyond the history's copy of the project as it is now; the oldest steps
@@ -39,13 +55,15 @@ public:
 
     // A project just loaded, created or saved as: the history is empty and the project counts as saved.
     void Start(const Project& project);
+    // The project counts as unsaved until it is saved; no undo or redo makes it saved.
+    void ForgetSavedPoint() { savedPosition_.reset(); }
 
     // Before a change touches `file`: the file as it is now is kept for its undo (once per change).
     void KeepFile(const std::filesystem::path& file);
 
     // After a change: one step named `name` ("Delete Button_002 of Window_001"). The steps that could have been
     // redone are dropped. Nothing is recorded when neither the project nor a kept file changed.
-    void Commit(const Project& project, std::string name);
+    void Commit(const Project& project, std::string name, StepFocus focus = {});
 
     [[nodiscard]] bool CanUndo() const { return position_ > 0; }
     [[nodiscard]] bool CanRedo() const { return position_ < steps_.size(); }
@@ -56,9 +74,9 @@ public:
     // Takes back the last step: the project and the files become what they were before it. When a file cannot be
     // put back, the files already put back are restored again, the project is left as it was and the failure names
     // the file.
-    FileStatus Undo(Project& project);
+    HistoryMove Undo(Project& project);
     // Does the step that was undone last again.
-    FileStatus Redo(Project& project);
+    HistoryMove Redo(Project& project);
 
     // The project was saved as it is now; undoing or redoing back to this point makes it saved again.
     void MarkSaved() { savedPosition_ = position_; }
@@ -72,6 +90,7 @@ public:
 private:
     struct Step {
         std::string Name;
+        StepFocus Focus;
         ProjectState Before;
         ProjectState After;
         std::vector<FileState> FilesBefore;
@@ -81,14 +100,16 @@ private:
     FileStatus Apply(Project& project, const ProjectState& state, const std::vector<FileState>& files,
                      const std::vector<FileState>& otherwise);
     void DropOldestOverBound();
+    void ClearKept();
 
     std::size_t memoryBound_;
     std::deque<Step> steps_;
     std::size_t position_ = 0;  // the steps before it are done
-    std::optional<std::size_t> savedPosition_;
+    std::optional<std::size_t> savedPosition_ = 0;
     std::size_t memoryUsed_ = 0;
     ProjectState current_;
     std::vector<FileState> kept_;
+    std::set<std::filesystem::path> keptNames_;  // finds a kept file among the many a renumbering touches
 };
 
 }  // namespace gux

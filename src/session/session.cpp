@@ -14,6 +14,11 @@ std::filesystem::path Session::CurrentProjectFolder() const {
     return ProjectFolder(ProgramFolder, ProjectToLoad);
 }
 
+void Session::StartHistory(bool saved) {
+    History.Start(*Current);
+    if (!saved) History.ForgetSavedPoint();
+}
+
 std::string FormatCreationDate(int year, int month, int day) {
     static constexpr std::array<const char*, 12> kMonths{"January",   "February", "March",    "April",
                                                          "May",       "June",     "July",     "August",
@@ -32,7 +37,9 @@ FileStatus LoadDefaultProject(Session& session) {
     const std::filesystem::path file =
         ProjectFilePath(ProjectFolder(session.ProgramFolder, kDefaultProjectName), kDefaultProjectName);
     FileStatus status = ReadProjectFile(file, session.Current);
-    if (status.Ok()) session.ProjectToLoad = kDefaultProjectName;
+    if (!status.Ok()) return status;
+    session.ProjectToLoad = kDefaultProjectName;
+    session.StartHistory(true);
     return status;
 }
 

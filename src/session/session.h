@@ -4,10 +4,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "model/file_status.h"
 #include "model/local_time.h"
 #include "model/records.h"
+#include "session/project_history.h"
 
 namespace gux {
 
@@ -16,7 +18,8 @@ struct Session {
     std::filesystem::path ProgramFolder;
     std::unique_ptr<Project> Current;
     std::string ProjectToLoad;  // the current project's name: its folder under "Projects" and its file name
-    bool ProjectNotSaved = false;
+    // The current project's undo and redo; it knows whether the project is as last saved.
+    ProjectHistory History;
     // Today's date as a project's creation date, "dd Month yyyy".
     std::function<std::string()> Today;
     // The local time, which names the copy of a regenerated program's previous sources.
@@ -24,6 +27,13 @@ struct Session {
 
     // The current project's folder; the working directory between commands.
     [[nodiscard]] std::filesystem::path CurrentProjectFolder() const;
+
+    [[nodiscard]] bool ProjectNotSaved() const { return !History.AtSavedPoint(); }
+    // A change to the current project is done: one step of its history.
+    void Commit(std::string name, StepFocus focus) { History.Commit(*Current, std::move(name), focus); }
+    // The current project was just loaded or made: its history starts empty. Unless `saved`, it counts as unsaved
+    // until it is saved, and no undo makes it saved.
+    void StartHistory(bool saved);
 };
 
 // "05 March 2026".

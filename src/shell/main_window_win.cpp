@@ -109,7 +109,7 @@ void MainWindow::OpenPage(MainPage page) {
 }
 
 bool MainWindow::OnSysCommandClose() {
-    if (!wizard_.CurrentSession().ProjectNotSaved) return true;
+    if (!wizard_.CurrentSession().ProjectNotSaved()) return true;
     const int answer =
         MessageBoxA(Hwnd(), kUnsavedProjectQuestion, kWarningCaption, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL);
     return answer != IDYES;

@@ -105,7 +105,7 @@ CommandResult CreateNewProject(Session& session, Ui& ui) {
     }
     session.Current = std::move(project);
     session.ProjectToLoad = outcome.Name;
-    session.ProjectNotSaved = true;
+    session.StartHistory(false);
     return {true};
 }
 
@@ -115,7 +115,7 @@ CommandResult LoadProjectFromArchive(Session& session, Ui& ui) {
     if (!asked) return {};
     const NameDialogOutcome& outcome = *asked;
     if (outcome.Name == session.ProjectToLoad) {
-        session.ProjectNotSaved = true;
+        session.History.ForgetSavedPoint();
         return {};
     }
     const fs::path file = ProjectFilePath(ProjectFolder(session.ProgramFolder, outcome.Name), outcome.Name);
@@ -126,7 +126,7 @@ CommandResult LoadProjectFromArchive(Session& session, Ui& ui) {
     }
     session.Current = std::move(project);
     session.ProjectToLoad = outcome.Name;
-    session.ProjectNotSaved = true;
+    session.StartHistory(false);
     return {true};
 }
 
@@ -148,7 +148,7 @@ CommandResult SaveCurrentProjectAs(Session& session, Ui& ui) {
             ShowError(ui, written.Reason, kSaveCaption);
             return {};
         }
-        session.ProjectNotSaved = false;
+        session.History.MarkSaved();
         return {};
     }
     const fs::path target = ProjectFolder(session.ProgramFolder, outcome.Name);
@@ -188,8 +188,9 @@ CommandResult SaveCurrentProjectAs(Session& session, Ui& ui) {
         ShowError(ui, written.Reason + "\r" + kCanceledMessage, kSaveCaption);
         return {};
     }
+    // The history's files are those of the former folder: the project saved under its new name starts anew.
     session.ProjectToLoad = outcome.Name;
-    session.ProjectNotSaved = false;
+    session.StartHistory(true);
     return {true};
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "session/editor_selection.h"
+#include "session/file_keeping.h"
 #include "session/session.h"
 #include "shell/shell_resources_win.h"
 
@@ -78,6 +79,7 @@ private:
 
     HINSTANCE instance_;
     Session session_;
+    FileKeeping fileKeeping_{session_.History};
     ShellResources resources_;
     bool classesRegistered_ = false;
     std::unique_ptr<BackdropWindow> backdrop_;

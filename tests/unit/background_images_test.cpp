@@ -66,7 +66,7 @@ protected:
         }
         ui_.shown.clear();
         ui_.pickers.clear();
-        session_.ProjectNotSaved = false;
+        session_.StartHistory(true);
     }
     // The widths of the images in number order, as their records have them.
     std::vector<int> Widths() {
@@ -120,12 +120,12 @@ TEST_F(BackgroundImagesTest, AddAsksThenCopiesTheBitmapAndAppendsItsRecord) {
     for (int refused = 0; refused < 3; ++refused) EXPECT_FALSE(AddImage(session_, 1, ui_).Changed) << refused;
     EXPECT_EQ(Window().ImageCount(), 0);
     EXPECT_FALSE(fs::exists(Position(1)));
-    EXPECT_FALSE(session_.ProjectNotSaved);
+    EXPECT_FALSE(session_.ProjectNotSaved());
 
     const ContentChange added = AddImage(session_, 1, ui_);
     EXPECT_TRUE(added.Changed);
     EXPECT_EQ(added.Selection, 1);
-    EXPECT_TRUE(session_.ProjectNotSaved);
+    EXPECT_TRUE(session_.ProjectNotSaved());
     ASSERT_EQ(Widths(), (std::vector<int>{30}));
     const BackgroundImageRecord& image = Window().Image(1);
     EXPECT_EQ(std::tuple(image.Image.ImageWidth, image.Image.ImageHeight), std::tuple(30, 6));
@@ -158,14 +158,14 @@ TEST_F(BackgroundImagesTest, TheTenthImageIsAddedAndTheEleventhRefused) {
     EXPECT_EQ(ui_.shown.back(), kAdded);
     ui_.shown.clear();
     ui_.pickers.clear();
-    session_.ProjectNotSaved = false;
+    session_.StartHistory(true);
 
     EXPECT_FALSE(AddImage(session_, 1, ui_).Changed);  // no file dialog: the script has no file to give
     EXPECT_EQ(ui_.shown, (std::vector<Shown>{{"Maximal number of background images was achieved...", kSelectionCaption,
                                               MessageStyle::Error}}));
     EXPECT_TRUE(ui_.pickers.empty());
     EXPECT_EQ(Widths(), (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
-    EXPECT_FALSE(session_.ProjectNotSaved);
+    EXPECT_FALSE(session_.ProjectNotSaved());
     ExpectFilesFollowRecords();
 }
 
@@ -182,7 +182,7 @@ TEST_F(BackgroundImagesTest, AnAddThatCannotCopyAddsNothing) {
     EXPECT_EQ(ui_.shown[1].Caption, "Error");
     EXPECT_EQ(Widths(), (std::vector<int>{10}));
     EXPECT_TRUE(fs::is_directory(Position(2)));
-    EXPECT_FALSE(session_.ProjectNotSaved);
+    EXPECT_FALSE(session_.ProjectNotSaved());
 }
 
 TEST_F(BackgroundImagesTest, ReplaceCopiesOverTheSelectedImageAfterTheQuestion) {
@@ -196,13 +196,13 @@ TEST_F(BackgroundImagesTest, ReplaceCopiesOverTheSelectedImageAfterTheQuestion) 
     ui_.questionAnswers = {Answer::No, Answer::Yes, Answer::Yes};
     for (int refused = 0; refused < 3; ++refused) EXPECT_FALSE(ReplaceImage(session_, 1, 2, ui_).Changed) << refused;
     EXPECT_EQ(Widths(), (std::vector<int>{10, 20, 30}));
-    EXPECT_FALSE(session_.ProjectNotSaved);
+    EXPECT_FALSE(session_.ProjectNotSaved());
     ExpectFilesFollowRecords();
 
     const ContentChange replaced = ReplaceImage(session_, 1, 2, ui_);
     EXPECT_TRUE(replaced.Changed);
     EXPECT_EQ(replaced.Selection, 2);
-    EXPECT_TRUE(session_.ProjectNotSaved);
+    EXPECT_TRUE(session_.ProjectNotSaved());
     EXPECT_EQ(Widths(), (std::vector<int>{10, 77, 30}));
     ExpectFilesFollowRecords();
     const Shown question{"You selected new image...\rWould you like to replace current image?", kSelectionCaption,
@@ -232,12 +232,12 @@ TEST_F(BackgroundImagesTest, DeleteMovesTheLaterImagesUpWithTheirFiles) {
     } steps[] = {{2, {10, 30, 40}}, {3, {10, 30}}, {1, {30}}, {1, {}}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.selection);
-        session_.ProjectNotSaved = false;
+        session_.StartHistory(true);
         const ContentChange deleted = DeleteImage(session_, 1, step.selection, ui_);
         EXPECT_TRUE(deleted.Changed);
         EXPECT_EQ(deleted.Selection, step.selection);
         EXPECT_EQ(Widths(), step.widths);
-        EXPECT_TRUE(session_.ProjectNotSaved);
+        EXPECT_TRUE(session_.ProjectNotSaved());
         ExpectFilesFollowRecords();
     }
     EXPECT_TRUE(ui_.shown.empty());  // no question while the window has a size of its own
@@ -305,7 +305,7 @@ TEST_F(BackgroundImagesTest, DeletingTheImageThatGivesTheWindowItsSize) {
         EXPECT_EQ(Window().SizeMode, c.sizeMode);
         EXPECT_EQ(std::pair(Window().WindowWidth, Window().WindowHeight), c.size);
         EXPECT_EQ(Widths(), c.widths);
-        EXPECT_EQ(session_.ProjectNotSaved, c.changed);
+        EXPECT_EQ(session_.ProjectNotSaved(), c.changed);
         ExpectFilesFollowRecords();
     }
 }
@@ -326,13 +326,13 @@ TEST_F(BackgroundImagesTest, MovesSwapRecordsAndFiles) {
     EXPECT_FALSE(MoveImageUp(session_, 1, 1, ui_).Changed);
     EXPECT_FALSE(MoveImageDown(session_, 1, 3, ui_).Changed);
     EXPECT_TRUE(ui_.shown.empty());
-    EXPECT_FALSE(session_.ProjectNotSaved);
+    EXPECT_FALSE(session_.ProjectNotSaved());
 
     const ContentChange up = MoveImageUp(session_, 1, 3, ui_);
     EXPECT_TRUE(up.Changed);
     EXPECT_EQ(up.Selection, 2);
     EXPECT_EQ(Widths(), (std::vector<int>{10, 30, 20}));
-    EXPECT_TRUE(session_.ProjectNotSaved);
+    EXPECT_TRUE(session_.ProjectNotSaved());
     ExpectFilesFollowRecords();
     const ContentChange down = MoveImageDown(session_, 1, 1, ui_);
     EXPECT_EQ(down.Selection, 2);
@@ -360,7 +360,7 @@ TEST_F(BackgroundImagesTest, MovingTheImageThatGivesTheWindowItsSizeAsksFirst) {
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
         ui_.shown.clear();
-        session_.ProjectNotSaved = false;
+        session_.StartHistory(true);
         if (step.answer) ui_.questionAnswers = {*step.answer};
         const ContentChange moved = (step.up ? MoveImageUp : MoveImageDown)(session_, 1, step.selection, ui_);
         const bool changed = !step.answer || *step.answer == Answer::Yes;
@@ -373,7 +373,7 @@ TEST_F(BackgroundImagesTest, MovingTheImageThatGivesTheWindowItsSizeAsksFirst) {
         }
         EXPECT_EQ(ui_.shown, shown);
         EXPECT_EQ(Widths(), step.widths);
-        EXPECT_EQ(session_.ProjectNotSaved, changed);
+        EXPECT_EQ(session_.ProjectNotSaved(), changed);
         EXPECT_EQ(Window().SizeMode, 1);
         ExpectFilesFollowRecords();
     }
@@ -401,7 +401,7 @@ protected:
             SCOPED_TRACE(number);
             EXPECT_EQ(FileBytes(ImageFileOf(Window().Image(number), Folder())), Picture(10 * number));
         }
-        EXPECT_FALSE(session_.ProjectNotSaved);
+        EXPECT_FALSE(session_.ProjectNotSaved());
         for (const auto& entry : fs::directory_iterator(Folder())) {
             EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
         }
@@ -524,7 +524,7 @@ TEST_F(BackgroundImagesTest, SavingTheSelectedImageCommitsThatImageAlone) {
     EXPECT_EQ(ui_.shown,
               (std::vector<Shown>{{"Fill the field for width value, please...", "Error", MessageStyle::Error}}));
     EXPECT_EQ(Window(), before);
-    EXPECT_FALSE(session_.ProjectNotSaved);
+    EXPECT_FALSE(session_.ProjectNotSaved());
 
     SaveTimeFields checks(ui_);
     EXPECT_FALSE(SaveSelectedImage(editor, 3, {"1", "1", "1", "1"}, checks));  // no such image
@@ -532,7 +532,7 @@ TEST_F(BackgroundImagesTest, SavingTheSelectedImageCommitsThatImageAlone) {
     EXPECT_EQ(Window(), before);
     ASSERT_TRUE(SaveSelectedImage(editor, 2, {"64", "48", "-5", "7"}, checks));
     EXPECT_EQ(ui_.shown.size(), 1u);
-    EXPECT_TRUE(session_.ProjectNotSaved);
+    EXPECT_TRUE(session_.ProjectNotSaved());
     EXPECT_EQ(editor.Mode(), EditorMode::View);
     const BackgroundImageRecord& saved = Window().Image(2);
     EXPECT_EQ(

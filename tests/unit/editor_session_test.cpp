@@ -49,11 +49,11 @@ TEST_F(EditorSessionTest, WorkingCopyIsCommittedToTheRememberedSlotOnlyOnCommit)
     editor.BeginEdit();
     editor.Working<ButtonRecord>().Text.AssignCaption("Changed");
     EXPECT_EQ(Current().Window(1).Button(2).Text.Visible(), "Second");
-    EXPECT_FALSE(session_.ProjectNotSaved);
+    EXPECT_FALSE(session_.ProjectNotSaved());
     editor.Commit();
     EXPECT_EQ(Current().Window(1).Button(2).Text.Visible(), "Changed");
     EXPECT_EQ(Current().Window(1).Button(1).Text.Visible(), "Start");
-    EXPECT_TRUE(session_.ProjectNotSaved);
+    EXPECT_TRUE(session_.ProjectNotSaved());
 }
 
 TEST_F(EditorSessionTest, RestoreBringsBackTheCommittedSubKind) {
@@ -64,7 +64,7 @@ TEST_F(EditorSessionTest, RestoreBringsBackTheCommittedSubKind) {
     editor.BeginEdit();
     editor.Restore();
     EXPECT_EQ(editor.Working<ButtonRecord>().ButtonKind, 0);
-    EXPECT_FALSE(session_.ProjectNotSaved);
+    EXPECT_FALSE(session_.ProjectNotSaved());
 }
 
 TEST_F(EditorSessionTest, AWindowCommitKeepsTheContentsChangedMeanwhile) {
@@ -115,7 +115,7 @@ TEST_F(EditorSessionTest, ProgramSaveMakesWindowOneAModalDialogOfADialogBasedApp
     EXPECT_EQ(Current().Parameters.ApplicationType, 1);
     EXPECT_EQ(Current().Window(1).WindowType, 2);
     EXPECT_EQ(Current().Window(1).ParentMode, 1);
-    EXPECT_TRUE(session_.ProjectNotSaved);
+    EXPECT_TRUE(session_.ProjectNotSaved());
     const auto items = StructureTreeItems(Current());
     ASSERT_GE(items.size(), 4u);
     EXPECT_EQ(items[3].Image, TreeImage::DialogWindow);

@@ -72,7 +72,7 @@ TEST_F(ProjectCommands, CancelledDialogsChangeNothing) {
         EXPECT_EQ(ui_.shown, (std::vector<Shown>{{"Operation was canceled...", c.caption, MessageStyle::Error}}));
         EXPECT_EQ(Entries(Projects()), std::vector<std::string>{"Default project"});
         EXPECT_EQ(session_.ProjectToLoad, "Default project");
-        EXPECT_FALSE(session_.ProjectNotSaved);
+        EXPECT_FALSE(session_.ProjectNotSaved());
     }
 }
 
@@ -93,7 +93,7 @@ TEST_F(ProjectCommands, CreateNewProjectFromTheDefaultProject) {
     EXPECT_EQ(saved->Window(1).Button(1).Text.Visible(), "Start");
     EXPECT_EQ(session_.ProjectToLoad, "Heat Flow");
     EXPECT_EQ(session_.Current->Parameters.ApplicationName.Visible(), "Heat Flow");
-    EXPECT_TRUE(session_.ProjectNotSaved);
+    EXPECT_TRUE(session_.ProjectNotSaved());
     // The default project itself is untouched.
     EXPECT_EQ(ReadBack(Projects() / "Default project" / "Default project.gux")->Parameters.Created.Visible(),
               "01 December 2001");
@@ -124,13 +124,13 @@ TEST_F(ProjectCommands, LoadAnotherProject) {
     MakeProject("Beam", "Bending of a beam");
     MakeProject("Plate", "Heat in a plate");
     ui_.dialogAnswers.push_back({kNameDialogListedName + 0, "Beam"});
-    session_.ProjectNotSaved = false;
+    session_.StartHistory(true);
     EXPECT_TRUE(LoadProjectFromArchive(session_, ui_).ProjectChanged);
     EXPECT_EQ(ui_.dialogs[0].Entries, (std::vector<std::string>{"Beam", "Default project", "Plate"}));
     EXPECT_EQ(ui_.dialogs[0].Preselected, "Plate");
     EXPECT_EQ(session_.ProjectToLoad, "Beam");
     EXPECT_EQ(session_.Current->Parameters.Description.Visible(), "Bending of a beam");
-    EXPECT_TRUE(session_.ProjectNotSaved);
+    EXPECT_TRUE(session_.ProjectNotSaved());
     EXPECT_TRUE(ui_.shown.empty());
 }
 
@@ -150,7 +150,7 @@ TEST_F(ProjectCommands, DamagedArchiveProjectIsRefusedAndTheCurrentOneStays) {
     std::string bytes = FileBytes(Projects() / "Beam" / "Beam.gux");
     bytes[308] = 'g';  // the Designer field
     std::ofstream(Projects() / "Beam" / "Beam.gux", std::ios::binary) << bytes;
-    session_.ProjectNotSaved = false;
+    session_.StartHistory(true);
     Project* before = session_.Current.get();
 
     ui_.dialogAnswers.push_back({kNameDialogListedName, "Beam"});
@@ -162,20 +162,20 @@ TEST_F(ProjectCommands, DamagedArchiveProjectIsRefusedAndTheCurrentOneStays) {
     EXPECT_NE(ui_.shown[0].Text.find("Designer field"), std::string::npos);
     EXPECT_EQ(session_.Current.get(), before);
     EXPECT_EQ(session_.ProjectToLoad, "Plate");
-    EXPECT_FALSE(session_.ProjectNotSaved);
+    EXPECT_FALSE(session_.ProjectNotSaved());
 }
 
 TEST_F(ProjectCommands, SavingInPlaceKeepsDescriptionAndDate) {
     MakeProject("Beam", "Bending of a beam");
     session_.Current->Parameters.Created.Assign("01 May 2020");
     session_.Current->Window(1).Button(1).Text.AssignCaption("Solve");
-    session_.ProjectNotSaved = true;
+    session_.History.ForgetSavedPoint();
     for (const char* typed : {"Beam", "BEAM"}) {
         SCOPED_TRACE(typed);
         ui_.dialogAnswers.push_back({kNameDialogListedName, typed});
         EXPECT_FALSE(SaveCurrentProjectAs(session_, ui_).ProjectChanged);
         EXPECT_TRUE(ui_.shown.empty());
-        EXPECT_FALSE(session_.ProjectNotSaved);
+        EXPECT_FALSE(session_.ProjectNotSaved());
         EXPECT_EQ(Entries(Projects() / "Beam"), With(kDefaultImages, "Beam.gux"));
         const auto saved = ReadBack(Projects() / "Beam" / "Beam.gux");
         EXPECT_EQ(saved->Parameters.Description.Visible(), "Bending of a beam");
@@ -197,14 +197,14 @@ TEST_F(ProjectCommands, SavingUnderANewNameCopiesTheFolderAndResetsTheTexts) {
     EXPECT_EQ(saved->Parameters.Description.Visible(), "No description yet...");
     EXPECT_EQ(saved->Parameters.Created.Visible(), "12 December 2026");
     EXPECT_EQ(session_.ProjectToLoad, "Beam 2");
-    EXPECT_FALSE(session_.ProjectNotSaved);
+    EXPECT_FALSE(session_.ProjectNotSaved());
     // The old project stays as it was.
     EXPECT_EQ(ReadBack(Projects() / "Beam" / "Beam.gux")->Parameters.Description.Visible(), "Bending of a beam");
 }
 
 TEST_F(ProjectCommands, TheDefaultProjectIsNeverASaveTarget) {
     const std::string before = FileBytes(Projects() / "Default project" / "Default project.gux");
-    session_.ProjectNotSaved = true;
+    session_.History.ForgetSavedPoint();
     for (const char* typed : {"Default project", "DEFAULT PROJECT", "default Project"}) {
         SCOPED_TRACE(typed);
         ui_.shown.clear();
@@ -212,7 +212,7 @@ TEST_F(ProjectCommands, TheDefaultProjectIsNeverASaveTarget) {
         EXPECT_FALSE(SaveCurrentProjectAs(session_, ui_).ProjectChanged);
         EXPECT_EQ(ui_.shown, (std::vector<Shown>{{"Sorry, but you can't overwrite the default project...",
                                                   "Save Current Project...", MessageStyle::Error}}));
-        EXPECT_TRUE(session_.ProjectNotSaved);
+        EXPECT_TRUE(session_.ProjectNotSaved());
     }
     EXPECT_EQ(FileBytes(Projects() / "Default project" / "Default project.gux"), before);
 }
@@ -221,7 +221,7 @@ TEST_F(ProjectCommands, OverwritingAnExistingProjectAsksFirst) {
     MakeProject("Beam", "Bending of a beam");
     MakeProject("Plate", "Heat in a plate");
     std::ofstream(Projects() / "Beam" / "Old only.bmp") << "old";
-    session_.ProjectNotSaved = true;
+    session_.History.ForgetSavedPoint();
     const Shown question{"The project <<Beam>>\ralready exists. Would you like to overwrite existing project?",
                          "Save As...", MessageStyle::StopQuestion};
 
@@ -231,7 +231,7 @@ TEST_F(ProjectCommands, OverwritingAnExistingProjectAsksFirst) {
     EXPECT_EQ(ui_.shown, (std::vector<Shown>{
                              question, {"Operation was canceled...", "Save Current Project...", MessageStyle::Error}}));
     EXPECT_TRUE(fs::exists(Projects() / "Beam" / "Old only.bmp"));
-    EXPECT_TRUE(session_.ProjectNotSaved);
+    EXPECT_TRUE(session_.ProjectNotSaved());
 
     ui_.shown.clear();
     ui_.dialogAnswers.push_back({kNameDialogListedName, "Beam"});
@@ -241,12 +241,12 @@ TEST_F(ProjectCommands, OverwritingAnExistingProjectAsksFirst) {
     EXPECT_EQ(Entries(Projects() / "Beam"), With(kDefaultImages, "Beam.gux"));
     EXPECT_EQ(ReadBack(Projects() / "Beam" / "Beam.gux")->Parameters.Description.Visible(), "No description yet...");
     EXPECT_EQ(session_.ProjectToLoad, "Beam");
-    EXPECT_FALSE(session_.ProjectNotSaved);
+    EXPECT_FALSE(session_.ProjectNotSaved());
 }
 
 TEST_F(ProjectCommands, AFailedSaveKeepsTheProjectUnsaved) {
     MakeProject("Beam", "Bending of a beam");
-    session_.ProjectNotSaved = true;
+    session_.History.ForgetSavedPoint();
     // The temporary file's name is taken by a folder, so the project file cannot be written.
     fs::create_directory(Projects() / "Beam" / "Beam.gux.tmp~");
     ui_.dialogAnswers.push_back({kNameDialogListedName, "Beam"});
@@ -254,7 +254,7 @@ TEST_F(ProjectCommands, AFailedSaveKeepsTheProjectUnsaved) {
     ASSERT_EQ(ui_.shown.size(), 1u);
     EXPECT_EQ(ui_.shown[0].Caption, "Save Current Project...");
     EXPECT_EQ(ui_.shown[0].Style, MessageStyle::Error);
-    EXPECT_TRUE(session_.ProjectNotSaved);
+    EXPECT_TRUE(session_.ProjectNotSaved());
 }
 
 TEST_F(ProjectCommands, GenerateIntoANewFolder) {

@@ -34,20 +34,27 @@ TEST(ProjectHistory, UndoAndRedoTakeTheProjectBackAndForth) {
     history.Commit(project, "Save program parameters");
     const Project described = project;
     ASSERT_TRUE(project.Window(1).Buttons.Add(NewButton(1, 2)));
-    history.Commit(project, "Add Button_002 to Window_001");
+    const EditorSelection window{ElementKind::Window, 1, 0};
+    const EditorSelection button{ElementKind::Button, 1, 2};
+    history.Commit(project, "Add Button_002 to Window_001", {window, button});
     const Project withButton = project;
     EXPECT_EQ(history.UndoName(), "Add Button_002 to Window_001");
 
-    ASSERT_TRUE(history.Undo(project).Ok());
+    const HistoryMove undone = history.Undo(project);
+    ASSERT_TRUE(undone.Status.Ok());
+    EXPECT_EQ(undone.Name, "Add Button_002 to Window_001");
+    EXPECT_EQ(undone.Show, window);
     EXPECT_EQ(project, described);
     EXPECT_EQ(history.RedoName(), "Add Button_002 to Window_001");
     EXPECT_EQ(history.UndoName(), "Save program parameters");
-    ASSERT_TRUE(history.Undo(project).Ok());
+    ASSERT_TRUE(history.Undo(project).Status.Ok());
     EXPECT_EQ(project, original);
     EXPECT_FALSE(history.CanUndo());
 
-    ASSERT_TRUE(history.Redo(project).Ok());
-    ASSERT_TRUE(history.Redo(project).Ok());
+    ASSERT_TRUE(history.Redo(project).Status.Ok());
+    const HistoryMove redone = history.Redo(project);
+    ASSERT_TRUE(redone.Status.Ok());
+    EXPECT_EQ(redone.Show, button);
     EXPECT_EQ(project, withButton);
     EXPECT_FALSE(history.CanRedo());
 }
@@ -61,7 +68,7 @@ TEST(ProjectHistory, ANewChangeDropsWhatCouldHaveBeenRedoneAndNoChangeIsNoStep) 
 
     project.Window(1).XLeft = 10;
     history.Commit(project, "Save window parameters");
-    ASSERT_TRUE(history.Undo(project).Ok());
+    ASSERT_TRUE(history.Undo(project).Status.Ok());
     project.Window(1).YTop = 20;
     history.Commit(project, "Move Window_001");
     EXPECT_FALSE(history.CanRedo());
@@ -78,21 +85,29 @@ TEST(ProjectHistory, TheSavedPointFollowsTheHistory) {
     project.Window(1).XLeft = 1;
     history.Commit(project, "first");
     EXPECT_FALSE(history.AtSavedPoint());
-    ASSERT_TRUE(history.Undo(project).Ok());
+    ASSERT_TRUE(history.Undo(project).Status.Ok());
     EXPECT_TRUE(history.AtSavedPoint());
-    ASSERT_TRUE(history.Redo(project).Ok());
+    ASSERT_TRUE(history.Redo(project).Status.Ok());
     history.MarkSaved();
     project.Window(1).XLeft = 2;
     history.Commit(project, "second");
     EXPECT_FALSE(history.AtSavedPoint());
-    ASSERT_TRUE(history.Undo(project).Ok());
+    ASSERT_TRUE(history.Undo(project).Status.Ok());
     EXPECT_TRUE(history.AtSavedPoint());
-    ASSERT_TRUE(history.Undo(project).Ok());
+    ASSERT_TRUE(history.Undo(project).Status.Ok());
     EXPECT_FALSE(history.AtSavedPoint());
     // A change made here drops the saved state from the history: it can no longer be reached.
     project.Window(1).XLeft = 3;
     history.Commit(project, "third");
-    ASSERT_TRUE(history.Undo(project).Ok());
+    ASSERT_TRUE(history.Undo(project).Status.Ok());
+    EXPECT_FALSE(history.AtSavedPoint());
+
+    // A loaded project counts as unsaved until it is saved, whatever is undone.
+    history.Start(project);
+    history.ForgetSavedPoint();
+    project.Window(1).XLeft = 4;
+    history.Commit(project, "fourth");
+    ASSERT_TRUE(history.Undo(project).Status.Ok());
     EXPECT_FALSE(history.AtSavedPoint());
 }
 
@@ -116,14 +131,14 @@ TEST(ProjectHistory, FilesComeBackByteForByte) {
     project.Window(1).Buttons.Remove(1);
     history.Commit(project, "Delete Button_001 of Window_001");
 
-    ASSERT_TRUE(history.Undo(project).Ok());
+    ASSERT_TRUE(history.Undo(project).Status.Ok());
     EXPECT_EQ(FileBytes(moved), std::string("moved\0bytes", 11));
     EXPECT_FALSE(fs::exists(target));
     EXPECT_EQ(FileBytes(removed), "removed");
     EXPECT_EQ(FileBytes(replaced), "old picture");
     EXPECT_EQ(project, DefaultProject());
 
-    ASSERT_TRUE(history.Redo(project).Ok());
+    ASSERT_TRUE(history.Redo(project).Status.Ok());
     EXPECT_FALSE(fs::exists(moved));
     EXPECT_EQ(FileBytes(target), std::string("moved\0bytes", 11));
     EXPECT_FALSE(fs::exists(removed));
@@ -153,7 +168,7 @@ TEST(ProjectHistory, AFileThatCannotBePutBackLeavesProjectAndFilesAsTheyWere) {
 
     // A folder where the removed picture must come back: it cannot be written.
     fs::create_directories(removed / "in the way");
-    const FileStatus status = history.Undo(project);
+    const FileStatus status = history.Undo(project).Status;
     EXPECT_FALSE(status.Ok());
     EXPECT_NE(status.Reason.find(removed.string()), std::string::npos) << status.Reason;
     EXPECT_NE(status.Reason.find("Nothing was undone."), std::string::npos) << status.Reason;
@@ -193,10 +208,10 @@ TEST(ProjectHistory, StepsShareUnchangedWindowsAndStayUnderTheBound) {
     // The oldest steps went; the newest can still be undone, one after another.
     const int kept = static_cast<int>(history.StepCount());
     const std::size_t held = history.MemoryUsed();
-    for (int step = 0; step < kept; ++step) ASSERT_TRUE(history.Undo(project).Ok());
+    for (int step = 0; step < kept; ++step) ASSERT_TRUE(history.Undo(project).Status.Ok());
     EXPECT_EQ(project.Window((60 - kept) % kWindows + 1).XLeft, 60 - kept);
     EXPECT_LE(history.MemoryUsed(), bound);
-    for (int step = 0; step < kept; ++step) ASSERT_TRUE(history.Redo(project).Ok());
+    for (int step = 0; step < kept; ++step) ASSERT_TRUE(history.Redo(project).Status.Ok());
     EXPECT_EQ(history.MemoryUsed(), held);
 }
 

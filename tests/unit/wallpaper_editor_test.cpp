@@ -276,7 +276,7 @@ TEST_F(WallpaperEditorTest, SaveChecksInOrderAndAFailureCommitsNothing) {
         Committed().PlacementMode = c.mode;
         Committed().SizeFromImage = c.sizeFromImage;
         const WallpaperRecord before = Committed();
-        session_.ProjectNotSaved = false;
+        session_.StartHistory(true);
         ui_.shown.clear();
         EditorSession editor(session_, {ElementKind::Wallpaper, 0, 0});
         editor.BeginEdit();
@@ -287,7 +287,7 @@ TEST_F(WallpaperEditorTest, SaveChecksInOrderAndAFailureCommitsNothing) {
         EXPECT_EQ(Committed(), before);
         EXPECT_EQ(editor.Working<WallpaperRecord>(), before);
         EXPECT_EQ(editor.Mode(), EditorMode::Edit);
-        EXPECT_FALSE(session_.ProjectNotSaved);
+        EXPECT_FALSE(session_.ProjectNotSaved());
     }
 }
 
@@ -302,7 +302,7 @@ TEST_F(WallpaperEditorTest, SaveStoresTheReadFieldsAndKeepsTheOthers) {
     ASSERT_TRUE(SaveWallpaper(editor, {"750", "1500", {"640", "480", "-20", "35"}}, checks));
     EXPECT_TRUE(ui_.shown.empty());
     EXPECT_EQ(editor.Mode(), EditorMode::View);
-    EXPECT_TRUE(session_.ProjectNotSaved);
+    EXPECT_TRUE(session_.ProjectNotSaved());
     const WallpaperRecord& saved = Committed();
     EXPECT_EQ(saved.AppearanceAnimated, 1);
     EXPECT_EQ(saved.AppearanceTime, 750);
@@ -539,7 +539,7 @@ TEST_F(BackgroundImageEditorTest, FrameSizeIsCheckedOnlyWhenAFrameIsDrawn) {
             SCOPED_TRACE(testing::Message() << c.name << " in window " << selection.WndNumber);
             const ProgramParameters parametersBefore = session_.Current->Parameters;
             const WindowRecord windowBefore = session_.Current->Window(1);
-            session_.ProjectNotSaved = false;
+            session_.StartHistory(true);
             ScriptedUi ui;
             EditorSession editor(session_, selection);
             editor.BeginEdit();
@@ -556,12 +556,12 @@ TEST_F(BackgroundImageEditorTest, FrameSizeIsCheckedOnlyWhenAFrameIsDrawn) {
                 EXPECT_EQ(ui.shown, (std::vector<Shown>{{c.message, "Error", MessageStyle::Error}}));
                 EXPECT_EQ(session_.Current->Parameters, parametersBefore);
                 EXPECT_EQ(session_.Current->Window(1), windowBefore);
-                EXPECT_FALSE(session_.ProjectNotSaved);
+                EXPECT_FALSE(session_.ProjectNotSaved());
                 continue;
             }
             EXPECT_TRUE(saved);
             EXPECT_TRUE(ui.shown.empty());
-            EXPECT_TRUE(session_.ProjectNotSaved);
+            EXPECT_TRUE(session_.ProjectNotSaved());
             EXPECT_EQ(committed.DrawMode, 2);
             EXPECT_EQ(committed.Frame, c.frameChoice == kDrawFrameId ? 1 : 0);
             const auto frameSize = std::pair(committed.FrameWidth, committed.FrameHeight);

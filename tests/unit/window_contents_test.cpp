@@ -30,7 +30,7 @@ protected:
         }
         ui_.shown.clear();
         ui_.pickers.clear();
-        session_.ProjectNotSaved = false;
+        session_.StartHistory(true);
     }
     std::vector<std::string> Descriptions(ContentKind kind) {
         std::vector<std::string> texts;
@@ -64,12 +64,12 @@ TEST_F(WindowContentsTest, MovesOfEveryKindKeepNumbersInOrderAndTheSelectionOnTh
         EXPECT_FALSE(MoveContentUp(session_, 1, kind, 1, ui_).Changed);
         EXPECT_FALSE(MoveContentDown(session_, 1, kind, 4, ui_).Changed);
         EXPECT_TRUE(ui_.shown.empty());
-        EXPECT_FALSE(session_.ProjectNotSaved);
+        EXPECT_FALSE(session_.ProjectNotSaved());
         const ContentChange up = MoveContentUp(session_, 1, kind, 3, ui_);
         EXPECT_TRUE(up.Changed);
         EXPECT_EQ(up.Selection, 2);
         EXPECT_EQ(Descriptions(kind), (std::vector<std::string>{before[0], before[2], before[1], before[3]}));
-        EXPECT_TRUE(session_.ProjectNotSaved);
+        EXPECT_TRUE(session_.ProjectNotSaved());
         const ContentChange down = MoveContentDown(session_, 1, kind, 2, ui_);
         EXPECT_EQ(down.Selection, 3);
         EXPECT_EQ(Descriptions(kind), before);
@@ -233,7 +233,7 @@ TEST_F(ContentFilesTest, AFailedRenamePutsEverythingBackAndNamesTheFile) {
     EXPECT_EQ(Holds("Custom.bmp"), "Custom.bmp");
     EXPECT_EQ(Holds("Button_001_003.bmp"), "Button_001_003.bmp");
     EXPECT_EQ(Window().Button(2).ImageFile().Visible(), "Custom");
-    EXPECT_FALSE(session_.ProjectNotSaved);
+    EXPECT_FALSE(session_.ProjectNotSaved());
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ TEST_F(WindowEditorTest, TypeAndSizeSaveChecksInOrderAndTheFirstFailureWins) {
         EXPECT_EQ(ui.shown, (std::vector<Shown>{{c.message, "Error", MessageStyle::Error}}));
         EXPECT_EQ(fields.FailedField(), c.field);
         EXPECT_EQ(Committed().SizeMode, 0) << "nothing is committed";
-        EXPECT_FALSE(session_.ProjectNotSaved);
+        EXPECT_FALSE(session_.ProjectNotSaved());
     }
 }
 
@@ -170,7 +170,7 @@ TEST_F(WindowEditorTest, TypeAndSizeSaveCommitsOnlyItsPageAndTheTitle) {
     EXPECT_EQ(Committed().PlacementMode, 1);
     EXPECT_EQ(Committed().WindowTitle.Raw(), std::string(119, 't') + '\0');
     EXPECT_EQ(Committed().BrushKind, 2);
-    EXPECT_TRUE(session_.ProjectNotSaved);
+    EXPECT_TRUE(session_.ProjectNotSaved());
     EXPECT_EQ(editor.Mode(), EditorMode::View);
 }
 

@@ -80,7 +80,7 @@ protected:
         while (Current().WindowCount() < count) ASSERT_TRUE(AddWindow(session_, ui_).Changed);
         for (int n = 1; n <= count; ++n) Current().Window(n).WindowTitle.AssignCaption("W" + std::to_string(n));
         ui_.shown.clear();
-        session_.ProjectNotSaved = false;
+        session_.StartHistory(true);
     }
     std::vector<std::string> Titles() {
         std::vector<std::string> titles;
@@ -153,7 +153,7 @@ TEST_F(WindowListTest, CommandsWithTheirRefusalsMessagesAndSelections) {
         const ContentChange change = c.command(session_, ui_);
         EXPECT_EQ(change.Changed, c.changed);
         EXPECT_EQ(change.Selection, c.selection);
-        EXPECT_EQ(session_.ProjectNotSaved, c.changed);
+        EXPECT_EQ(session_.ProjectNotSaved(), c.changed);
         EXPECT_EQ(Titles(), c.titles);
         EXPECT_EQ(ui_.shown, c.shown);
         EXPECT_TRUE(ui_.questionAnswers.empty());
@@ -188,7 +188,7 @@ TEST_F(WindowListTest, ANewWindowIsAPlainStandardWindowOwnedByWindowOne) {
               std::tuple(0, 0, 0, 0, 0));
     EXPECT_EQ(ui_.shown, std::vector<Shown>{kAdded});
     EXPECT_TRUE(ui_.pickers.empty());
-    EXPECT_TRUE(session_.ProjectNotSaved);
+    EXPECT_TRUE(session_.ProjectNotSaved());
     // Window 1 is left as it was.
     std::unique_ptr<Project> original = ReadBack(Folder() / "Default project.gux");
     EXPECT_EQ(Current().Window(1), original->Window(1));
@@ -203,7 +203,7 @@ TEST_F(WindowListTest, TheHundredthWindowIsAddedAndTheHundredAndFirstRefused) {
     EXPECT_EQ(Current().Window(100).IconFile.Visible(), "Wnd_100");
     EXPECT_EQ(ui_.shown, std::vector<Shown>{kAdded});
     ui_.shown.clear();
-    session_.ProjectNotSaved = false;
+    session_.StartHistory(true);
 
     const ContentChange refused = AddWindow(session_, ui_);
     EXPECT_FALSE(refused.Changed);
@@ -212,7 +212,7 @@ TEST_F(WindowListTest, TheHundredthWindowIsAddedAndTheHundredAndFirstRefused) {
         ui_.shown,
         (std::vector<Shown>{{"Maximal number of windows was reached...", "Add New Window...", MessageStyle::Error}}));
     EXPECT_EQ(Current().WindowCount(), 100);
-    EXPECT_FALSE(session_.ProjectNotSaved);
+    EXPECT_FALSE(session_.ProjectNotSaved());
 }
 
 TEST_F(WindowListTest, WindowOneKeepsItsPlaceAsMainFrameAfterMovesAndDeletes) {
@@ -509,7 +509,7 @@ TEST_P(WindowFilesFollowTest, EachPictureFollowsItsWindowAndTheRecordsNameIt) {
         for (int n = 1; n <= was.ListBoxCount(); ++n) was.ListBox(n).WndNumber = window.ListBox(n).WndNumber;
         EXPECT_EQ(window, was);
     }
-    EXPECT_TRUE(session_.ProjectNotSaved);
+    EXPECT_TRUE(session_.ProjectNotSaved());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -573,7 +573,7 @@ TEST_F(WindowFilesTest, AFailedRenamePutsEverythingBackAndNamesTheFile) {
         EXPECT_EQ(ui_.shown, c.shown);
         EXPECT_EQ(FolderContents(), expected);
         EXPECT_EQ(Current(), original_);
-        EXPECT_FALSE(session_.ProjectNotSaved);
+        EXPECT_FALSE(session_.ProjectNotSaved());
         fs::remove(Folder() / c.inTheWay);
     }
 }

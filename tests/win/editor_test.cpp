@@ -117,7 +117,7 @@ TEST_F(EditorTest, WindowsAreAddedMovedAndDeletedOnTheProgramPageAndTheTreeFollo
     Pump(20);
     EXPECT_EQ(listed(), (std::vector<std::string>{"Window_001 - First Application Window", "Window_002 - Window 2"}));
     EXPECT_EQ(windowItems(), 2);
-    EXPECT_TRUE(wizard_->CurrentSession().ProjectNotSaved);
+    EXPECT_TRUE(wizard_->CurrentSession().ProjectNotSaved());
 
     SendMessageA(PageItem(kWindowListId), LB_SETCURSEL, 1, 0);
     SendMessageA(wizard_->Editor()->PageHwnd(), WM_COMMAND, MAKEWPARAM(kWindowListId, LBN_SELCHANGE),
@@ -186,7 +186,7 @@ TEST_F(EditorTest, ProgramEditorEditsSavesAndTheProjectFileKeepsIt) {
     EXPECT_EQ(CurrentProject().Parameters.Description.Visible(), "Beam deflection under load");
     EXPECT_EQ(CurrentProject().Window(1).WindowType, 2);
     EXPECT_EQ(CurrentProject().Window(1).ParentMode, 0);
-    EXPECT_TRUE(wizard_->CurrentSession().ProjectNotSaved);
+    EXPECT_TRUE(wizard_->CurrentSession().ProjectNotSaved());
     EXPECT_EQ(TreeTexts(),
               (std::vector<std::string>{"GUX Program - Beams", "GUX Window", "GUX Button", "GUX Static Control"}));
     TVITEMA window{};
@@ -198,7 +198,7 @@ TEST_F(EditorTest, ProgramEditorEditsSavesAndTheProjectFileKeepsIt) {
 
     // Saved in place, the project file holds what was saved.
     SaveProjectAs("Beams");
-    EXPECT_FALSE(wizard_->CurrentSession().ProjectNotSaved);
+    EXPECT_FALSE(wizard_->CurrentSession().ProjectNotSaved());
     std::unique_ptr<Project> saved;
     const auto file = program_.Projects() / "Beams" / "Beams.gux";
     ASSERT_TRUE(ReadProjectFile(file, saved).Ok()) << file;
@@ -252,7 +252,7 @@ TEST_F(WindowEditorTest, TypeAndSizePageSavesTheTitleSizeAndTypeAndRefusesAnEmpt
     EXPECT_EQ(Window1().AppearanceAnimated, 0);
     EXPECT_EQ(Window1().PlacementMode, 1);
     EXPECT_EQ(Window1().XLeft, -30);
-    EXPECT_TRUE(wizard_->CurrentSession().ProjectNotSaved);
+    EXPECT_TRUE(wizard_->CurrentSession().ProjectNotSaved());
 }
 
 TEST_F(WindowEditorTest, AStyleMovedToTheSelectedListReachesThePreviewWindow) {
@@ -358,7 +358,7 @@ TEST_F(WindowEditorTest, ButtonsAreAddedAndMovedOnTheContentsTabAndTheTreeFollow
     EXPECT_EQ(TreeTexts(),
               (std::vector<std::string>{"GUX Program - Default project", "GUX Wallpaper", "GUX Background Image",
                                         "GUX Window", "GUX Button", "GUX Button", "GUX Static Control"}));
-    EXPECT_TRUE(wizard_->CurrentSession().ProjectNotSaved);
+    EXPECT_TRUE(wizard_->CurrentSession().ProjectNotSaved());
 }
 
 TEST_F(WindowEditorTest, ClassStylesOfADialogBasedApplicationAreNotOffered) {

@@ -173,7 +173,7 @@ TEST_F(FilePageTest, LoadDialogShowsDescriptionsAndLoadingRefreshesThePanelTreeA
 
     Pump(50);
     EXPECT_EQ(wizard_->CurrentSession().ProjectToLoad, "Beams");
-    EXPECT_TRUE(wizard_->CurrentSession().ProjectNotSaved);
+    EXPECT_TRUE(wizard_->CurrentSession().ProjectNotSaved());
     EXPECT_NE(FindChild(Page(), "Static", "Beams"), nullptr);
     EXPECT_NE(FindChild(Page(), "Edit", "Shear forces and bending moments"), nullptr);
     HWND tree = page_->Tree();
@@ -229,7 +229,7 @@ TEST_F(FilePageTest, CancelledCreateSaysSoAndChangesNothing) {
     ASSERT_TRUE(canceled.Found);
     EXPECT_EQ(canceled.Text, "Operation was canceled...");
     Pump(20);
-    EXPECT_FALSE(wizard_->CurrentSession().ProjectNotSaved);
+    EXPECT_FALSE(wizard_->CurrentSession().ProjectNotSaved());
     EXPECT_EQ(
         std::distance(std::filesystem::directory_iterator(program_.Projects()), std::filesystem::directory_iterator()),
         1);

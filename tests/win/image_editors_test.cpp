@@ -146,7 +146,7 @@ TEST_F(ImageEditorsTest, WallpaperEditorChecksItsFieldsSavesAndTheTreeFollowsIts
     EXPECT_EQ(saved.SizeFromImage, 0);
     EXPECT_EQ(saved.Width, 640);
     EXPECT_EQ(saved.Height, 480);
-    EXPECT_TRUE(wizard_->CurrentSession().ProjectNotSaved);
+    EXPECT_TRUE(wizard_->CurrentSession().ProjectNotSaved());
 
     Command(kCmdEditParameters);
     Click(kWallpaperImageAbsentId);

@@ -206,7 +206,7 @@ TEST_F(MainWindowTest, EditPageHasTheStructurePanelOnItsLeftQuarter) {
 }
 
 TEST_F(MainWindowTest, ClosingWithUnsavedChangesAsksAndYesKeepsTheWizard) {
-    wizard_->CurrentSession().ProjectNotSaved = true;
+    wizard_->CurrentSession().History.ForgetSavedPoint();
     auto yes = AnswerMessageBoxLater("Warning", IDYES);
     SendMessageA(Main(), WM_SYSCOMMAND, SC_CLOSE, 0);
     const SeenMessageBox asked = Await(yes);
@@ -217,7 +217,7 @@ TEST_F(MainWindowTest, ClosingWithUnsavedChangesAsksAndYesKeepsTheWizard) {
     EXPECT_EQ(asked.Buttons, (std::vector<std::string>{"&Yes", "&No"}));
     Pump(50);
     ASSERT_TRUE(IsWindow(Main()));
-    EXPECT_TRUE(wizard_->CurrentSession().ProjectNotSaved);
+    EXPECT_TRUE(wizard_->CurrentSession().ProjectNotSaved());
     EXPECT_EQ(wizard_->CurrentSession().ProjectToLoad, "Default project");
 
     auto no = AnswerMessageBoxLater("Warning", IDNO);
@@ -231,7 +231,7 @@ TEST_F(MainWindowTest, ClosingWithUnsavedChangesAsksAndYesKeepsTheWizard) {
 }
 
 TEST_F(MainWindowTest, ClosingWithoutChangesClosesAtOnce) {
-    ASSERT_FALSE(wizard_->CurrentSession().ProjectNotSaved);
+    ASSERT_FALSE(wizard_->CurrentSession().ProjectNotSaved());
     auto unexpected = AnswerMessageBoxLater("Warning", IDNO, 1500);
     SendMessageA(Main(), WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_EQ(Main(), nullptr);

@@ -2,6 +2,7 @@
 
 #include "model/atomic_file.h"
 #include "model/bitmap_header.h"
+#include "session/file_keeping.h"
 
 namespace gux {
 namespace {
@@ -16,6 +17,7 @@ constexpr const char* kBitmapFilter = "BMP-files (*.bmp)|*.bmp||";
 bool CopyChosenFile(const std::string& chosen, const fs::path& target, Ui& ui) {
     std::error_code error;
     if (fs::equivalent(chosen, target, error)) return true;
+    KeepBeforeChange(target);
     if ((error = CopyFileAtomically(chosen, target))) {
         ui.ShowMessage("The file \"" + chosen + "\" could not be copied into the project: " + error.message(), "Error",
                        MessageStyle::Error);
@@ -63,6 +65,7 @@ const ImageFlowTexts kBackgroundImageTexts{"Replace current image",
 void CopyTemplateIfMissing(const fs::path& programFolder, const char* templateName, const fs::path& target) {
     std::error_code error;
     if (fs::exists(target, error)) return;
+    KeepBeforeChange(target);
     (void)CopyFileAtomically(programFolder / "Templates" / templateName, target);
 }
 

@@ -81,7 +81,10 @@ public:
                 OnInit();
                 return FALSE;
             case WM_COMMAND:
-                if (!loading_) OnCommand(LOWORD(wParam), HIWORD(wParam));
+                if (!loading_) {
+                    OnCommand(LOWORD(wParam), HIWORD(wParam));
+                    Editor().CommitPictureChanges();
+                }
                 return TRUE;
             case WM_CTLCOLOREDIT:
             case WM_CTLCOLORLISTBOX:

@@ -148,8 +148,16 @@ void EditorSession::Commit() {
             project.Window(s.WndNumber).ListBox(s.ControlNumber) = Working<ListBoxRecord>();
             break;
     }
-    session_.ProjectNotSaved = true;
+    CommitSave();
+}
+
+void EditorSession::CommitSave() {
+    session_.Commit("Save parameters of " + ElementName(selection_), {selection_, selection_});
     mode_ = EditorMode::View;
+}
+
+void EditorSession::CommitPictureChanges() {
+    session_.Commit("Change pictures of " + ElementName(selection_), {selection_, selection_});
 }
 
 }  // namespace gux

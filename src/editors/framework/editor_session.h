@@ -49,15 +49,17 @@ public:
     // "Restore Previous Parameters": the committed record again, in view mode.
     void Restore();
     // The last step of "Save Parameters Values", after the page's checks passed: the working copy over
-    // the committed record at the remembered slot, the project marked unsaved, view mode.
+    // the committed record at the remembered slot, one step of the history, view mode.
     void Commit();
     // The save of one page of the window editor: `copy(working, committed)` moves the page's fields only.
     template <class Copy>
     void CommitWindowPage(Copy copy) {
         copy(Working<WindowRecord>(), session_.Current->Window(selection_.WndNumber));
-        session_.ProjectNotSaved = true;
-        mode_ = EditorMode::View;
+        CommitSave();
     }
+    // After a page command: the pictures it chose, copied or replaced at once in the project's folder are one
+    // step (nothing when it changed no file).
+    void CommitPictureChanges();
     // A header option chose another sub-kind (button kind, static kind): the working copy changes and
     // the editor returns to view mode; nothing is committed.
     template <class Record, class Change>
@@ -67,6 +69,8 @@ public:
     }
 
 private:
+    void CommitSave();
+
     Session& session_;
     EditorSelection selection_;
     WorkingRecord working_;

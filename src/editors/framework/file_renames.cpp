@@ -4,6 +4,8 @@
 #include <string>
 #include <system_error>
 
+#include "session/file_keeping.h"
+
 namespace gux {
 
 namespace fs = std::filesystem;
@@ -27,6 +29,8 @@ bool FileRenames::Move(const fs::path& from, const fs::path& to) {
         failed_ = NameBefore(done_, from);
         return false;
     }
+    KeepBeforeChange(from);
+    KeepBeforeChange(to);
     fs::rename(from, to, error);
     if (error) {
         failed_ = NameBefore(done_, from);
@@ -67,7 +71,10 @@ void FileRenames::Undo() {
 
 void RemoveFiles(const std::vector<fs::path>& files) {
     std::error_code ignored;
-    for (const fs::path& file : files) fs::remove(file, ignored);
+    for (const fs::path& file : files) {
+        KeepBeforeChange(file);
+        fs::remove(file, ignored);
+    }
 }
 
 void ShowRenameFailure(Ui& ui, const fs::path& file, const char* caption) {

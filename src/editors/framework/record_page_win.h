@@ -79,7 +79,10 @@ public:
                 static_cast<Page*>(this)->OnInit();
                 return FALSE;
             case WM_COMMAND:
-                if (!loading_) static_cast<Page*>(this)->OnCommand(LOWORD(wParam), HIWORD(wParam));
+                if (!loading_) {
+                    static_cast<Page*>(this)->OnCommand(LOWORD(wParam), HIWORD(wParam));
+                    Editor().CommitPictureChanges();
+                }
                 return TRUE;
             case WM_CTLCOLORSTATIC:
                 return static_cast<Page*>(this)->OnColour(reinterpret_cast<HDC>(wParam),

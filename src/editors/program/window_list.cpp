@@ -117,7 +117,7 @@ public:
             "New window was added. I recommend you to select this new window\rin the program structure, to set up its "
             "features and controls...",
             kAddCaption, MessageStyle::Notice);
-        return Changed(number);
+        return Changed(number, "Add " + WindowName(number), {Program(), WindowSelection(project_, number)});
     }
 
     ContentChange Move(int selection, int step, Ui& ui) {
@@ -130,7 +130,8 @@ public:
         if (!RenameFiles(change, caption, ui)) return {false, selection};
         project_.Windows.Exchange(selection, other);
         TakeNewNumbers(change);
-        return Changed(other);
+        return Changed(other, "Move " + WindowName(selection) + (step < 0 ? " up" : " down"),
+                       {WindowSelection(project_, selection), WindowSelection(project_, other)});
     }
 
     ContentChange Delete(int selection, Ui& ui) {
@@ -149,7 +150,7 @@ public:
         if (!RenameFiles(change, kDeleteCaption, ui)) return {false, selection};
         project_.Windows.Remove(selection);
         TakeNewNumbers(change);
-        return Changed(selection);
+        return Changed(selection, "Delete " + WindowName(selection), {WindowSelection(project_, selection), Program()});
     }
 
 private:
@@ -164,10 +165,11 @@ private:
     static ContentChange AskForSelection(Ui& ui, const char* caption, int selection) {
         return Refuse(ui, "Select the window in the list first, please...", caption, selection);
     }
-    ContentChange Changed(int selection) {
-        session_.ProjectNotSaved = true;
+    ContentChange Changed(int selection, std::string step, StepFocus focus) {
+        session_.Commit(std::move(step), focus);
         return {true, selection};
     }
+    static EditorSelection Program() { return {ElementKind::Program, 0, 0}; }
 
     // Every window that changes its number parks its files under temporary names; then each takes the names of
     // its new number, and a deleted window's parked files are removed. Parking first means no file can meet a

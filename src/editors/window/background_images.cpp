@@ -40,7 +40,7 @@ public:
         const fs::path file = ImageFileOf(image, Folder());
         if (!ReplaceBitmap(file, kBackgroundImageTexts, ui)) return {false, selection};
         TakeBitmapSize(image, file);
-        return Changed(selection);
+        return Changed(selection, "Replace " + Name(selection), {Image(selection), Image(selection)});
     }
 
     ContentChange Add(Ui& ui) {
@@ -66,7 +66,7 @@ public:
             return {false, Count()};
         }
         ui.ShowMessage("New image was added...", kSelectionCaption, MessageStyle::Notice);
-        return Changed(number);
+        return Changed(number, "Add " + Name(number), {Window(), Image(number)});
     }
 
     ContentChange Delete(int selection, Ui& ui) {
@@ -113,7 +113,7 @@ public:
                 window_.WindowHeight = deletedSize->Height;
             }
         }
-        return Changed(selection);
+        return Changed(selection, "Delete " + Name(selection), {Image(selection), Window()});
     }
 
     ContentChange Move(int selection, int step, Ui& ui) {
@@ -147,7 +147,7 @@ public:
         window_.Images.Exchange(selection, other);
         NameForPosition(window_.Image(selection), number_, selection);
         NameForPosition(window_.Image(other), number_, other);
-        return Changed(other);
+        return Changed(other, "Move " + Name(selection) + (step < 0 ? " up" : " down"), {Image(selection), Image(other)});
     }
 
 private:
@@ -166,10 +166,13 @@ private:
     static ContentChange AskForSelection(Ui& ui, const char* caption, int selection) {
         return Refuse(ui, "Select the image in the list first, please...", caption, selection);
     }
-    ContentChange Changed(int selection) {
-        session_.ProjectNotSaved = true;
+    ContentChange Changed(int selection, std::string step, StepFocus focus) {
+        session_.Commit(std::move(step), focus);
         return {true, selection};
     }
+    [[nodiscard]] EditorSelection Image(int number) const { return {ElementKind::BackgroundImage, number_, number}; }
+    [[nodiscard]] EditorSelection Window() const { return WindowSelection(*session_.Current, number_); }
+    [[nodiscard]] std::string Name(int number) const { return ElementName(Image(number)); }
     static void TakeBitmapSize(BackgroundImageRecord& image, const fs::path& file) {
         if (const std::optional<BitmapHeader> header = ReadBitmapHeader(file)) {
             image.Image.ImageWidth = header->Width;

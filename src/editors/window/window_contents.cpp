@@ -1,11 +1,11 @@
 #include "editors/window/window_contents.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "editors/framework/file_renames.h"
 #include "editors/framework/image_files.h"
 #include "model/new_controls.h"
+#include "model/window_names.h"
 
 namespace gux {
 namespace {
@@ -114,7 +114,8 @@ public:
         list_.Exchange(selection, other);
         NameForPosition(list_.At(selection), window_, selection);
         NameForPosition(list_.At(other), window_, other);
-        return Changed(other);
+        return Changed(other, "Move " + Name(selection) + (step < 0 ? " up" : " down"),
+                       {Control(selection), Control(other)});
     }
 
     ContentChange Delete(int selection, Ui& ui) {
@@ -140,7 +141,7 @@ public:
         for (int number = selection; number <= list_.Count(); ++number) {
             NameForPosition(list_.At(number), window_, number);
         }
-        return Changed(selection);
+        return Changed(selection, "Delete " + Name(selection), {Control(selection), Window()});
     }
 
     ContentChange Add(Ui& ui, Record fresh) {
@@ -149,7 +150,8 @@ public:
         const int number = list_.Count();
         list_.At(number).Description.Assign(ui.AskControlDescription(ElementOf(kind_)));
         ui.ShowMessage(messages_.Added, messages_.AddCaption, MessageStyle::Notice);
-        return Changed(number);
+        return Changed(number, "Add " + ControlName(ElementOf(kind_), number) + " to " + WindowName(window_),
+                       {Window(), Control(number)});
     }
 
 private:
@@ -165,10 +167,13 @@ private:
                        MessageStyle::Error);
         return {false, selection};
     }
-    ContentChange Changed(int selection) {
-        session_.ProjectNotSaved = true;
+    ContentChange Changed(int selection, std::string step, StepFocus focus) {
+        session_.Commit(std::move(step), focus);
         return {true, selection};
     }
+    [[nodiscard]] EditorSelection Control(int number) const { return {ElementOf(kind_), window_, number}; }
+    [[nodiscard]] EditorSelection Window() const { return WindowSelection(*session_.Current, window_); }
+    [[nodiscard]] std::string Name(int number) const { return ElementName(Control(number)); }
 
     // The files of two controls change places through names no file has.
     bool SwapFiles(int first, int second, Ui& ui, const char* caption) {
@@ -276,13 +281,8 @@ int CountOf(const WindowRecord& window, ContentKind kind) {
 }
 
 std::vector<std::string> ContentListItems(const WindowRecord& window, ContentKind kind) {
-    static constexpr const char* kPrefixes[] = {"Button_", "Static_", "EditBox_", "Listbox_"};
     std::vector<std::string> items;
-    for (int number = 1; number <= CountOf(window, kind); ++number) {
-        char item[24];
-        std::snprintf(item, sizeof item, "%s%03d", kPrefixes[static_cast<int>(kind)], number);
-        items.emplace_back(item);
-    }
+    for (int number = 1; number <= CountOf(window, kind); ++number) items.push_back(ControlName(ElementOf(kind), number));
     return items;
 }
 

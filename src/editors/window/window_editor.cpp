@@ -6,6 +6,7 @@
 #include "model/atomic_file.h"
 #include "model/bitmap_header.h"
 #include "model/new_controls.h"
+#include "session/file_keeping.h"
 
 namespace gux {
 namespace {
@@ -300,6 +301,7 @@ std::optional<std::string> ProvideSizeImage(Project& project, int windowNumber, 
     const std::string name = BackgroundImageName(windowNumber, 1);
     const std::optional<BitmapHeader> header = ReadBitmapHeader(source);
     if (!header) return "The template image \"" + source.string() + "\" cannot be read.";
+    KeepBeforeChange(folder / (name + ".bmp"));
     if (const std::error_code failed = CopyFileAtomically(source, folder / (name + ".bmp"))) {
         return "The template image could not be copied into the project: " + failed.message();
     }

@@ -184,7 +184,8 @@ private:
             MakeUi()->ShowMessage(*refused, "Error", MessageStyle::Error);
             return;
         }
-        Editor().CurrentSession().ProjectNotSaved = true;
+        Editor().CurrentSession().Commit("Use image dimensions for " + ElementName(Editor().Selection()),
+                                         {Editor().Selection(), Editor().Selection()});
         Working().SizeMode = 1;
     }
 
