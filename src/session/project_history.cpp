@@ -78,6 +78,7 @@ void ProjectHistory::Start(const Project& project) {
     position_ = 0;
     savedPosition_ = 0;
     memoryUsed_ = 0;
+    Notify();
 }
 
 void ProjectHistory::KeepFile(const std::filesystem::path& file) {
@@ -108,6 +109,7 @@ void ProjectHistory::Commit(const Project& project, std::string name, StepFocus 
     current_ = std::move(after);
     ClearKept();
     DropOldestOverBound();
+    Notify();
 }
 
 HistoryMove ProjectHistory::Undo(Project& project) {
@@ -123,6 +125,7 @@ HistoryMove ProjectHistory::Undo(Project& project) {
     --position_;
     memoryUsed_ = memoryUsed_ + NotSharedBy(step.After, step.Before) - NotSharedBy(step.Before, step.After);
     current_ = step.Before;
+    Notify();
     return move;
 }
 
@@ -138,6 +141,7 @@ HistoryMove ProjectHistory::Redo(Project& project) {
     ++position_;
     memoryUsed_ = memoryUsed_ + NotSharedBy(step.Before, step.After) - NotSharedBy(step.After, step.Before);
     current_ = step.After;
+    Notify();
     return move;
 }
 

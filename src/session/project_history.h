@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -53,6 +54,9 @@ public:
 
     explicit ProjectHistory(std::size_t memoryBound = kDefaultMemoryBound) : memoryBound_(memoryBound) {}
 
+    // Told after every start, new step, undo and redo: what can be undone or redone may have changed.
+    void SetListener(std::function<void()> listener) { listener_ = std::move(listener); }
+
     // A project just loaded, created or saved as: the history is empty and the project counts as saved.
     void Start(const Project& project);
     // The project counts as unsaved until it is saved; no undo or redo makes it saved.
@@ -101,6 +105,9 @@ private:
                      const std::vector<FileState>& otherwise);
     void DropOldestOverBound();
     void ClearKept();
+    void Notify() const {
+        if (listener_) listener_();
+    }
 
     std::size_t memoryBound_;
     std::deque<Step> steps_;
@@ -110,6 +117,7 @@ private:
     ProjectState current_;
     std::vector<FileState> kept_;
     std::set<std::filesystem::path> keptNames_;  // finds a kept file among the many a renumbering touches
+    std::function<void()> listener_;
 };
 
 }  // namespace gux

@@ -63,7 +63,8 @@ LRESULT MainWindow::OnCreate() {
     SetMenu(Hwnd(), menu_);
     page_ = MainPage::About;
 
-    statusBar_ = CreateStatusWindowA(WS_CHILD | WS_VISIBLE, "", Hwnd(), kStatusBarId);
+    // Tooltips show a part's whole text where it is cut, as a long step name is.
+    statusBar_ = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | SBT_TOOLTIPS, "", Hwnd(), kStatusBarId);
     SendMessageA(statusBar_, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(kStatusPartEdges));
     SendMessageA(statusBar_, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(kStatusProgramText));
     SendMessageA(statusBar_, SB_SETTEXTA, 2, reinterpret_cast<LPARAM>(kStatusReadyText));
@@ -75,6 +76,10 @@ LRESULT MainWindow::OnCreate() {
 void MainWindow::ShowProjectName() {
     const std::string name = wizard_.CurrentSession().ProjectToLoad;
     SendMessageA(statusBar_, SB_SETTEXTA, 1, reinterpret_cast<LPARAM>(name.c_str()));
+}
+
+void MainWindow::ShowStatus(const std::string& text) {
+    SendMessageA(statusBar_, SB_SETTEXTA, 2, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void MainWindow::OnCommand(int id) {

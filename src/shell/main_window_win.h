@@ -38,6 +38,8 @@ public:
 
     // Shows the current project's name in the status bar.
     void ShowProjectName();
+    // The status bar's last part: "Ready", or what was undone or redone.
+    void ShowStatus(const std::string& text);
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 

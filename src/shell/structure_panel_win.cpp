@@ -30,7 +30,10 @@ LRESULT StructurePanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         case WM_NOTIFY:
             return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
         case WM_COMMAND:
-            if (LOWORD(wParam) == kPanelPreviewId && HIWORD(wParam) == BN_CLICKED) preview::StartWizardPreview(wizard_);
+            if (HIWORD(wParam) != BN_CLICKED) return 0;
+            if (LOWORD(wParam) == kPanelPreviewId) preview::StartWizardPreview(wizard_);
+            if (LOWORD(wParam) == kPanelUndoId) wizard_.Undo();
+            if (LOWORD(wParam) == kPanelRedoId) wizard_.Redo();
             return 0;
         default:
             return Default(message, wParam, lParam);
@@ -48,16 +51,38 @@ LRESULT StructurePanel::OnCreate() {
                             WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
                             l + 10, t + 30, r - l - 20, b - t - 80, Hwnd(),
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPanelTreeId)), wizard_.Instance(), nullptr);
-    previewButton_ =
-        CreateWindowExA(WS_EX_STATICEDGE | WS_EX_CLIENTEDGE, "button", "Preview", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
-                        l + 10, b - 40, r - l - 20, 30, Hwnd(),
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPanelPreviewId)), wizard_.Instance(), nullptr);
-    SendMessageA(previewButton_, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(wizard_.Resources().Font(ShellFont::CommandButton)), FALSE);
+    // "Preview" keeps the left half of its row; "Undo" and "Redo" share the right half.
+    const int width = r - l - 20;
+    const int half = width / 2;
+    const int quarter = (width - half) / 2;
+    previewButton_ = CreateCommandButton("Preview", kPanelPreviewId, l + 10, b - 40, half);
+    undoButton_ = CreateCommandButton("Undo", kPanelUndoId, l + 10 + half, b - 40, quarter);
+    redoButton_ = CreateCommandButton("Redo", kPanelRedoId, l + 10 + half + quarter, b - 40, width - half - quarter);
+    tooltips_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Hwnd(), nullptr, wizard_.Instance(), nullptr);
+    for (HWND button : {undoButton_, redoButton_}) {
+        TTTOOLINFOA tool{};
+        tool.cbSize = TTTOOLINFOA_V2_SIZE;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = Hwnd();
+        tool.uId = reinterpret_cast<UINT_PTR>(button);
+        tool.lpszText = const_cast<char*>("");
+        SendMessageA(tooltips_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    ShowHistory(false);
     SendMessageA(tree_, TVM_SETBKCOLOR, 0, static_cast<LPARAM>(RGB(224, 224, 224)));
     SendMessageA(tree_, TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(wizard_.Resources().TreeImages.Get()));
     Rebuild(kProgramItemCode);
     return 0;
+}
+
+HWND StructurePanel::CreateCommandButton(const char* caption, int id, int left, int top, int width) {
+    HWND button = CreateWindowExA(WS_EX_STATICEDGE | WS_EX_CLIENTEDGE, "button", caption,
+                                  WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, left, top, width, 30, Hwnd(),
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), wizard_.Instance(), nullptr);
+    SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(wizard_.Resources().Font(ShellFont::CommandButton)),
+                 FALSE);
+    return button;
 }
 
 void StructurePanel::Rebuild(int codeToSelect) {
@@ -65,6 +90,30 @@ void StructurePanel::Rebuild(int codeToSelect) {
     ClearStructureTree(tree_);
     RebuildStructureTree(tree_, *wizard_.CurrentSession().Current, codeToSelect);
     rebuilding_ = false;
+}
+
+void StructurePanel::Rebuild(const EditorSelection& selection) {
+    rebuilding_ = true;
+    ClearStructureTree(tree_);
+    RebuildStructureTree(tree_, *wizard_.CurrentSession().Current, selection);
+    rebuilding_ = false;
+}
+
+void StructurePanel::ShowHistory(bool editing) {
+    const ProjectHistory& history = wizard_.CurrentSession().History;
+    const auto show = [this, editing](HWND button, bool can, const std::string& step, const char* verb,
+                                      const char* keys, const char* nothing) {
+        EnableWindow(button, can && !editing);
+        const std::string tip = can ? std::string(verb) + " " + step + " (" + keys + ")" : nothing;
+        TTTOOLINFOA tool{};
+        tool.cbSize = TTTOOLINFOA_V2_SIZE;
+        tool.hwnd = Hwnd();
+        tool.uId = reinterpret_cast<UINT_PTR>(button);
+        tool.lpszText = const_cast<char*>(tip.c_str());
+        SendMessageA(tooltips_, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+    };
+    show(undoButton_, history.CanUndo(), history.UndoName(), "Undo", "Ctrl+Z", "Nothing to undo");
+    show(redoButton_, history.CanRedo(), history.RedoName(), "Redo", "Ctrl+Y", "Nothing to redo");
 }
 
 void StructurePanel::OnPaint() {

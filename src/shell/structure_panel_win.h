@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "session/editor_selection.h"
 #include "win/window_thunk_win.h"
 
 namespace gux {
@@ -10,10 +11,13 @@ class Wizard;
 
 inline constexpr int kPanelTreeId = 1;
 inline constexpr int kPanelPreviewId = 2;
+inline constexpr int kPanelUndoId = 3;
+inline constexpr int kPanelRedoId = 4;
 inline constexpr const char* kPanelTitle = "Program structure";
 
 // "WizardDescriptionWindowClass": the Edit page's left quarter with the title "Program structure", the
-// program structure tree and the "Preview" button. Selecting an element opens its property editor.
+// program structure tree, the "Preview" button and beside it "Undo" and "Redo". Selecting an element opens its
+// property editor.
 class StructurePanel : public win::WindowBase<StructurePanel> {
 public:
     explicit StructurePanel(Wizard& wizard) : wizard_(wizard) {}
@@ -24,6 +28,14 @@ public:
     // Fills the tree again from the current project and selects the item of `codeToSelect`, without
     // opening an editor.
     void Rebuild(int codeToSelect);
+    // The same, selecting the item that shows `selection`.
+    void Rebuild(const EditorSelection& selection);
+    // "Undo" and "Redo" enabled when there is a step to take back or do again and no editor is in edit mode; their
+    // tooltips name the step.
+    void ShowHistory(bool editing);
+    [[nodiscard]] HWND UndoButton() const { return undoButton_; }
+    [[nodiscard]] HWND RedoButton() const { return redoButton_; }
+    [[nodiscard]] HWND Tooltips() const { return tooltips_; }
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -31,10 +43,14 @@ private:
     LRESULT OnCreate();
     void OnPaint();
     LRESULT OnNotify(const NMHDR& header);
+    HWND CreateCommandButton(const char* caption, int id, int left, int top, int width);
 
     Wizard& wizard_;
     HWND tree_ = nullptr;
     HWND previewButton_ = nullptr;
+    HWND undoButton_ = nullptr;
+    HWND redoButton_ = nullptr;
+    HWND tooltips_ = nullptr;
     // Selections made while the tree is being filled are the tree's, not the user's.
     bool rebuilding_ = false;
 };

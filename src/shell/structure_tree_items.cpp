@@ -1,7 +1,5 @@
 #include "shell/structure_tree_items.h"
 
-#include "session/editor_selection.h"
-
 namespace gux {
 namespace {
 
@@ -51,6 +49,32 @@ int ItemToSelect(const std::vector<StructureTreeItem>& items, int code) {
         if (items[static_cast<std::size_t>(i)].Code == code) return i;
     }
     return 0;
+}
+
+int ItemShowing(const std::vector<StructureTreeItem>& items, const EditorSelection& selection) {
+    switch (selection.Kind) {
+        case ElementKind::Program:
+            return 0;
+        case ElementKind::Wallpaper:
+            return ItemToSelect(items, kWallpaperItemCode);
+        case ElementKind::BackgroundImage:
+            if (selection.WndNumber == 0) return ItemToSelect(items, kWallpaperImageItemCode);
+            break;
+        case ElementKind::Window:
+        case ElementKind::DialogWindow: {
+            int windows = 0;
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                const int code = items[i].Code;
+                if ((code == kWindowItemCode || code == kDialogWindowItemCode) && ++windows == selection.WndNumber) {
+                    return static_cast<int>(i);
+                }
+            }
+            return 0;
+        }
+        default:
+            break;
+    }
+    return ItemToSelect(items, ContentItemCode(selection.Kind, selection.WndNumber, selection.ControlNumber));
 }
 
 }  // namespace gux

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/records.h"
+#include "session/editor_selection.h"
 
 namespace gux {
 
@@ -24,5 +25,9 @@ std::vector<StructureTreeItem> StructureTreeItems(const Project& project);
 
 // The index of the item to expand and select for `code`: the last item with that code, else the program item.
 int ItemToSelect(const std::vector<StructureTreeItem>& items, int code);
+
+// The index of the item that shows `selection`: window n is the n-th window item; the program item when there is
+// none.
+int ItemShowing(const std::vector<StructureTreeItem>& items, const EditorSelection& selection);
 
 }  // namespace gux

@@ -12,8 +12,10 @@ void ClearStructureTree(HWND tree) {
     SendMessageA(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
 }
 
-void RebuildStructureTree(HWND tree, const Project& project, int codeToSelect) {
-    const std::vector<StructureTreeItem> items = StructureTreeItems(project);
+namespace {
+
+// Fills the empty tree with `items`, then expands and selects item `selected`.
+void FillStructureTree(HWND tree, const std::vector<StructureTreeItem>& items, int selected) {
     std::vector<HTREEITEM> handles;
     handles.reserve(items.size());
     for (const StructureTreeItem& item : items) {
@@ -30,9 +32,21 @@ void RebuildStructureTree(HWND tree, const Project& project, int codeToSelect) {
             reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert))));
     }
     if (handles.empty()) return;
-    const HTREEITEM selected = handles.at(static_cast<std::size_t>(ItemToSelect(items, codeToSelect)));
-    SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(selected));
-    SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(selected));
+    const HTREEITEM item = handles.at(static_cast<std::size_t>(selected));
+    SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(item));
+    SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
+}
+
+}  // namespace
+
+void RebuildStructureTree(HWND tree, const Project& project, int codeToSelect) {
+    const std::vector<StructureTreeItem> items = StructureTreeItems(project);
+    FillStructureTree(tree, items, ItemToSelect(items, codeToSelect));
+}
+
+void RebuildStructureTree(HWND tree, const Project& project, const EditorSelection& selection) {
+    const std::vector<StructureTreeItem> items = StructureTreeItems(project);
+    FillStructureTree(tree, items, ItemShowing(items, selection));
 }
 
 }  // namespace gux

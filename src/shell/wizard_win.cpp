@@ -25,9 +25,11 @@ bool CheckScreenSize(int width, int height, MessageBoxFunction show) {
 Wizard::Wizard(HINSTANCE instance) : instance_(instance) {
     session_.Today = TodayAsCreationDate;
     session_.Now = CurrentLocalTime;
+    session_.History.SetListener([this] { ShowHistory(); });
 }
 
 Wizard::~Wizard() {
+    session_.History.SetListener({});
     DestroyWindows();
     if (classesRegistered_) UnregisterWizardClasses(instance_);
 }
@@ -107,6 +109,7 @@ void Wizard::OpenEditor(const EditorSelection& selection) {
     context.EnableStructurePanel = [this](bool enable) {
         if (EditPage* edit = CurrentEditPage(); edit != nullptr && IsWindow(edit->Panel().Hwnd())) {
             EnableWindow(edit->Panel().Hwnd(), enable);
+            edit->Panel().ShowHistory(!enable);
         }
     };
     context.RebuildStructureTree = [this](int code) {
@@ -130,9 +133,55 @@ void Wizard::OnProjectChanged() {
     if (mainWindow_) mainWindow_->ShowProjectName();
 }
 
+bool Wizard::Editing() {
+    return editor_ && editor_->Editor().Mode() == EditorMode::Edit;
+}
+
+void Wizard::ShowHistory() {
+    if (EditPage* edit = CurrentEditPage(); edit != nullptr && IsWindow(edit->Panel().Hwnd())) {
+        edit->Panel().ShowHistory(Editing());
+    }
+    if (mainWindow_ && mainWindow_->Hwnd() != nullptr) mainWindow_->ShowStatus(kStatusReadyText);
+}
+
+void Wizard::Undo() {
+    MoveInHistory(true);
+}
+
+void Wizard::Redo() {
+    MoveInHistory(false);
+}
+
+void Wizard::MoveInHistory(bool undo) {
+    ProjectHistory& history = session_.History;
+    if (Editing() || CurrentEditPage() == nullptr || !(undo ? history.CanUndo() : history.CanRedo())) return;
+    // The open editor's working copy belongs to the project as it is before the move.
+    CloseEditor();
+    const HistoryMove move = undo ? history.Undo(*session_.Current) : history.Redo(*session_.Current);
+    if (!move.Status.Ok()) {
+        win::Win32Ui(instance_, MainHwnd(), session_.ProgramFolder)
+            .ShowMessage(move.Status.Reason, undo ? "Undo..." : "Redo...", MessageStyle::Error);
+    }
+    const EditorSelection show =
+        move.Status.Ok() && SelectionExists(*session_.Current, move.Show) ? move.Show : EditorSelection{};
+    if (EditPage* edit = CurrentEditPage()) edit->Panel().Rebuild(show);
+    OpenEditor(show);
+    if (move.Status.Ok() && mainWindow_) mainWindow_->ShowStatus((undo ? "Undone: " : "Redone: ") + move.Name);
+}
+
+bool Wizard::TranslateHistoryKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN || (message.wParam != 'Z' && message.wParam != 'Y')) return false;
+    if (GetKeyState(VK_CONTROL) >= 0 || CurrentEditPage() == nullptr || Editing()) return false;
+    if (GetAncestor(message.hwnd, GA_ROOT) != MainHwnd()) return false;
+    const bool redo = message.wParam == 'Y' || GetKeyState(VK_SHIFT) < 0;
+    MoveInHistory(!redo);
+    return true;
+}
+
 int Wizard::RunMessageLoop() {
     MSG message{};
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (TranslateHistoryKey(message)) continue;
         if (editor_) {
             HWND page = editor_->PageHwnd();
             if (page != nullptr && IsDialogMessageA(page, &message)) continue;

@@ -65,6 +65,14 @@ public:
     // After a command replaced or renamed the current project.
     void OnProjectChanged();
 
+    // "Undo" and "Redo" (the structure panel's buttons; Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z on the Edit page): the last
+    // step taken back or done again, the tree rebuilt with the step's element selected and its editor open in view
+    // mode. Nothing while an editor is in edit mode, whose text fields own the keys.
+    void Undo();
+    void Redo();
+    // A key message of the main window that is one of the history's keys is acted on; true when it was.
+    bool TranslateHistoryKey(const MSG& message);
+
     [[nodiscard]] HINSTANCE Instance() const { return instance_; }
     [[nodiscard]] Session& CurrentSession() { return session_; }
     [[nodiscard]] const ShellResources& Resources() const { return resources_; }
@@ -76,6 +84,10 @@ public:
 private:
     void DestroyWindows();
     [[nodiscard]] EditPage* CurrentEditPage() const;
+    [[nodiscard]] bool Editing();
+    void MoveInHistory(bool undo);
+    // The panel's "Undo" and "Redo" and the status bar after the history or the editor's mode changed.
+    void ShowHistory();
 
     HINSTANCE instance_;
     Session session_;

@@ -94,6 +94,30 @@ TEST(StructureTree, SelectsTheLastItemWithTheCodeElseTheProgram) {
     EXPECT_EQ(ItemToSelect(items, 0), 0);
 }
 
+TEST(StructureTree, TheItemShowingAnElementAfterAnUndo) {
+    auto project = std::make_unique<Project>();
+    FillDefaultProject(*project);
+    ASSERT_TRUE(project->Windows.Resize(3));
+    const auto items = StructureTreeItems(*project);
+    const struct {
+        EditorSelection selection;
+        int item;
+    } cases[]{
+        {{ElementKind::Program, 0, 0}, 0},
+        {{ElementKind::Wallpaper, 0, 0}, 1},
+        {{ElementKind::BackgroundImage, 0, 1}, 2},
+        {{ElementKind::Window, 1, 0}, 3},
+        {{ElementKind::Window, 2, 0}, 6},
+        {{ElementKind::Window, 3, 0}, 7},
+        {{ElementKind::Window, 4, 0}, 0},  // gone
+        {{ElementKind::Static, 1, 1}, 5},
+        {{ElementKind::Button, 1, 9}, 0},  // gone
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ItemShowing(items, c.selection), c.item) << ElementName(c.selection);
+    }
+}
+
 TEST(StructureTree, CodesDecodeIntoEditorSelections) {
     const struct {
         int code;

@@ -61,7 +61,8 @@ public:
     void GivePictures(int window, int button) {
         int n = 0;
         for (const fs::path& file : FilesOf(Current().Window(window).Button(button), Folder())) {
-            PutFileBytes(file, BitmapFile(8 + button, 8 + ++n, 24, static_cast<char>('A' + n)));
+            ++n;
+            PutFileBytes(file, BitmapFile(8 + button, 8 + n, 24, static_cast<char>('A' + n)));
         }
     }
 

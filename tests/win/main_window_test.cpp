@@ -195,12 +195,29 @@ TEST_F(MainWindowTest, EditPageHasTheStructurePanelOnItsLeftQuarter) {
     EXPECT_EQ(treeRect.right - treeRect.left, client.right - 20);
     EXPECT_EQ(treeRect.bottom - treeRect.top, client.bottom - 80);
     EXPECT_EQ(SendMessageA(tree, TVM_GETBKCOLOR, 0, 0), static_cast<LRESULT>(RGB(224, 224, 224)));
-    EXPECT_EQ(TextOf(preview), "Preview");
-    const RECT button = RectIn(panel, preview);
-    EXPECT_EQ(button.left, 10);
-    EXPECT_EQ(button.top, client.bottom - 40);
-    EXPECT_EQ(button.right - button.left, client.right - 20);
-    EXPECT_EQ(button.bottom - button.top, 30);
+    // "Preview" on the left half of the row under the tree, "Undo" and "Redo" sharing the right half, edge to edge.
+    const int row = client.right - 20;
+    const struct {
+        int id;
+        const char* text;
+        int left;
+        int right;
+    } buttons[]{{kPanelPreviewId, "Preview", 10, 10 + row / 2},
+                {kPanelUndoId, "Undo", 10 + row / 2, 10 + row / 2 + (row - row / 2) / 2},
+                {kPanelRedoId, "Redo", 10 + row / 2 + (row - row / 2) / 2, 10 + row}};
+    for (const auto& b : buttons) {
+        HWND button = GetDlgItem(panel, b.id);
+        ASSERT_NE(button, nullptr) << b.text;
+        EXPECT_EQ(TextOf(button), b.text);
+        const RECT place = RectIn(panel, button);
+        EXPECT_EQ(place.left, b.left) << b.text;
+        EXPECT_EQ(place.right, b.right) << b.text;
+        EXPECT_EQ(place.top, client.bottom - 40) << b.text;
+        EXPECT_EQ(place.bottom - place.top, 30) << b.text;
+    }
+    // A project just loaded has nothing to undo or redo.
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(panel, kPanelUndoId)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(panel, kPanelRedoId)));
     // Nothing is open in the editor area until the user picks an element.
     EXPECT_EQ(wizard_->OpenEditorSelection(), std::nullopt);
 }
