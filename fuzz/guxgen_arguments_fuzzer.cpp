@@ -25,14 +25,17 @@ std::vector<std::string> Split(std::string_view bytes, char separator) {
     }
 }
 
-std::size_t OperandsTaken(gux::GuxgenCommandKind kind) {
+bool TakesOperands(gux::GuxgenCommandKind kind, std::size_t count) {
     switch (kind) {
         case gux::GuxgenCommandKind::Help:
-            return 0;
+            return count == 0;
         case gux::GuxgenCommandKind::Generate:
-            return 2;
+        case gux::GuxgenCommandKind::Import:
+            return count == 2;
+        case gux::GuxgenCommandKind::Export:
+            return count == 1 || count == 2;
         default:
-            return 1;
+            return count == 1;
     }
 }
 
@@ -43,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> args = Split(bytes, '\0');
     const auto parsed = gux::ParseGuxgenCommand(args);
     if (const auto* command = std::get_if<gux::GuxgenCommand>(&parsed)) {
-        if (command->Operands.size() != OperandsTaken(command->Kind)) __builtin_trap();
+        if (!TakesOperands(command->Kind, command->Operands.size())) __builtin_trap();
         for (const std::string& operand : command->Operands) {
             if (gux::FolderPath(operand).empty()) __builtin_trap();
         }

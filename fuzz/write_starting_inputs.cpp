@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "bitmap_files.h"
+#include "cli/project_json.h"
 #include "model/default_project.h"
+#include "model/new_controls.h"
 #include "model/project_file.h"
 
 namespace {
@@ -32,6 +34,22 @@ int main(int argc, char** argv) {
     gux::FillDefaultProject(project);
     Put(root / "project_file_fuzzer", "default.gux", gux::SerializeProject(project));
 
+    // The default project's JSON text, and a project with a record of every kind, a text carrying bytes after its
+    // NUL, a switch of another value and a solid colour, as a file and as JSON; tools/fuzz adds the project-file
+    // fuzzer's corpus to the JSON fuzzer's.
+    const std::filesystem::path json = root / "project_json_fuzzer";
+    Put(json, "default.json", gux::ExportedProject(project));
+    gux::WindowRecord& window = project.Window(1);
+    window.Button(1).Text.Assign("Start\0old\x01"sv);
+    window.ClassStyleFlags[0] = -3;
+    (void)window.Images.Add(gux::Positioned(gux::BackgroundImageRecord{}, 1, 1));
+    (void)window.EditBoxes.Add(gux::NewEditBox(1, 1));
+    (void)window.ListBoxes.Add(gux::NewListBox(1, 1));
+    window.BrushKind = 1;
+    window.BrushValue = 0x123456;
+    Put(root / "project_file_fuzzer", "varied.gux", gux::SerializeProject(project));
+    Put(json, "varied.json", gux::ExportedProject(project));
+
     const std::filesystem::path pictures = root / "picture_header_fuzzer";
     Put(pictures, "24-bit.bmp", BitmapFile(4, 3, 24));
     Put(pictures, "8-bit-top-down.bmp", BitmapFile(5, -2, 8));
@@ -45,6 +63,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path arguments = root / "guxgen_arguments_fuzzer";
     Put(arguments, "generate", "generate\0P\0T\0--home\0H\0--discard-user-code"sv);
     Put(arguments, "build", "build\0T\0--arch\0x86"sv);
+    Put(arguments, "export", "export\0P\0P.json"sv);
     Put(arguments, "modules", "module Solver\n contains\nend module\x01program Main\n use Solver\nend program");
     return 0;
 }

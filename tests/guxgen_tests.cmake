@@ -73,3 +73,26 @@ if(NOT WIN32)
   endforeach()
   set_tests_properties(guxgen_regenerate_compile PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED:")
 endif()
+
+# export and import: the JSON twin of a project file.
+add_test(NAME guxgen_export_default COMMAND guxgen export ${GUX_SHIPPED_DEFAULT})
+set_tests_properties(guxgen_export_default PROPERTIES PASS_REGULAR_EXPRESSION
+  "\"Designer\": \"Gregori T.Halvorsenkov\",.*\"WindowTitle\": \"First Application Window\",\n *\"WindowTitle\\+\": \"%00\"")
+
+add_test(NAME guxgen_import_refuses_other_text COMMAND guxgen import ${GUX_SHIPPED_DEFAULT}
+  ${CMAKE_CURRENT_BINARY_DIR}/guxgen-json/never-written.gux)
+set_tests_properties(guxgen_import_refuses_other_text PROPERTIES PASS_REGULAR_EXPRESSION
+  "Default project.gux: line 1, column [0-9]+: syntax error while parsing value")
+
+if(NOT WIN32)
+  set(GUX_JSON_CASES round-trip refused)
+  find_program(GUX_GIT git)
+  if(GUX_GIT)
+    list(APPEND GUX_JSON_CASES git-diff)
+  endif()
+  foreach(case IN LISTS GUX_JSON_CASES)
+    add_test(NAME guxgen_json_${case} COMMAND ${CMAKE_COMMAND} -DGUXGEN=$<TARGET_FILE:guxgen> -DDATA=${GUX_DATA_DIR}
+      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/guxgen-json/${case} -DCASE=${case} -DGIT=${GUX_GIT}
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/guxgen_json_check.cmake)
+  endforeach()
+endif()

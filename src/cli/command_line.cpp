@@ -75,6 +75,14 @@ std::variant<GuxgenCommand, std::string> CommandNamed(const std::vector<std::str
         if (args.size() != 2) return "\"" + name + "\" takes exactly one argument";
         return CommandOf(kind, {args[1]});
     }
+    if (name == "export") {
+        if (args.size() != 2 && args.size() != 3) return "\"export\" takes PROJECT and an optional OUTPUT.json";
+        return CommandOf(GuxgenCommandKind::Export, {args.begin() + 1, args.end()});
+    }
+    if (name == "import") {
+        if (args.size() != 3) return "\"import\" takes INPUT.json and OUTPUT.gux";
+        return CommandOf(GuxgenCommandKind::Import, {args.begin() + 1, args.end()});
+    }
     if (name == "generate") return GenerateCommand(args);
     if (name == "build") return BuildCommand(args);
     return "unknown command \"" + name + "\"";

@@ -12,7 +12,7 @@
 
 namespace gux {
 
-enum class GuxgenCommandKind { Help, Show, Check, Default, Generate, Build };
+enum class GuxgenCommandKind { Help, Show, Check, Default, Generate, Build, Export, Import };
 
 struct GuxgenCommand {
     GuxgenCommandKind Kind = GuxgenCommandKind::Help;

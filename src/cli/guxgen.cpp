@@ -10,11 +10,19 @@
 #include <system_error>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "cli/build_program.h"
 #include "cli/command_line.h"
+#include "cli/project_json.h"
 #include "cli/run_program.h"
 #include "generator/regeneration.h"
+#include "model/atomic_file.h"
 #include "model/default_project.h"
+#include "model/file_reading.h"
 #include "model/local_time.h"
 #include "model/program_folders.h"
 #include "model/project_file.h"
@@ -39,7 +47,12 @@ constexpr const char* kUsage =
     "                              for 64-bit (x64, the default on Linux; on Windows the architecture of\n"
     "                              gfortran on the PATH) or 32-bit (x86) Windows with the mingw-w64 tools\n"
     "                              (windres, gfortran), printing each command; object files go to\n"
-    "                              TARGET_FOLDER/build\n";
+    "                              TARGET_FOLDER/build\n"
+    "  guxgen export PROJECT [OUTPUT.json]\n"
+    "                              write the project (a .gux file, or a project folder holding the file named\n"
+    "                              after it) as JSON text to OUTPUT.json, or to standard output\n"
+    "  guxgen import INPUT.json OUTPUT.gux\n"
+    "                              write the project file that the JSON text of an export describes\n";
 
 int Usage(const std::string& problem) {
     std::cerr << "guxgen: " << problem << "\n\n" << kUsage;
@@ -128,6 +141,57 @@ int Generate(const gux::GenerationPaths& paths, bool discardUserCode) {
     return 0;
 }
 
+// Standard output in binary, so that on Windows too an export to it is the same text as one to a file.
+void SetBinaryOutput() {
+#ifdef _WIN32
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+}
+
+// A project folder stands for the project file named after it, as for generate.
+std::filesystem::path ProjectFileOf(const std::string& argument) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(argument, error)) return argument;
+    const std::filesystem::path folder = gux::FolderPath(argument);
+    return gux::ProjectFilePath(folder, gux::FolderName(folder));
+}
+
+int Export(const std::filesystem::path& file, const std::optional<std::filesystem::path>& output) {
+    std::unique_ptr<gux::Project> project;
+    if (const int failed = Load(file, project)) return failed;
+    if (!output) {
+        SetBinaryOutput();
+        gux::ExportProject(*project, std::cout);
+        std::cout.flush();
+        return std::cout ? 0 : 1;
+    }
+    const gux::FileStatus status =
+        gux::WriteFileAtomically(*output, [&project](std::ostream& out) { gux::ExportProject(*project, out); });
+    if (!status.Ok()) {
+        std::cerr << "guxgen: " << status.Reason << '\n';
+        return 1;
+    }
+    std::cout << "Wrote " << output->string() << '\n';
+    return 0;
+}
+
+// Nothing is written unless the whole text describes a project.
+int Import(const std::filesystem::path& input, const std::filesystem::path& output) {
+    const std::optional<std::string> text = gux::ReadFileBytes(input);
+    if (!text) {
+        std::cerr << "guxgen: cannot read " << input.string() << '\n';
+        return 1;
+    }
+    std::unique_ptr<gux::Project> project;
+    if (const gux::FileStatus status = gux::ImportProject(*text, project); !status.Ok()) return Refused(input, status);
+    if (const gux::FileStatus status = gux::WriteProjectFile(*project, output); !status.Ok()) {
+        std::cerr << "guxgen: " << status.Reason << '\n';
+        return 1;
+    }
+    std::cout << "Wrote " << output.string() << '\n';
+    return 0;
+}
+
 int GenerateCommand(const gux::GuxgenCommand& command) {
     gux::GenerationPaths paths;
     paths.ProjectFolder = gux::FolderPath(command.Operands[0]);
@@ -169,6 +233,12 @@ int main(int argc, char** argv) {
             return GenerateCommand(command);
         case gux::GuxgenCommandKind::Build:
             return Build(command.Operands[0], command.Architecture);
+        case gux::GuxgenCommandKind::Export:
+            return Export(
+                ProjectFileOf(command.Operands[0]),
+                command.Operands.size() > 1 ? std::optional<std::filesystem::path>(command.Operands[1]) : std::nullopt);
+        case gux::GuxgenCommandKind::Import:
+            return Import(command.Operands[0], command.Operands[1]);
     }
     return Usage("unknown command");
 }

@@ -29,6 +29,20 @@ TEST(GuxgenCommandLine, CommandsTheirOperandsAndOptions) {
     EXPECT_EQ(build.Operands, std::vector<std::string>{"T"});
     EXPECT_EQ(build.Architecture, BuildArchitecture::X86);
     EXPECT_FALSE(command({"build", "T"}).Architecture.has_value());
+
+    const struct {
+        std::vector<std::string> args;
+        GuxgenCommandKind kind;
+    } conversions[] = {
+        {{"export", "P.gux"}, GuxgenCommandKind::Export},
+        {{"export", "Projects/P", "P.json"}, GuxgenCommandKind::Export},
+        {{"import", "P.json", "P.gux"}, GuxgenCommandKind::Import},
+    };
+    for (const auto& c : conversions) {
+        const GuxgenCommand conversion = command(c.args);
+        EXPECT_EQ(conversion.Kind, c.kind);
+        EXPECT_EQ(conversion.Operands, std::vector<std::string>(c.args.begin() + 1, c.args.end()));
+    }
 }
 
 TEST(GuxgenCommandLine, ProblemsNameWhatIsWrong) {
@@ -49,6 +63,11 @@ TEST(GuxgenCommandLine, ProblemsNameWhatIsWrong) {
         {{"generate", "", ""}, "an empty argument names no file or folder"},
         {{"generate", "P", "T", "--home", ""}, "an empty argument names no file or folder"},
         {{"check", ""}, "an empty argument names no file or folder"},
+        {{"export"}, "\"export\" takes PROJECT and an optional OUTPUT.json"},
+        {{"export", "P", "O", "X"}, "\"export\" takes PROJECT and an optional OUTPUT.json"},
+        {{"export", "P", ""}, "an empty argument names no file or folder"},
+        {{"import", "I.json"}, "\"import\" takes INPUT.json and OUTPUT.gux"},
+        {{"import", "I.json", "O.gux", "X"}, "\"import\" takes INPUT.json and OUTPUT.gux"},
     };
     for (const auto& c : cases) {
         const auto parsed = ParseGuxgenCommand(c.args);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Writes JSON in the one layout of the project's JSON twin, so that a change of one field is a change of one
+// line: two blanks of indentation a level, one member or list item a line, and short runs of plain values
+// (switch names, unused integers) on the member's own line.
+
+namespace gux {
+
+class JsonTextWriter {
+public:
+    explicit JsonTextWriter(std::ostream& out) : out_(out) {}
+
+    // `key` names the member within an object; it is ignored for the document and for the items of a list.
+    void OpenObject(std::string_view key = {});
+    void CloseObject();
+    void OpenList(std::string_view key);
+    void CloseList();
+    // A member whose value is `json`, JSON text already.
+    void Member(std::string_view key, std::string_view json);
+    // A member whose value is a list of JSON texts, written on one line.
+    void InlineList(std::string_view key, const std::vector<std::string>& items);
+
+    // `text` (UTF-8) as a JSON string.
+    static std::string Quoted(std::string_view text);
+
+private:
+    void Begin(std::string_view key);
+    void Open(std::string_view key, char opener, bool list);
+    void Close(char closer);
+    void Indent();
+
+    struct Level {
+        bool list = false;
+        bool empty = true;
+    };
+    std::ostream& out_;
+    std::vector<Level> levels_;
+};
+
+}  // namespace gux

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "model/file_status.h"
+#include "model/records.h"
+
+// The JSON twin of a project file, a text that git can show and merge: every stored field under the model's
+// name, in file order, one a line (project_json_fields.h says what each looks like). Importing the export of
+// a project gives its file again byte for byte.
+
+namespace gux {
+
+// Writes the project's JSON text to `out`, field by field.
+void ExportProject(const Project& project, std::ostream& out);
+std::string ExportedProject(const Project& project);
+
+// Reads a JSON text into a project that writes a file the reader accepts. On success `project` is replaced by
+// the new project; otherwise it is left as it was and the reason names the field and what is wrong with it
+// ("Windows[1].Buttons[2].Width: missing", records counted from 1 as the wizard numbers them), or the line and
+// column of a text that is not JSON.
+FileStatus ImportProject(std::string_view json, std::unique_ptr<Project>& project);
+
+}  // namespace gux

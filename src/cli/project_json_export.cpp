@@ -1,0 +1,98 @@
+// Export: the fields of project_json_fields.h written one a line as they are walked.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/colour_text.h"
+#include "cli/json_text_form.h"
+#include "cli/json_text_writer.h"
+#include "cli/project_json.h"
+#include "cli/project_json_fields.h"
+
+namespace gux {
+namespace {
+
+class Exporter {
+public:
+    explicit Exporter(JsonTextWriter& writer) : writer_(writer) {}
+
+    void Int(std::string_view name, std::int32_t value) { writer_.Member(name, std::to_string(value)); }
+    void Byte(std::string_view name, std::uint8_t value) { writer_.Member(name, std::to_string(value)); }
+    // A value that is no colour (a byte above the blue one set) stays a number.
+    void Colour(std::string_view name, std::int32_t value) {
+        const std::optional<std::string> text = ColourText(value);
+        writer_.Member(name, text ? JsonTextWriter::Quoted(*text) : std::to_string(value));
+    }
+    void BrushValue(std::string_view name, std::int32_t value, std::int32_t kind) {
+        if (kind == json_fields::kSolidColourBrush) {
+            Colour(name, value);
+        } else {
+            Int(name, value);
+        }
+    }
+    template <std::size_t N>
+    void Text(std::string_view name, const FixedText<N>& text) {
+        const JsonTextForm form = JsonTextFormOf(text.Raw());
+        writer_.Member(name, JsonTextWriter::Quoted(form.Visible));
+        if (!form.After.empty())
+            writer_.Member(std::string(name) + json_fields::kAfterSuffix, JsonTextWriter::Quoted(form.After));
+    }
+    void Designer(std::string_view name, const FixedText<100>& text) { Text(name, text); }
+    template <std::size_t N>
+    void Numbers(std::string_view name, const std::array<std::int32_t, N>& numbers) {
+        std::vector<std::string> items;
+        for (const std::int32_t number : numbers) items.push_back(std::to_string(number));
+        writer_.InlineList(name, items);
+    }
+    // A switch that is on is its name; any value but 0 and 1 is kept beside its name.
+    template <std::size_t N>
+    void Switches(std::string_view name, const std::array<std::int32_t, N>& switches, const StyleTable& table) {
+        std::vector<std::string> items;
+        for (std::size_t i = 0; i < N; ++i) {
+            if (switches[i] == 0) continue;
+            const std::string switchName = JsonTextWriter::Quoted(table.Constants[i].Name);
+            items.push_back(switches[i] == 1 ? switchName
+                                             : "{" + switchName + ": " + std::to_string(switches[i]) + "}");
+        }
+        writer_.InlineList(name, items);
+    }
+    template <class R, class F>
+    void Object(std::string_view name, const R& record, F fields) {
+        writer_.OpenObject(name);
+        fields(*this, record);
+        writer_.CloseObject();
+    }
+    template <class Records, class F>
+    void Objects(std::string_view name, const Records& records, F fields) {
+        writer_.OpenList(name);
+        for (const auto& record : records) Object({}, record, fields);
+        writer_.CloseList();
+    }
+    template <class Records, class F>
+    void List(std::string_view name, const Records& list, const char*, int, F fields) {
+        Objects(name, list, fields);
+    }
+
+private:
+    JsonTextWriter& writer_;
+};
+
+}  // namespace
+
+void ExportProject(const Project& project, std::ostream& out) {
+    JsonTextWriter writer(out);
+    Exporter exporter(writer);
+    exporter.Object({}, project, json_fields::Project);
+}
+
+std::string ExportedProject(const Project& project) {
+    std::ostringstream out;
+    ExportProject(project, out);
+    return out.str();
+}
+
+}  // namespace gux
