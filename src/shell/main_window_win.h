@@ -17,7 +17,7 @@ inline constexpr int kStatusBarId = 10;
 
 // The status bar's three parts: right edges, the last one at the window's edge.
 inline constexpr int kStatusPartEdges[3] = {550, 860, -1};
-inline constexpr const char* kStatusProgramText = "GUX Wizard 3.02";
+inline constexpr const char* kStatusProgramText = "GUX Wizard " GUX_VERSION;
 inline constexpr const char* kStatusReadyText = "Ready";
 
 // "WizardMainWindowClass": the menu "File" / "Edit" / "About", the page shown, the status bar and the

@@ -19,7 +19,7 @@ inline constexpr const char* kCriticalErrorCaption = "Critical Error";
 inline constexpr const char* kCommonControlsFailure = "Can't initialize the common controls library";
 inline constexpr const char* kDamagedInitialDataMessage = "Initial data file is damaged or corrupted...";
 
-inline constexpr const char* kMainWindowTitle = "Dazorad EDA Dirarurir for CVF 6.x. Version 3.02.";
+inline constexpr const char* kMainWindowTitle = "Dazorad EDA Dirarurir for CVF 6.x. Version " GUX_VERSION ".";
 inline constexpr const char* kBackdropTitle = "GUX GUI Generator for CVF 6.x.";
 
 inline constexpr const char* kUnsavedProjectQuestion =

@@ -1,0 +1,65 @@
+# The release zip as a Windows user gets it: made with the "package" target, checked against its .sha256, listed,
+# unzipped into a fresh folder whose path holds a blank and a letter beyond ASCII (as "C:\Users\José" does), then
+# the wizard and guxgen are run from there by the ReleasePackage tests of win_tests.
+#
+#   cmake -DBUILD=<win64 tree> -DWINE_RUN=<tools/wine-run> -DWIN_TESTS=<win_tests.exe> -P release_package_check.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target package RESULT_VARIABLE built OUTPUT_QUIET)
+if(NOT built EQUAL 0)
+  message(FATAL_ERROR "the package target failed")
+endif()
+file(READ ${BUILD}/CMakeCache.txt cache)
+string(REGEX MATCH "CMAKE_PROJECT_VERSION:STATIC=([^\n]*)" found "${cache}")
+set(zip ${BUILD}/package/GuxWizard-${CMAKE_MATCH_1}-win64.zip)
+if(NOT EXISTS ${zip})
+  message(FATAL_ERROR "${zip} was not made")
+endif()
+
+file(SHA256 ${zip} sum)
+file(READ ${zip}.sha256 listed)
+if(NOT listed MATCHES "^${sum} +GuxWizard-${CMAKE_MATCH_1}-win64.zip")
+  message(FATAL_ERROR "${zip}.sha256 does not hold the zip's checksum ${sum}: ${listed}")
+endif()
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${zip} OUTPUT_VARIABLE entries RESULT_VARIABLE listed_ok)
+if(NOT listed_ok EQUAL 0)
+  message(FATAL_ERROR "the zip cannot be listed")
+endif()
+string(REPLACE "\n" ";" entries "${entries}")
+foreach(expected GuxWizard.exe guxgen.exe README.txt LICENSE LIBRARIES/GUX.lib LIBRARIES/GUX64.lib
+        "Projects/Default project/Default project.gux" Templates/WND_BACKGROUND.bmp "FORTRAN PROGRAMS/")
+  list(FIND entries "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the zip lacks ${expected}:\n${entries}")
+  endif()
+endforeach()
+foreach(entry IN LISTS entries)
+  if(entry MATCHES "CMake|wineprefix|\\.png$|\\.o$|\\.obj$|\\.a$|tests|screenshots|dist/")
+    message(FATAL_ERROR "the zip holds ${entry}, which is the build's, not the user's")
+  endif()
+endforeach()
+
+set(place "${BUILD}/release test/Program José")
+file(REMOVE_RECURSE "${BUILD}/release test")
+file(MAKE_DIRECTORY "${place}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${zip} WORKING_DIRECTORY "${place}" RESULT_VARIABLE unzipped)
+if(NOT unzipped EQUAL 0)
+  message(FATAL_ERROR "the zip cannot be unzipped")
+endif()
+# Every line end of README.txt is CR LF: with the pairs 0d0a taken out, no byte 0a is left.
+file(READ "${place}/README.txt" readme HEX)
+string(REPLACE "0d0a" "" without_crlf "${readme}")
+if(readme STREQUAL without_crlf OR without_crlf MATCHES "^(..)*0a")
+  message(FATAL_ERROR "README.txt has line ends other than CR LF")
+endif()
+
+set(ENV{GUX_RELEASE_FOLDER} "${place}")
+execute_process(COMMAND ${WINE_RUN} ${WIN_TESTS} --gtest_filter=ReleasePackage.* RESULT_VARIABLE ran
+                OUTPUT_VARIABLE report ERROR_QUIET)
+message("${report}")
+# Without the folder the tests skip themselves: they must have run here.
+if(NOT ran EQUAL 0 OR NOT report MATCHES "PASSED  \\] 2 tests" OR report MATCHES "SKIPPED")
+  message(FATAL_ERROR "the ReleasePackage tests did not pass in ${place}")
+endif()
