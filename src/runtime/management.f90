@@ -1,8 +1,9 @@
 !-------------------------------------------------------------------------------------
 ! The management routines that the generated handler sources name, for static
 ! controls, edit boxes, listboxes and buttons: captions set and cleared, numbers
-! written (with a Fortran format, or list-directed) and read, messages sent, and the
-! directory of a directory listbox. A window or control number that names nothing
+! written (with a Fortran format, or list-directed) and read, messages sent, the
+! directory of a directory listbox, plots and progress bars in statics, and the
+! messages handled during long work. A window or control number that names nothing
 ! changes nothing; a routine that returns a value reports it (ierror non-zero,
 ! iret -1).
 ! A message whose lparam is an address goes with the text itself (SendTextMessageTo...)
@@ -360,4 +361,53 @@ subroutine SendAddressMessageToGUXListBox(WndNumber, ListBoxNumber, message, wpa
     integer*4 WndNumber, ListBoxNumber, message, wparam, iret
     integer(c_intptr_t) address
     iret = send_address_to_control(GUX_LISTBOX, WndNumber, ListBoxNumber, message, wparam, address)
+end subroutine
+
+!---- Plots and progress bars in static controls, long work --------------------------
+! A plot is kept with its static and drawn again whenever the static paints. NaN and
+! infinite values break the curve; n <= 0 or a static that does not exist changes
+! nothing.
+
+subroutine PlotGUXStaticXY(WndNumber, StaticNumber, x, y, n, title)
+    use gux_static_drawing
+    integer*4 WndNumber, StaticNumber, n
+    real*8 x(*), y(*)
+    character*(*) title
+    call gux_rt_plot_xy(WndNumber, StaticNumber, x, y, n, title, len_trim(title))
+end subroutine
+
+subroutine AddGUXStaticXY(WndNumber, StaticNumber, x, y, n)
+    use gux_static_drawing
+    integer*4 WndNumber, StaticNumber, n
+    real*8 x(*), y(*)
+    call gux_rt_add_xy(WndNumber, StaticNumber, x, y, n)
+end subroutine
+
+subroutine ClearGUXStaticPlot(WndNumber, StaticNumber)
+    use gux_static_drawing
+    integer*4 WndNumber, StaticNumber
+    call gux_rt_clear_plot(WndNumber, StaticNumber)
+end subroutine
+
+! on: 1 for a logarithmic y axis (all y must then be > 0), 0 for a linear one.
+subroutine SetGUXStaticPlotLogY(WndNumber, StaticNumber, on)
+    use gux_static_drawing
+    integer*4 WndNumber, StaticNumber, on
+    call gux_rt_plot_log_y(WndNumber, StaticNumber, on)
+end subroutine
+
+! fraction from 0 to 1 (clamped); the bar shows its percentage.
+subroutine SetGUXStaticProgress(WndNumber, StaticNumber, fraction)
+    use gux_static_drawing
+    integer*4 WndNumber, StaticNumber
+    real*8 fraction
+    call gux_rt_static_progress(WndNumber, StaticNumber, fraction)
+end subroutine
+
+! Call it every so often during long work: the windows stay painted and movable. The
+! button whose handler runs cannot start it again, and a window closed meanwhile
+! closes when the handler has returned.
+subroutine ProcessGUXMessages()
+    use gux_static_drawing
+    call gux_rt_process_messages()
 end subroutine

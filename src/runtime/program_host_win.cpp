@@ -5,6 +5,7 @@
 #include "model/window_names.h"
 #include "preview/preview_rules.h"
 #include "preview/preview_state_win.h"
+#include "runtime/long_work_win.h"
 #include "runtime/user_code.h"
 
 namespace gux::runtime {
@@ -48,7 +49,15 @@ bool ProgramHost::OnCommand(HWND window, int number, WPARAM wParam, LPARAM lPara
     bool closes = false;
     bool quits = false;
     if (const int button = preview::ButtonForCommand(record, id); button != 0 && notification == BN_CLICKED) {
-        switch (record.Button(button).Action) {
+        const std::int32_t action = record.Button(button).Action;
+        // While a handler works (and lets messages through), its own button does not start it again, and
+        // a button that closes waits until the handler has returned.
+        if (ButtonRunning(number, button)) return false;
+        if ((action == 1 || action == 2) && HandlerRunning()) {
+            PostWhenHandlersEnd(window, WM_COMMAND, wParam, lParam);
+            return false;
+        }
+        switch (action) {
             case 1:
                 closes = true;
                 break;
@@ -62,6 +71,8 @@ bool ProgramHost::OnCommand(HWND window, int number, WPARAM wParam, LPARAM lPara
                 [[fallthrough]];
             case 0: {
                 std::int32_t buttonNumber = button;
+                const HandlerScope running;
+                const RunningButton started(number, button);
                 buttondefinedaction_(&windowNumber, &buttonNumber, &control, &wparam, &lparam);
                 break;
             }
@@ -69,12 +80,17 @@ bool ProgramHost::OnCommand(HWND window, int number, WPARAM wParam, LPARAM lPara
                 break;
         }
     } else if (std::int32_t edit = NumberOfControl(record.EditBoxes, id); edit != 0) {
+        const HandlerScope running;
         editboxdefinedaction_(&windowNumber, &edit, &control, &wparam, &lparam);
     } else if (std::int32_t list = NumberOfControl(record.ListBoxes, id); list != 0) {
+        const HandlerScope running;
         listboxdefinedaction_(&windowNumber, &list, &control, &wparam, &lparam);
     }
     std::int32_t hwnd = Handle(window);
-    gux_window_on_wm_command_(&windowNumber, &hwnd, &wparam, &lparam);
+    {
+        const HandlerScope running;
+        gux_window_on_wm_command_(&windowNumber, &hwnd, &wparam, &lparam);
+    }
     if (quits) {
         // The application closes with its first window, which ends the program.
         if (HWND first = preview::Preview::Instance().WindowHandle(1); first != nullptr && first != window) {
@@ -115,6 +131,7 @@ void ProgramHost::OnControlCreated(int window, HWND parent, preview::ControlKind
 void ProgramHost::OnWindowCreated(int number, HWND window) {
     std::int32_t windowNumber = number;
     std::int32_t hwnd = Handle(window);
+    WatchClosing(window);
     gux_window_on_wm_create_(&windowNumber, &hwnd);
 }
 

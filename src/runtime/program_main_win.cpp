@@ -14,6 +14,7 @@
 #include "model/project_file.h"
 #include "preview/preview_handles_win.h"
 #include "preview/preview_state_win.h"
+#include "runtime/long_work_win.h"
 #include "runtime/program_host_win.h"
 #include "runtime/user_code.h"
 
@@ -38,15 +39,6 @@ std::filesystem::path ProgramFolder() {
     return std::filesystem::path(path).parent_path();
 }
 
-// The active window when it is a dialog.
-HWND ActiveDialog() {
-    const HWND active = GetActiveWindow();
-    if (active == nullptr) return nullptr;
-    char name[16] = {};
-    GetClassNameA(active, name, sizeof name);
-    return std::string_view(name) == "#32770" ? active : nullptr;
-}
-
 }  // namespace
 
 int main() {
@@ -65,7 +57,9 @@ int main() {
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
         // Modeless dialogs take their keyboard navigation before the message is dispatched.
-        if (const HWND dialog = ActiveDialog(); dialog != nullptr && IsDialogMessageA(dialog, &message)) continue;
+        if (const HWND dialog = gux::runtime::ActiveDialog(); dialog != nullptr && IsDialogMessageA(dialog, &message)) {
+            continue;
+        }
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }

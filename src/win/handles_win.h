@@ -57,6 +57,7 @@ struct DestroyIconHandle {
 using UniqueFont = UniqueHandle<HFONT, DeleteGdiObject>;
 using UniqueBrush = UniqueHandle<HBRUSH, DeleteGdiObject>;
 using UniqueBitmap = UniqueHandle<HBITMAP, DeleteGdiObject>;
+using UniquePen = UniqueHandle<HPEN, DeleteGdiObject>;
 using UniqueImageList = UniqueHandle<HIMAGELIST, DestroyImageList>;
 using UniqueWindow = UniqueHandle<HWND, DestroyWindowHandle>;
 using UniqueMenu = UniqueHandle<HMENU, DestroyMenuHandle>;

@@ -13,6 +13,14 @@ Usage: add_user_code.py PROGRAM_FOLDER demo|windows|controls
             second line; the directory listbox lists "*.f90"; lines are added to the second listbox with
             a message carrying the text itself, LOC in an integer*4 (which a 64-bit program refuses) and
             LOC in an address-sized integer
+  plots     "Start" plots (x - 3)**2 for x from 0 to 10 into static 1; "Add" adds 70 - 5x to it, tries a
+            plot of no points and one into a static that does not exist, and fills the graphics static 4 with
+            a progress of 1.7; "Work" counts its starts in static 3 ("Running N", then "Done N"), works three
+            seconds with a progress bar in static 2 and ProcessGUXMessages, leaves the bar at 0.4 and appends
+            N to work_done.txt; the end hook appends a line to exits.txt
+  example   the README's example: "Start" computes a damped oscillation with a progress bar in static 2 and
+            plots it with its envelope in static 1; the window's creation runs it, so that its picture
+            needs no click
 """
 import pathlib
 import sys
@@ -93,5 +101,63 @@ elif sys.argv[2] == 'windows':
            ["\t\t\t\tcall SetGUXStaticCaption(2,1,'Opened by Start')"])
     insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #2',
            ["\t\t\t\tcall SetGUXStaticCaption(1,1,'Confirm closed')"])
+elif sys.argv[2] == 'plots':
+    after_declarations('GUX_Button_Handlers.f90', 'ButtonDefinedAction', [
+        ' real*8 xs(21), ys(21)',
+        ' integer*4 i, k, c0, c1, rate',
+        ' integer*4 :: starts = 0',
+        ' character*32 line'])
+    insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #1', [
+        "\t\t\t\tdo i = 1, 21",
+        "\t\t\t\t  xs(i) = (i - 1) * 0.5d0",
+        "\t\t\t\t  ys(i) = (xs(i) - 3d0)**2",
+        "\t\t\t\tend do",
+        "\t\t\t\tcall PlotGUXStaticXY(1,1,xs,ys,21,'Parabola')"])
+    insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #2', [
+        "\t\t\t\tdo i = 1, 21",
+        "\t\t\t\t  xs(i) = (i - 1) * 0.5d0",
+        "\t\t\t\t  ys(i) = 70d0 - 5d0 * xs(i)",
+        "\t\t\t\tend do",
+        "\t\t\t\tcall AddGUXStaticXY(1,1,xs,ys,21)",
+        "\t\t\t\tcall PlotGUXStaticXY(1,1,xs,ys,0,'No points')",  # n = 0: nothing changes
+        "\t\t\t\tcall PlotGUXStaticXY(1,99,xs,ys,21,'No static')",
+        "\t\t\t\tcall SetGUXStaticProgress(1,4,1.7d0)"])
+    insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #3', [
+        "\t\t\t\tstarts = starts + 1",
+        "\t\t\t\twrite(line,'(A,I0)') 'Running ', starts",
+        "\t\t\t\tcall SetGUXStaticCaption(1,3,line)",
+        "\t\t\t\tcall system_clock(c0, rate)",
+        "\t\t\t\tdo k = 1, 300",
+        "\t\t\t\t  call SetGUXStaticProgress(1,2,dble(k)/300d0)",
+        "\t\t\t\t  do",  # 10 ms of busy work a step, as a computation would be
+        "\t\t\t\t    call system_clock(c1)",
+        "\t\t\t\t    if (c1 - c0 >= rate / 100 * k) exit",
+        "\t\t\t\t  end do",
+        "\t\t\t\t  call ProcessGUXMessages()",
+        "\t\t\t\tend do",
+        "\t\t\t\tcall SetGUXStaticProgress(1,2,0.4d0)",
+        "\t\t\t\twrite(line,'(A,I0)') 'Done ', starts",
+        "\t\t\t\tcall SetGUXStaticCaption(1,3,line)",
+        "\t\t\t\topen(13,file='work_done.txt',position='append')",
+        "\t\t\t\twrite(13,'(I0)') starts",
+        "\t\t\t\tclose(13)"])
+    insert('GUX_User_On_Exit.f90', 'return', ["open(12,file='exits.txt',position='append')", "write(12,'(A)') 'exit'",
+                                              "close(12)"], before=True)
+elif sys.argv[2] == 'example':
+    after_declarations('GUX_Button_Handlers.f90', 'ButtonDefinedAction',
+                       [' real*8 t(400), x(400), envelope(400)', ' integer*4 i'])
+    insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #1', [
+        "\t\t\t\tdo i = 1, 400",
+        "\t\t\t\t  t(i) = (i - 1) * 0.05d0",
+        "\t\t\t\t  x(i) = exp(-0.15d0 * t(i)) * cos(2d0 * t(i))",
+        "\t\t\t\t  envelope(i) = exp(-0.15d0 * t(i))",
+        "\t\t\t\t  if (mod(i, 20) == 0) then",
+        "\t\t\t\t    call SetGUXStaticProgress(1, 2, i / 400d0)",
+        "\t\t\t\t    call ProcessGUXMessages()",
+        "\t\t\t\t  end if",
+        "\t\t\t\tend do",
+        "\t\t\t\tcall PlotGUXStaticXY(1, 1, t, x, 400, 'Damped oscillation')",
+        "\t\t\t\tcall AddGUXStaticXY(1, 1, t, envelope, 400)"])
+    insert('GUX_Window_ON_WM_CREATE.f90', 'case(1)', ["\t\t\tcall ButtonDefinedAction(1, 1, 0, 0, 0)"])
 else:
     sys.exit('unknown program: ' + sys.argv[2])

@@ -4,9 +4,10 @@
 # whose embedded project file is damaged ("Damaged"), and a window of many controls and two background
 # images ("Controls"), a dialog-based application with the default project's user code ("Dialog"), and
 # a main window whose button opens a dialog, whose user code then writes into the dialog ("Windows"), and
-# the default project with the user code of "Demo" generated again after a button was added ("Regenerated").
+# the default project with the user code of "Demo" generated again after a button was added ("Regenerated"),
+# and a window whose buttons plot curves into statics and do long work with a progress bar ("Plots").
 # Usage: build_generated_programs.sh HOST_GUXGEN PROGRAM_FOLDER PROJECTS_FOLDER OUTPUT_FOLDER x64|x86
-# PROJECTS_FOLDER holds the projects "Controls", "Dialog", "Windows" and "Grown" (their .gux files and images); they are given
+# PROJECTS_FOLDER holds the projects "Controls", "Dialog", "Windows", "Grown" and "Plots" (their .gux files and images); they are given
 # the default project's pictures here.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -32,7 +33,7 @@ rm -f "$out/Damaged/Demo.exe"
 head -c 100 "$out/Demo/GUX_GUI.gux" >"$out/Damaged/GUX_GUI.gux"
 "$guxgen" build "$out/Damaged" --arch "$arch"
 
-for project in Controls Dialog Windows Grown; do
+for project in Controls Dialog Windows Grown Plots; do
   find "$home/Projects/Default project" -maxdepth 1 -type f ! -name '*.gux' -exec cp {} "$projects/$project" \;
 done
 "$guxgen" generate "$projects/Controls" "$out/Controls" --home "$home"
@@ -53,6 +54,10 @@ python3 "$here/add_user_code.py" "$out/Windows" windows
 python3 "$here/add_user_code.py" "$out/Regenerated" demo
 "$guxgen" generate "$projects/Grown" "$out/Regenerated" --home "$home"
 "$guxgen" build "$out/Regenerated" --arch "$arch"
+
+"$guxgen" generate "$projects/Plots" "$out/Plots" --home "$home"
+python3 "$here/add_user_code.py" "$out/Plots" plots
+"$guxgen" build "$out/Plots" --arch "$arch"
 
 # Windows refuses to start a program whose embedded manifest is not well-formed XML; the builds embed these.
 for manifest in "$out"/*/build/*.exe.manifest; do

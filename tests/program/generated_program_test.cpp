@@ -2,21 +2,28 @@
 // GUX_PROGRAM_ARCHITECTURE, x64 or x86), run as a user runs them and checked from outside: the program file
 // and its embedded manifest of that architecture, window 1 as the preview shows it, the user's lines of code
 // running in the button's handler, the window's creation and the start and end hooks, the end of the program
-// with window 1, and a damaged embedded project refused with a message.
+// with window 1, a damaged embedded project refused with a message, and plots, progress bars and long work
+// drawn by the management routines, checked in the pixels of the statics.
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "file_bytes.h"
 #include "model/project_file.h"
 #include "model/style_tables.h"
+#include "preview/plot_axes.h"
 #include "preview/window_placement.h"
 #include "win_test_support.h"
 
@@ -80,7 +87,7 @@ protected:
 TEST_F(GeneratedProgramTest, EveryProgramIsOfItsArchitectureAndEmbedsAManifestNamingIt) {
     const unsigned magic = SixtyFourBitPrograms() ? 0x20B : 0x10B;
     const std::string architecture = SixtyFourBitPrograms() ? "amd64" : "X86";
-    for (const char* name : {"Demo", "Damaged", "Controls", "Dialog", "Windows", "Regenerated"}) {
+    for (const char* name : {"Demo", "Damaged", "Controls", "Dialog", "Windows", "Regenerated", "Plots"}) {
         SCOPED_TRACE(name);
         const fs::path folder = Folder(name);
         const fs::path program = folder / (std::string(name) + ".exe");
@@ -343,6 +350,240 @@ TEST_F(GeneratedProgramTest, ImagesComeFromTheProgramsResourcesOrFromFilesBeside
     EXPECT_EQ(pixel(client.right - 3, 3), RGB(0, 255, 0)) << "the top-right image, a file";
     PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));
+}
+
+// The client area of a control of another process as it is on the screen (read from the screen: a window of
+// another process gives no pixels through its own DC).
+class Capture {
+public:
+    explicit Capture(HWND control) {
+        RECT client{};
+        GetClientRect(control, &client);
+        width_ = client.right;
+        height_ = client.bottom;
+        pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width_, -height_, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
+        POINT origin{0, 0};
+        ClientToScreen(control, &origin);
+        HDC screen = GetDC(nullptr);
+        HDC memory = CreateCompatibleDC(screen);
+        HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HGDIOBJ previous = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, width_, height_, screen, origin.x, origin.y, SRCCOPY);
+        GdiFlush();
+        const auto* words = static_cast<const std::uint32_t*>(bits);
+        for (std::size_t i = 0; i < pixels_.size(); ++i) {
+            const std::uint32_t w = words[i];
+            pixels_[i] = RGB((w >> 16) & 0xFF, (w >> 8) & 0xFF, w & 0xFF);
+        }
+        SelectObject(memory, previous);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+        ReleaseDC(nullptr, screen);
+    }
+    [[nodiscard]] int Width() const { return width_; }
+    [[nodiscard]] int Height() const { return height_; }
+    [[nodiscard]] COLORREF At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return CLR_INVALID;
+        return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+    }
+    // Whether `colour` is within `radius` pixels of (x, y): a line of width 2 passes its points within one.
+    [[nodiscard]] bool Near(int x, int y, COLORREF colour, int radius = 2) const {
+        for (int dy = -radius; dy <= radius; ++dy) {
+            for (int dx = -radius; dx <= radius; ++dx) {
+                if (At(x + dx, y + dy) == colour) return true;
+            }
+        }
+        return false;
+    }
+    [[nodiscard]] bool AnyDark(int left, int top, int right, int bottom) const {
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                const COLORREF c = At(x, y);
+                if (c != CLR_INVALID && GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<COLORREF> pixels_;
+};
+
+// The palette of the curves, in the order they are added, and the progress bar's colours.
+constexpr COLORREF kFirstCurve = RGB(0, 90, 200);
+constexpr COLORREF kSecondCurve = RGB(220, 40, 30);
+constexpr COLORREF kProgressFill = RGB(0, 120, 215);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+// The text size of the system font, which the statics of "Plots" draw with.
+preview::PlotTextSize SystemTextSize() {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    return {metrics.tmAveCharWidth, metrics.tmHeight};
+}
+
+// What is wrong with the plot shown by `control` for `data`, as lines; empty when the axes, their ticks and
+// labels, and the first, last, lowest and highest point of every curve (in its colour) lie where the layout
+// of the data at the control's size puts them.
+std::string PlotFaults(HWND control, const preview::PlotData& data, const std::vector<COLORREF>& colours) {
+    const Capture shot(control);
+    const preview::PlotLayout layout = preview::LayOutPlot(data, shot.Width(), shot.Height(), SystemTextSize());
+    std::ostringstream faults;
+    if (!layout.Drawable) return "no plot fits " + std::to_string(shot.Width()) + " x " + std::to_string(shot.Height());
+    const preview::PlotArea& area = layout.Area;
+    if (shot.At(area.Left, (area.Top + 2 * area.Bottom) / 3) != kBlack) faults << "no y axis at " << area.Left << "\n";
+    if (shot.At((area.Left + area.Right) / 2, area.Bottom) != kBlack) faults << "no x axis at " << area.Bottom << "\n";
+    const int line = SystemTextSize().LineHeight;
+    for (double tick : preview::AxisTicks(layout.YAxis)) {
+        const int y = preview::MapToPixel(layout, 0, tick).Y;
+        if (shot.At(area.Left - 2, y) != kBlack) faults << "no tick for y " << tick << "\n";
+        if (!shot.AnyDark(0, y - line / 2, area.Left - preview::kPlotTickLength, y + line / 2)) {
+            faults << "no label for y " << tick << "\n";
+        }
+    }
+    for (double tick : preview::AxisTicks(layout.XAxis)) {
+        const int x = preview::MapToPixel(layout, tick, layout.YAxis.Low).X;
+        if (shot.At(x, area.Bottom + 2) != kBlack) faults << "no tick for x " << tick << "\n";
+        if (!shot.AnyDark(x - 10, area.Bottom + preview::kPlotTickLength, x + 10, shot.Height())) {
+            faults << "no label for x " << tick << "\n";
+        }
+    }
+    for (std::size_t k = 0; k < data.Series.size(); ++k) {
+        const preview::PlotSeries& series = data.Series[k];
+        const auto [lowest, highest] = std::minmax_element(series.Y.begin(), series.Y.end());
+        for (std::size_t i : {std::size_t{0}, series.Y.size() - 1, static_cast<std::size_t>(lowest - series.Y.begin()),
+                              static_cast<std::size_t>(highest - series.Y.begin())}) {
+            const preview::PlotPoint p = preview::MapToPixel(layout, series.X[i], series.Y[i]);
+            if (!shot.Near(p.X, p.Y, colours[k])) {
+                faults << "curve " << k + 1 << " misses (" << series.X[i] << ", " << series.Y[i] << ") at (" << p.X
+                       << ", " << p.Y << ")\n";
+            }
+        }
+    }
+    return faults.str();
+}
+
+// The filled width of a progress bar: the columns of the fill colour along its third row.
+int FilledWidth(HWND control) {
+    const Capture shot(control);
+    int filled = 0;
+    for (int x = 0; x < shot.Width(); ++x) filled += shot.At(x, 2) == kProgressFill ? 1 : 0;
+    return filled;
+}
+
+std::vector<std::string> LinesOf(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.find_last_not_of("\r ") + 1));
+    return lines;
+}
+
+TEST_F(GeneratedProgramTest, PlotsAndProgressBarsStayInTheirStaticsAndLongWorkKeepsTheWindowAnswering) {
+    const fs::path folder = Folder("Plots");
+    for (const char* marker : {"exits.txt", "work_done.txt"}) fs::remove(folder / marker);
+    ChildProcess program((folder / "Plots.exe").string(), folder);
+    ASSERT_TRUE(program.Started());
+    HWND window = program.WaitForWindow("GUX_Window001 Class", "First Application Window");
+    ASSERT_NE(window, nullptr);
+    HWND start = FindChild(window, "Button", "Start");
+    HWND add = FindChild(window, "Button", "Add");
+    HWND work = FindChild(window, "Button", "Work");
+    std::vector<HWND> statics;
+    for (HWND child : ChildrenOf(window)) {
+        if (ClassOf(child) == "Static") statics.push_back(child);
+    }
+    ASSERT_TRUE(start != nullptr && add != nullptr && work != nullptr);
+    ASSERT_EQ(statics.size(), 4u);
+    HWND plot = statics[0], progress = statics[1], state = statics[2], graphics = statics[3];
+    ASSERT_EQ(SendMessageA(plot, WM_GETFONT, 0, 0), 0) << "the test measures the system font";
+
+    preview::PlotData data;
+    data.Title = "Parabola";
+    data.Series.emplace_back();
+    for (int i = 0; i < 21; ++i) {
+        data.Series[0].X.push_back(0.5 * i);
+        data.Series[0].Y.push_back((0.5 * i - 3) * (0.5 * i - 3));
+    }
+    std::string faults;
+    const auto plotShown = [&](const std::vector<COLORREF>& colours) {
+        return WaitUntil([&] { return (faults = PlotFaults(plot, data, colours)).empty(); }, 5000);
+    };
+
+    PostMessageA(start, BM_CLICK, 0, 0);
+    EXPECT_TRUE(plotShown({kFirstCurve})) << "the first plot:\n" << faults;
+
+    // A second curve in the second colour, the axes widened to hold it; a plot of no points and one into
+    // a static that does not exist change nothing.
+    data.Series.push_back(data.Series[0]);
+    for (std::size_t i = 0; i < data.Series[1].X.size(); ++i) data.Series[1].Y[i] = 70 - 5 * data.Series[1].X[i];
+    PostMessageA(add, BM_CLICK, 0, 0);
+    EXPECT_TRUE(plotShown({kFirstCurve, kSecondCurve})) << "after a second curve:\n" << faults;
+
+    // Covered by another window and uncovered, the static paints its plot again.
+    RECT placed = WindowRectOf(plot);
+    HWND cover = CreateWindowExA(WS_EX_TOPMOST, "Static", "", WS_POPUP | WS_VISIBLE | SS_WHITERECT, placed.left - 10,
+                                 placed.top - 10, placed.right - placed.left + 20, placed.bottom - placed.top + 20,
+                                 nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(cover, nullptr);
+    Pump(300);
+    DestroyWindow(cover);
+    // Wine keeps what a window showed and may put it back without a paint; Windows has the uncovered part
+    // painted again, which the window is asked for here as well.
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump(100);
+    EXPECT_TRUE(plotShown({kFirstCurve, kSecondCurve})) << "after being covered:\n" << faults;
+
+    // Resized, it scales to its new size.
+    SetWindowPos(plot, nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client{};
+    GetClientRect(plot, &client);
+    EXPECT_EQ(client.right, 300);
+    EXPECT_TRUE(plotShown({kFirstCurve, kSecondCurve})) << "after a resize:\n" << faults;
+
+    // A progress over 1 fills the whole of a simple graphics static.
+    EXPECT_TRUE(WaitUntil([&] { return FilledWidth(graphics) == Capture(graphics).Width() - 2; }, 5000))
+        << FilledWidth(graphics);
+
+    // Long work: the bar grows while it goes on, a second click on its button does not start it again, and
+    // the window answers at once.
+    PostMessageA(work, BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(state) == "Running 1"; }, 5000)) << TextOf(state);
+    PostMessageA(work, BM_CLICK, 0, 0);
+    const int early = FilledWidth(progress);
+    DWORD_PTR answer = 0;
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_NE(SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &answer), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(1000));
+    Sleep(600);
+    EXPECT_GT(FilledWidth(progress), early) << "the bar is painted during the work";
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(state) == "Done 1"; }, 20000)) << TextOf(state);
+    Sleep(500);
+    EXPECT_EQ(TextOf(state), "Done 1") << "the second click started the handler again";
+    // The bar is left at 0.4 of the width inside its border.
+    const int inside = Capture(progress).Width() - 2;
+    EXPECT_TRUE(WaitUntil([&] { return FilledWidth(progress) == preview::ProgressFillWidth(0.4, inside); }, 2000))
+        << FilledWidth(progress) << " of " << inside;
+    EXPECT_EQ(Capture(progress).At(1 + preview::ProgressFillWidth(0.4, inside), 2), kWhite);
+
+    // Closed during the work, the window waits for the handler; then the program ends, its end hook once.
+    PostMessageA(work, BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(state) == "Running 2"; }, 5000)) << TextOf(state);
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    Sleep(500);
+    EXPECT_TRUE(IsWindow(window)) << "the window went while its handler ran";
+    EXPECT_EQ(program.WaitForExit(20000), std::optional<DWORD>(0));
+    EXPECT_EQ(LinesOf(folder / "work_done.txt"), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(LinesOf(folder / "exits.txt"), std::vector<std::string>{"exit"});
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 //   static control, and whose new button "Confirm..." opens window 3, a modal dialog "Confirm".
 // - "Grown": the default project with a second button "Second start", as a user adds one after a first
 //   generation.
-// Usage: make_program_projects DEFAULT_PROJECT_FILE CONTROLS_FILE DIALOG_FILE WINDOWS_FILE GROWN_FILE
+// - "Plots": window 1 grown to 640 x 480 with a 400 x 260 text static for a plot, a 300 x 24 text static for a
+//   progress bar, a text static for the state of the work, a 180 x 120 simple graphics static, and the buttons
+//   "Start", "Add" and "Work".
+// Usage: make_program_projects DEFAULT_PROJECT_FILE CONTROLS_FILE DIALOG_FILE WINDOWS_FILE GROWN_FILE PLOTS_FILE
 
 #include <cstdio>
 #include <filesystem>
@@ -71,6 +74,46 @@ bool WriteGrownProject(const gux::Project& base, const char* file) {
     return grown.Window(1).Buttons.Add(second) && Write(grown, file);
 }
 
+// "Plots": statics of every kind to plot into and draw progress bars in, and the buttons that do it.
+bool WritePlotsProject(const gux::Project& base, const char* file) {
+    gux::Project project = base;
+    gux::WindowRecord& window = project.Window(1);
+    window.WindowWidth = 640;
+    window.WindowHeight = 480;
+    if (!window.Statics.Resize(0)) return false;
+    const struct {
+        const char* text;
+        std::int32_t kind, left, top, width, height;
+    } statics[] = {{"Plot", 0, 20, 60, 400, 260},
+                   {"Progress", 0, 20, 340, 300, 24},
+                   {"Idle", 0, 340, 340, 200, 24},
+                   {"", 1, 440, 60, 180, 120}};
+    int number = 0;
+    for (const auto& s : statics) {
+        gux::StaticRecord control = gux::NewStatic(1, ++number);
+        control.Text.AssignCaption(s.text);
+        control.StaticKind = s.kind;
+        control.XLeft = s.left;
+        control.YTop = s.top;
+        control.Width = s.width;
+        control.Height = s.height;
+        control.CustomFont = 0;  // the system's font, whose size the test knows
+        if (!window.Statics.Add(control)) return false;
+    }
+    window.Button(1).Width = 80;
+    window.Button(1).Height = 30;
+    const char* captions[] = {"Add", "Work"};
+    for (int button = 2; button <= 3; ++button) {
+        gux::ButtonRecord record = gux::NewButton(1, button);
+        record.Text.AssignCaption(captions[button - 2]);
+        record.XLeft = 10 + 90 * (button - 1);
+        record.Width = 80;
+        record.Height = 30;
+        if (!window.Buttons.Add(record)) return false;
+    }
+    return Write(project, file);
+}
+
 // "Controls": window 1 of many controls and two background images, their files beside the project file.
 bool WriteControlsProject(const gux::Project& base, const char* file) {
     gux::Project project = base;
@@ -129,10 +172,10 @@ bool WriteControlsProject(const gux::Project& base, const char* file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 6) {
+    if (argc != 7) {
         std::fprintf(stderr,
                      "usage: make_program_projects DEFAULT_PROJECT_FILE CONTROLS_FILE DIALOG_FILE WINDOWS_FILE "
-                     "GROWN_FILE\n");
+                     "GROWN_FILE PLOTS_FILE\n");
         return 2;
     }
     std::unique_ptr<gux::Project> project;
@@ -141,6 +184,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool written = WriteControlsProject(*project, argv[2]) && WriteDialogProject(*project, argv[3]) &&
-                         WriteWindowsProject(*project, argv[4]) && WriteGrownProject(*project, argv[5]);
+                         WriteWindowsProject(*project, argv[4]) && WriteGrownProject(*project, argv[5]) &&
+                         WritePlotsProject(*project, argv[6]);
     return written ? 0 : 1;
 }
