@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "shell/startup.h"
@@ -26,38 +25,6 @@ bool Exists(const std::string& path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-// `command` started in `folder` with the ANSI calls a user's shortcut would use.
-class Started {
-public:
-    Started(std::string command, const std::string& folder) {
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        ok_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                             &info_) != FALSE;
-    }
-    ~Started() {
-        if (!ok_) return;
-        if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info_.hProcess, 1);
-        CloseHandle(info_.hThread);
-        CloseHandle(info_.hProcess);
-    }
-    Started(const Started&) = delete;
-    Started& operator=(const Started&) = delete;
-
-    [[nodiscard]] bool Ok() const { return ok_; }
-    [[nodiscard]] DWORD Id() const { return info_.dwProcessId; }
-    std::optional<DWORD> ExitCode(int ms) const {
-        if (WaitForSingleObject(info_.hProcess, static_cast<DWORD>(ms)) != WAIT_OBJECT_0) return std::nullopt;
-        DWORD code = 0;
-        GetExitCodeProcess(info_.hProcess, &code);
-        return code;
-    }
-
-private:
-    bool ok_ = false;
-    PROCESS_INFORMATION info_{};
-};
-
 class ReleasePackage : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -69,8 +36,9 @@ protected:
 };
 
 TEST_F(ReleasePackage, TheWizardStartsWithTheDefaultProject) {
-    Started wizard("\"" + folder_ + "\\GuxWizard.exe\"", folder_);
-    ASSERT_TRUE(wizard.Ok());
+    // The folder goes to CreateProcessA as the ANSI text it is, as a user's shortcut hands it over.
+    ChildProcess wizard(CommandLine{"\"" + folder_ + "\\GuxWizard.exe\""}, folder_);
+    ASSERT_TRUE(wizard.Started());
     HWND main = nullptr;
     ASSERT_TRUE(WaitUntil([&] { return (main = FindTopLevel("WizardMainWindowClass", kMainWindowTitle, wizard.Id())); },
                           15000))
@@ -78,14 +46,15 @@ TEST_F(ReleasePackage, TheWizardStartsWithTheDefaultProject) {
     PostMessageA(main, WM_COMMAND, 1001, 0);  // the "File" page shows the current project's name
     EXPECT_TRUE(WaitUntil([&] { return FindChild(main, "Static", "Default project") != nullptr; }));
     PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0);
-    EXPECT_EQ(wizard.ExitCode(10000), DWORD{0});
+    EXPECT_EQ(wizard.WaitForExit(10000), DWORD{0});
 }
 
 TEST_F(ReleasePackage, GuxgenGeneratesTheDefaultProjectWithBothRunTimeLibraries) {
-    Started guxgen("\"" + folder_ + "\\guxgen.exe\" generate \"Projects\\Default project\" \"FORTRAN PROGRAMS\\Demo\"",
-                   folder_);
-    ASSERT_TRUE(guxgen.Ok());
-    ASSERT_EQ(guxgen.ExitCode(30000), DWORD{0});
+    ChildProcess guxgen(
+        CommandLine{"\"" + folder_ + "\\guxgen.exe\" generate \"Projects\\Default project\" \"FORTRAN PROGRAMS\\Demo\""},
+        folder_);
+    ASSERT_TRUE(guxgen.Started());
+    ASSERT_EQ(guxgen.WaitForExit(30000), DWORD{0});
     const std::string program = folder_ + "\\FORTRAN PROGRAMS\\Demo";
     for (const char* file : {"GUX.lib", "GUX64.lib", "Demo.rc", "GUX_User_On_Init.f90"}) {
         EXPECT_TRUE(Exists(program + "\\" + file)) << file;

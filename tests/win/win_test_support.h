@@ -92,14 +92,19 @@ inline std::vector<HWND> ChildrenOf(HWND parent) {
 }
 
 // A program started in `folder` (`program` may be written with '/'), ended at the latest with this object.
+// A whole command line, the program quoted by the caller; the folder as the ANSI calls take it.
+struct CommandLine {
+    std::string Text;
+};
+
 class ChildProcess {
 public:
-    ChildProcess(std::string program, const std::filesystem::path& folder) {
-        std::replace(program.begin(), program.end(), '/', '\\');
-        std::string command = "\"" + program + "\"";
+    ChildProcess(std::string program, const std::filesystem::path& folder)
+        : ChildProcess(QuotedProgram(std::move(program)), folder.string()) {}
+    ChildProcess(CommandLine command, const std::string& folder) {
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
-        started_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.string().c_str(),
+        started_ = CreateProcessA(nullptr, command.Text.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
                                   &startup, &info_) != FALSE;
     }
     ~ChildProcess() {
@@ -125,6 +130,11 @@ public:
     HWND WaitForWindow(const char* className, const std::string& caption, int ms = 15000) const;
 
 private:
+    static CommandLine QuotedProgram(std::string program) {
+        std::replace(program.begin(), program.end(), '/', '\\');
+        return {"\"" + program + "\""};
+    }
+
     bool started_ = false;
     PROCESS_INFORMATION info_{};
 };
