@@ -69,6 +69,9 @@ public:
     // redone are dropped. Nothing is recorded when neither the project nor a kept file changed.
     void Commit(const Project& project, std::string name, StepFocus focus = {});
 
+    // True when a change under way has kept files that no step holds yet.
+    [[nodiscard]] bool KeepsFiles() const { return !kept_.empty(); }
+
     [[nodiscard]] bool CanUndo() const { return position_ > 0; }
     [[nodiscard]] bool CanRedo() const { return position_ < steps_.size(); }
     // The names of the step an undo or a redo would take back or do again; empty when there is none.

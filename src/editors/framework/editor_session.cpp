@@ -157,6 +157,8 @@ void EditorSession::CommitSave() {
 }
 
 void EditorSession::CommitPictureChanges() {
+    // Called after every page command, keystrokes included: only a command that touched a file compares the project.
+    if (!session_.History.KeepsFiles()) return;
     session_.Commit("Change pictures of " + ElementName(selection_), {selection_, selection_});
 }
 
