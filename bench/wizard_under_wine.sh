@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The wizard as a user waits for it under Wine, after a Windows build (build/win64): the preview of a window of
-# 400 controls against the same controls made by plain calls, and the wizard's resident memory with the default
-# project loaded against a plain window's. Run by hand, not by ./test.
+# 400 controls against the same controls made by plain calls, dragging in that window's design view against a plain
+# control moved among plain controls, and the wizard's resident memory with the default project loaded against a
+# plain window's. Run by hand, not by ./test.
 # Usage: bench/wizard_under_wine.sh [RUNS]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 runs=${1:-5}
 build=$root/build/win64
-for program in "$build/bench/win/preview_bench.exe" "$build/bench/win/plain_window.exe" "$build/dist/GuxWizard.exe"; do
+for program in "$build/bench/win/preview_bench.exe" "$build/bench/win/design_drag_bench.exe" \
+               "$build/bench/win/plain_window.exe" "$build/dist/GuxWizard.exe"; do
   [ -f "$program" ] || { echo "$program is missing: build the Windows tree first (cmake --build build/win64)" >&2; exit 1; }
 done
 work=$(mktemp -d)
@@ -37,6 +39,9 @@ settled_resident_mb() {
 measure() {
   echo "== preview (best of $runs)"
   "$root/tools/wine-run" "$build/bench/win/preview_bench.exe" "Z:$work/program" "$runs"
+
+  echo "== dragging in the design view of the same window"
+  "$root/tools/wine-run" "$build/bench/win/design_drag_bench.exe" "Z:$work/program"
 
   echo "== resident memory"
   local floor loaded

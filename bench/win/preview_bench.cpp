@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "model/new_controls.h"
+#include "large_window.h"
 #include "preview/preview_win.h"
 #include "shell/main_window_win.h"
 #include "shell/structure_panel_win.h"
@@ -21,60 +21,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr int kPerKind = 100;
-
-void Pump() {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) continue;
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-}
-
-bool PumpUntil(const std::function<bool()>& done, int timeoutMs) {
-    const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (Clock::now() >= end) return false;
-        Pump();
-        Sleep(1);
-    }
-    return true;
-}
-
-// Window 1 of the project with 100 controls of each kind in a grid, without a wallpaper before it.
-void FillWindowOne(gux::Project& project) {
-    project.Parameters.WallpaperPresent = 0;
-    gux::WindowRecord& window = project.Window(1);
-    window.ParentMode = 0;
-    window.AppearanceAnimated = 0;
-    window.WindowWidth = 1000;
-    window.WindowHeight = 700;
-    (void)window.Buttons.Resize(0);
-    (void)window.Statics.Resize(0);
-    (void)window.EditBoxes.Resize(0);
-    (void)window.ListBoxes.Resize(0);
-    for (int number = 1; number <= kPerKind; ++number) {
-        const int x = (number - 1) % 10 * 98;
-        const int y = (number - 1) / 10 * 16;
-        auto place = [&](auto record, int row) {
-            record.XLeft = x;
-            record.YTop = row * 170 + y;
-            record.Width = 90;
-            record.Height = 14;
-            return record;
-        };
-        (void)window.Buttons.Add(place(gux::NewButton(1, number), 0));
-        (void)window.Statics.Add(place(gux::NewStatic(1, number), 1));
-        (void)window.EditBoxes.Add(place(gux::NewEditBox(1, number), 2));
-        (void)window.ListBoxes.Add(place(gux::NewListBox(1, number), 3));
-    }
-}
-
-double Seconds(Clock::duration duration) {
-    return std::chrono::duration<double>(duration).count();
-}
+using bench::Clock;
+using bench::Pump;
+using bench::PumpUntil;
+using bench::Seconds;
 
 // One preview through the structure panel, until window 1 is shown and painted; the preview is then closed.
 double TimePreview(gux::Wizard& wizard) {
@@ -105,20 +55,7 @@ double TimePreview(gux::Wizard& wizard) {
 // The floor: the same 400 controls made one after another in a plain window, shown and painted.
 double TimePlainControls(HINSTANCE instance) {
     const auto start = Clock::now();
-    HWND window = CreateWindowExA(0, "STATIC", "floor", WS_OVERLAPPEDWINDOW, 0, 0, 1000, 700, nullptr, nullptr,
-                                  instance, nullptr);
-    const char* classes[] = {"BUTTON", "STATIC", "EDIT", "LISTBOX"};
-    for (int kind = 0; kind < 4; ++kind) {
-        for (int number = 1; number <= kPerKind; ++number) {
-            CreateWindowExA(0, classes[kind], "Text", WS_CHILD | WS_VISIBLE | WS_BORDER, (number - 1) % 10 * 98,
-                            kind * 170 + (number - 1) / 10 * 16, 90, 14, window,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kind * 1000 + number)), instance, nullptr);
-        }
-    }
-    ShowWindow(window, SW_SHOW);
-    UpdateWindow(window);
-    Pump();
-    GdiFlush();
+    HWND window = bench::MakePlainControls(instance, WS_OVERLAPPEDWINDOW);
     const double seconds = Seconds(Clock::now() - start);
     DestroyWindow(window);
     Pump();
@@ -142,7 +79,7 @@ int main(int argc, char** argv) {
     wizard->CreateBackdrop(false);
     wizard->CreateMainWindow(false);
     Pump();
-    FillWindowOne(*wizard->CurrentSession().Current);
+    bench::FillWindowOne(*wizard->CurrentSession().Current);
 
     double preview = 1e9;
     double floor = 1e9;

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "editors/controls/box_pages_win.h"
+#include "editors/design/design_page_win.h"
 #include "editors/controls/button_editor.h"
 #include "editors/controls/button_pages_win.h"
 #include "editors/controls/edit_box_editor.h"
@@ -110,7 +111,7 @@ const char* TabTooltip(ElementKind kind, std::size_t index) {
     }
 }
 
-std::unique_ptr<EditorPage> CreatePage(const PageContext& context, int tab) {
+std::unique_ptr<EditorPage> CreatePage(const PageContext& context, int tab, design::DesignViewState* design) {
     switch (context.Editor->Selection().Kind) {
         case ElementKind::Program:
             return ProgramPage::Create(context);
@@ -120,6 +121,7 @@ std::unique_ptr<EditorPage> CreatePage(const PageContext& context, int tab) {
             return CreateBackgroundImagePage(context);
         case ElementKind::Window:
         case ElementKind::DialogWindow:
+            if (tab == kDesignTab && design != nullptr) return design::CreateDesignPage(context, *design);
             return CreateWindowEditorPage(context, tab);
         case ElementKind::Button:
             return CreateButtonEditorPage(context, tab);
@@ -198,6 +200,8 @@ PageContext EditorWindow::ContextFor(const RECT& area) {
     context.PreviewHost = context_.PreviewHost;
     context.EditorWindow = Hwnd();
     context.RebuildTree = context_.RebuildStructureTree;
+    context.ShowInTree = context_.ShowInTree;
+    context.OpenElement = context_.OpenElement;
     context.PopupMenu = [this](int menu) { return Menu(static_cast<EditorMenu>(menu)); };
     context.ReadTitle = [this] {
         char text[kWindowTitleLength] = {};
@@ -223,7 +227,7 @@ LRESULT EditorWindow::OnCreate() {
     } else {
         const RECT area{client.left + kLeftMargin, client.top + kPageTop, client.right - kLeftMargin,
                         client.bottom - kButtonStripHeight};
-        page_ = CreatePage(ContextFor(area), 0);
+        page_ = CreatePage(ContextFor(area), 0, context_.Design);
         ShowMode();
     }
     return 0;
@@ -320,7 +324,7 @@ void EditorWindow::ChooseKind(int radioId) {
 }
 
 void EditorWindow::OpenTab(int index) {
-    if (index < 0 || index > 5 || index >= tabCount_ || index == currentTab_) return;
+    if (index < 0 || index >= tabCount_ || index == currentTab_) return;
     page_.reset();
     if (IsWindowEditor()) {
         // Each page of the window editor saves only what it shows: what another page left unsaved is dropped.
@@ -332,7 +336,7 @@ void EditorWindow::OpenTab(int index) {
     RECT area{};
     GetClientRect(tabs_, &area);
     SendMessageA(tabs_, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
-    page_ = CreatePage(ContextFor(area), index);
+    page_ = CreatePage(ContextFor(area), index, context_.Design);
     ShowMode();
 }
 

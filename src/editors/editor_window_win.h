@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "editors/design/design_view_state.h"
 #include "editors/framework/editor_commands.h"
 #include "editors/framework/editor_page_win.h"
 #include "editors/framework/editor_session.h"
@@ -26,6 +27,10 @@ struct EditorContext {
     HFONT ButtonFont = nullptr;
     std::function<void(bool)> EnableStructurePanel;
     std::function<void(int codeToSelect)> RebuildStructureTree;
+    std::function<void(const EditorSelection&)> ShowInTree;
+    std::function<void(const EditorSelection&)> OpenElement;
+    // What the window editors' design views keep between openings; owned by the wizard.
+    design::DesignViewState* Design = nullptr;
     std::function<std::unique_ptr<Ui>(HWND owner)> MakeUi;
     std::filesystem::path ProgramFolder;
     preview::PreviewHost PreviewHost;
@@ -45,6 +50,10 @@ public:
     [[nodiscard]] EditorSession& Editor() { return editor_; }
     [[nodiscard]] HWND PageHwnd() const { return page_ ? page_->PageHwnd() : nullptr; }
     [[nodiscard]] HMENU Menu(EditorMenu which) const { return menus_.at(static_cast<std::size_t>(which)).Get(); }
+    [[nodiscard]] EditorPage* Page() const { return page_.get(); }
+    [[nodiscard]] int CurrentTab() const { return currentTab_; }
+    // Tab `index` chosen, as a click on it does.
+    void ShowTab(int index) { OpenTab(index); }
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 

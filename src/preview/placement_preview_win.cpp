@@ -40,10 +40,6 @@ WindowContents::Kind KindOf(PlacementElement element) {
     }
 }
 
-Point MouseAt(LPARAM lParam) {
-    return {static_cast<std::int16_t>(LOWORD(lParam)), static_cast<std::int16_t>(HIWORD(lParam))};
-}
-
 // The outline of the bounding rectangle while the window placement preview is open: four thin bars, so
 // that the user sees the area the window is placed in.
 class BoundsOutline {

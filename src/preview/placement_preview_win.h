@@ -12,6 +12,11 @@
 
 namespace gux::preview {
 
+// The position a mouse message carries, in the client area (it may lie left of or above it).
+inline Point MouseAt(LPARAM lParam) {
+    return {static_cast<std::int16_t>(LOWORD(lParam)), static_cast<std::int16_t>(HIWORD(lParam))};
+}
+
 inline constexpr int kCmdPlacementClosed = 134;
 inline constexpr const char* kPlacementClassName = "GUX_Placement Window Class";
 

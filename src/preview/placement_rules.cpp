@@ -7,11 +7,6 @@ bool Within(std::int32_t value, std::int32_t low, std::int32_t high) {
     return value >= low && value <= high;
 }
 
-// As PtInRect: the right and bottom edges are outside.
-bool Inside(const Rect32& r, Point p) {
-    return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
-}
-
 constexpr std::int32_t B = kHandleBand;
 
 bool InLeftBand(const Rect32& r, Point p) {
@@ -65,6 +60,10 @@ void ReleaseHighEdge(std::int32_t& position, std::int32_t& length, std::int32_t 
 }
 
 }  // namespace
+
+bool Inside(const Rect32& r, Point p) {
+    return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
+}
 
 PlacementCursor CursorOf(PlacementHandle handle) {
     switch (handle) {

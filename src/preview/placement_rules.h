@@ -40,6 +40,9 @@ struct Geometry {
     friend bool operator==(const Geometry&, const Geometry&) = default;
 };
 
+// As PtInRect: the right and bottom edges are outside.
+[[nodiscard]] bool Inside(const Rect32& r, Point p);
+
 // The focus rectangle that stands for `geometry` (with the fixed 10-pixel side of elements 3 and 4).
 Rect32 FocusRectOf(PlacementElement element, const Geometry& geometry);
 

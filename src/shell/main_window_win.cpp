@@ -106,6 +106,8 @@ void MainWindow::OpenPage(MainPage page) {
             break;
         case MainPage::Edit:
             pageWindow_ = EditPage::Create(wizard_, Hwnd());
+            // The tree starts with the program selected, and its editor opens with the page.
+            wizard_.OpenEditor(EditorSelection{});
             break;
         case MainPage::About:
             pageWindow_ = AboutPage::Create(wizard_, Hwnd());

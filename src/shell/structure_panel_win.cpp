@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "editors/framework/editor_session.h"
 #include "session/editor_selection.h"
 #include "shell/main_window_win.h"
 #include "shell/structure_tree_win.h"
@@ -29,6 +30,9 @@ LRESULT StructurePanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             return 0;
         case WM_NOTIFY:
             return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
+        case kShowElementMessage:
+            OnShowElement(DecodeItemCode(static_cast<int>(wParam)));
+            return 0;
         case WM_COMMAND:
             if (HIWORD(wParam) != BN_CLICKED) return 0;
             if (LOWORD(wParam) == kPanelPreviewId) preview::StartWizardPreview(wizard_);
@@ -127,7 +131,38 @@ void StructurePanel::OnPaint() {
     DrawTextA(paint.Dc(), kPanelTitle, -1, &area, DT_CENTER | DT_SINGLELINE);
 }
 
+void StructurePanel::ShowElementLater(const EditorSelection& element) {
+    PostMessageA(Hwnd(), kShowElementMessage,
+                 static_cast<WPARAM>(ContentItemCode(element.Kind, element.WndNumber, element.ControlNumber)), 0);
+}
+
+void StructurePanel::OnShowElement(const EditorSelection& element) {
+    if (!SelectionExists(*wizard_.CurrentSession().Current, element)) return;
+    Rebuild(element);
+    wizard_.OpenEditor(element);
+}
+
+void StructurePanel::OnTreeClick() {
+    if (wizard_.Editor() != nullptr) return;
+    TVHITTESTINFO hit{};
+    const DWORD at = GetMessagePos();
+    hit.pt = {static_cast<std::int16_t>(LOWORD(at)), static_cast<std::int16_t>(HIWORD(at))};
+    ScreenToClient(tree_, &hit.pt);
+    const auto item = reinterpret_cast<HTREEITEM>(SendMessageA(tree_, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    if (item == nullptr || (hit.flags & TVHT_ONITEM) == 0) return;
+    if (item != reinterpret_cast<HTREEITEM>(SendMessageA(tree_, TVM_GETNEXTITEM, TVGN_CARET, 0))) return;
+    TVITEMA data{};
+    data.mask = TVIF_PARAM;
+    data.hItem = item;
+    SendMessageA(tree_, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&data));
+    wizard_.OpenEditor(DecodeItemCode(static_cast<int>(data.lParam)));
+}
+
 LRESULT StructurePanel::OnNotify(const NMHDR& header) {
+    if (header.hwndFrom == tree_ && header.code == NM_CLICK) {
+        OnTreeClick();
+        return 0;
+    }
     if (header.hwndFrom != tree_ || (header.code != TVN_SELCHANGEDA && header.code != TVN_SELCHANGEDW)) return 0;
     if (rebuilding_) return 0;
     const MainWindow* main = wizard_.Main();

@@ -14,6 +14,8 @@ inline constexpr int kPanelPreviewId = 2;
 inline constexpr int kPanelUndoId = 3;
 inline constexpr int kPanelRedoId = 4;
 inline constexpr const char* kPanelTitle = "Program structure";
+// Posted by ShowElementLater. WPARAM: the structure tree item code of the element; LPARAM: 0.
+inline constexpr UINT kShowElementMessage = WM_APP + 1;
 
 // "WizardDescriptionWindowClass": the Edit page's left quarter with the title "Program structure", the
 // program structure tree, the "Preview" button and beside it "Undo" and "Redo". Selecting an element opens its
@@ -30,6 +32,9 @@ public:
     void Rebuild(int codeToSelect);
     // The same, selecting the item that shows `selection`.
     void Rebuild(const EditorSelection& selection);
+    // Once the current message is done: the tree filled again with `element` selected and its editor opened. The
+    // editor that asks is closed by it, so it cannot be done at once.
+    void ShowElementLater(const EditorSelection& element);
     // "Undo" and "Redo" enabled when there is a step to take back or do again and no editor is in edit mode; their
     // tooltips name the step.
     void ShowHistory(bool editing);
@@ -43,6 +48,9 @@ private:
     LRESULT OnCreate();
     void OnPaint();
     LRESULT OnNotify(const NMHDR& header);
+    void OnShowElement(const EditorSelection& element);
+    // A click on the item already selected opens its editor when none is open.
+    void OnTreeClick();
     HWND CreateCommandButton(const char* caption, int id, int left, int top, int width);
 
     Wizard& wizard_;

@@ -115,6 +115,13 @@ void Wizard::OpenEditor(const EditorSelection& selection) {
     context.RebuildStructureTree = [this](int code) {
         if (EditPage* edit = CurrentEditPage(); edit != nullptr) edit->Panel().Rebuild(code);
     };
+    context.ShowInTree = [this](const EditorSelection& shown) {
+        if (EditPage* edit = CurrentEditPage(); edit != nullptr) edit->Panel().Rebuild(shown);
+    };
+    context.OpenElement = [this](const EditorSelection& element) {
+        if (EditPage* edit = CurrentEditPage(); edit != nullptr) edit->Panel().ShowElementLater(element);
+    };
+    context.Design = &designState_;
     context.MakeUi = [this](HWND owner) -> std::unique_ptr<Ui> {
         return std::make_unique<win::Win32Ui>(instance_, owner, session_.ProgramFolder);
     };
@@ -155,7 +162,10 @@ void Wizard::Redo() {
 void Wizard::MoveInHistory(bool undo) {
     ProjectHistory& history = session_.History;
     if (Editing() || CurrentEditPage() == nullptr || !(undo ? history.CanUndo() : history.CanRedo())) return;
-    // The open editor's working copy belongs to the project as it is before the move.
+    // The open editor's working copy belongs to the project as it is before the move; the element's editor opens
+    // again on the tab it was showing.
+    const std::optional<EditorSelection> previous = editorSelection_;
+    const int previousTab = editor_ ? editor_->CurrentTab() : -1;
     CloseEditor();
     const HistoryMove move = undo ? history.Undo(*session_.Current) : history.Redo(*session_.Current);
     if (!move.Status.Ok()) {
@@ -166,6 +176,7 @@ void Wizard::MoveInHistory(bool undo) {
         move.Status.Ok() && SelectionExists(*session_.Current, move.Show) ? move.Show : EditorSelection{};
     if (EditPage* edit = CurrentEditPage()) edit->Panel().Rebuild(show);
     OpenEditor(show);
+    if (editor_ && previous == show && previousTab > 0) editor_->ShowTab(previousTab);
     if (move.Status.Ok() && mainWindow_) mainWindow_->ShowStatus((undo ? "Undone: " : "Redone: ") + move.Name);
 }
 

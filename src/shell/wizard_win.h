@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "editors/design/design_view_state.h"
 #include "session/editor_selection.h"
 #include "session/file_keeping.h"
 #include "session/session.h"
@@ -98,6 +99,8 @@ private:
     std::unique_ptr<MainWindow> mainWindow_;
     bool mainWindowOpened_ = false;
     std::optional<EditorSelection> editorSelection_;
+    // The design views' clipboard, grid and last selection, kept while the wizard runs.
+    design::DesignViewState designState_;
     // The property editor; its window and its current page are offered every message first.
     std::unique_ptr<EditorWindow> editor_;
 };

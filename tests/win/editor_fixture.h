@@ -34,6 +34,15 @@ protected:
 
     HWND Tree() const { return edit_->Panel().Tree(); }
 
+    // Window 1 previews at once, without the wallpaper's delay before it; the history starts here, saved.
+    void PreviewWindowOneAtOnce() {
+        CurrentProject().Parameters.WallpaperPresent = 0;
+        CurrentProject().Window(1).ParentMode = 0;
+        CurrentProject().Window(1).AppearanceAnimated = 0;
+        wizard_->CurrentSession().StartHistory(true);
+        edit_->Panel().Rebuild(kProgramItemCode);
+    }
+
     // "Save Current Project As..." on the File page, answering its name dialog with `name`.
     void SaveProjectAs(const std::string& name) {
         ChooseMenu(kCmdFile);

@@ -218,8 +218,8 @@ TEST_F(MainWindowTest, EditPageHasTheStructurePanelOnItsLeftQuarter) {
     // A project just loaded has nothing to undo or redo.
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(panel, kPanelUndoId)));
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(panel, kPanelRedoId)));
-    // Nothing is open in the editor area until the user picks an element.
-    EXPECT_EQ(wizard_->OpenEditorSelection(), std::nullopt);
+    // The program node is selected, and its editor opens with the page.
+    EXPECT_EQ(wizard_->OpenEditorSelection(), (EditorSelection{ElementKind::Program, 0, 0}));
 }
 
 TEST_F(MainWindowTest, ClosingWithUnsavedChangesAsksAndYesKeepsTheWizard) {

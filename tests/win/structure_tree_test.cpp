@@ -174,7 +174,8 @@ TEST_P(StructureTreeTest, BothPagesShowTheProjectsElements) {
     const std::vector<TreeItem> editItems = ReadTree(edit->Panel().Tree());
     EXPECT_EQ(RowsOf(editItems), GetParam().Expected);
     EXPECT_EQ(TreeView_GetSelection(edit->Panel().Tree()), editItems.front().Handle);
-    EXPECT_EQ(wizard_->OpenEditorSelection(), std::nullopt) << "filling the tree opens no editor";
+    EXPECT_EQ(wizard_->OpenEditorSelection(), (EditorSelection{ElementKind::Program, 0, 0}))
+        << "the page opens with the selected program node's editor, and filling the tree opens no other";
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, StructureTreeTest, ::testing::ValuesIn(TreeCases()),

@@ -21,18 +21,13 @@ class UndoTest : public EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
-        // Window 1 previews at once without the wallpaper's delay.
-        CurrentProject().Parameters.WallpaperPresent = 0;
-        CurrentProject().Window(1).ParentMode = 0;
-        CurrentProject().Window(1).AppearanceAnimated = 0;
         int n = 0;
         for (const fs::path& file : FilesOf(CurrentProject().Window(1).Button(1), Folder())) {
             PutFileBytes(file, "picture " + std::to_string(++n));
         }
         pictures_ = Pictures();
         ASSERT_EQ(pictures_.size(), 5u);
-        wizard_->CurrentSession().StartHistory(true);
-        edit_->Panel().Rebuild(kProgramItemCode);
+        PreviewWindowOneAtOnce();
     }
 
     fs::path Folder() const { return wizard_->CurrentSession().CurrentProjectFolder(); }
@@ -68,16 +63,11 @@ protected:
 
     // A key pressed with Ctrl (and Shift) held, as the wizard's message loop sees it in the tree.
     bool PressWithControl(char key, bool shift = false) {
-        BYTE keys[256] = {};
-        GetKeyboardState(keys);
-        BYTE held[256];
-        std::copy(std::begin(keys), std::end(keys), std::begin(held));
-        held[VK_CONTROL] = 0x80;
-        held[VK_SHIFT] = shift ? 0x80 : 0;
-        SetKeyboardState(held);
-        MSG message{Tree(), WM_KEYDOWN, static_cast<WPARAM>(key), 0, 0, {}};
-        const bool handled = wizard_->TranslateHistoryKey(message);
-        SetKeyboardState(keys);
+        bool handled = false;
+        {
+            const KeysHeld keys = shift ? KeysHeld{VK_CONTROL, VK_SHIFT} : KeysHeld{VK_CONTROL};
+            handled = wizard_->TranslateHistoryKey(MSG{Tree(), WM_KEYDOWN, static_cast<WPARAM>(key), 0, 0, {}});
+        }
         Pump(20);
         return handled;
     }

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <future>
 #include <optional>
 #include <ostream>
@@ -183,6 +184,25 @@ inline HWND ChildProcess::WaitForWindow(const char* className, const std::string
     WaitUntil([&] { return (found = FindTopLevel(className, caption, Id())) != nullptr; }, ms);
     return found;
 }
+
+// Keys that GetKeyState reports held for one scope, as if the user held them down.
+class KeysHeld {
+public:
+    explicit KeysHeld(std::initializer_list<int> keys) {
+        GetKeyboardState(saved_);
+        BYTE held[256];
+        std::copy(std::begin(saved_), std::end(saved_), std::begin(held));
+        for (int key : {VK_CONTROL, VK_SHIFT, VK_MENU}) held[key] = 0;
+        for (int key : keys) held[key] = 0x80;
+        SetKeyboardState(held);
+    }
+    ~KeysHeld() { SetKeyboardState(saved_); }
+    KeysHeld(const KeysHeld&) = delete;
+    KeysHeld& operator=(const KeysHeld&) = delete;
+
+private:
+    BYTE saved_[256] = {};
+};
 
 // What a message box showed.
 struct SeenMessageBox {

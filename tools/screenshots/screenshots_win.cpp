@@ -16,7 +16,9 @@
 #include "dialogs/colour_from_image_win.h"
 #include "dialogs/picker_rules.h"
 #include "dialogs/pickers_win.h"
+#include "editors/design/design_page_win.h"
 #include "editors/editor_window_win.h"
+#include "editors/window/window_editor.h"
 #include "model/new_controls.h"
 #include "preview/placement_preview_win.h"
 #include "shell/edit_page_win.h"
@@ -149,6 +151,17 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
         SaveScreen(out + "window-editor-" + std::to_string(tab) + ".bmp");
         SendMessageA(wizard.Editor()->Hwnd(), WM_COMMAND, gux::kCmdRestoreParameters, 0);
     }
+
+    // The design view with the button and the static selected by a rubber band, the button the reference.
+    wizard.Editor()->ShowTab(gux::kDesignTab);
+    if (auto* design = dynamic_cast<gux::design::DesignPage*>(wizard.Editor()->Page())) {
+        HWND surface = design->Surface().Hwnd();
+        SendMessageA(surface, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(270, 150));
+        SendMessageA(surface, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(5, 5));
+        SendMessageA(surface, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    }
+    Pump(600);
+    SaveScreen(out + "design-view.bmp");
 
     // The wallpaper editor and the background image editor (the wallpaper's picture and a window's), in edit
     // mode.

@@ -47,6 +47,10 @@ struct PageContext {
     preview::PreviewHost PreviewHost;          // for the placement previews
     HWND EditorWindow = nullptr;               // told 134 when a placement preview closes
     std::function<void(int codeToSelect)> RebuildTree;
+    // The tree filled again with `selection`'s item selected, the editor left open.
+    std::function<void(const EditorSelection&)> ShowInTree;
+    // The element selected in the tree and its editor opened, once the current message is done (this editor closes).
+    std::function<void(const EditorSelection&)> OpenElement;
 };
 
 // The template every page starts from: a child dialog in "Arial".

@@ -82,19 +82,6 @@ const KindMessages& MessagesOf(ContentKind kind) {
     return kListBox;
 }
 
-ElementKind ElementOf(ContentKind kind) {
-    switch (kind) {
-        case ContentKind::Button:
-            return ElementKind::Button;
-        case ContentKind::Static:
-            return ElementKind::Static;
-        case ContentKind::EditBox:
-            return ElementKind::EditBox;
-        case ContentKind::ListBox:
-            break;
-    }
-    return ElementKind::ListBox;
-}
 
 // The commands for one kind, over its list.
 template <class Record, int Capacity>
@@ -123,34 +110,45 @@ public:
         if (count == 0) return Refuse(ui, messages_.NothingToDelete, messages_.DeleteCaption, selection);
         if (!Selected(selection)) return AskForSelection(ui, messages_.DeleteCaption, selection);
         FileRenames renames(Folder());
-        const std::vector<fs::path> deleted = FilesOf(list_.At(selection), Folder());
-        const std::vector<fs::path> parked = renames.Temporaries(deleted.size());
-        bool moved = renames.MoveAll(deleted, parked);
-        for (int later = selection + 1; moved && later <= count; ++later) {
-            const Record& record = list_.At(later);
-            moved =
-                renames.MoveAll(FilesOf(record, Folder()), FilesOf(Positioned(record, window_, later - 1), Folder()));
-        }
-        if (!moved) {
+        std::vector<fs::path> parked;
+        if (!Remove(selection, renames, parked)) {
             renames.Undo();
             ShowRenameFailure(ui, renames.Failed(), messages_.DeleteCaption);
             return {false, selection};
         }
         RemoveFiles(parked);
+        return Changed(selection, "Delete " + Name(selection), {Control(selection), Window()});
+    }
+
+    // The delete without its checks, messages and step; see DeleteContentUncommitted.
+    bool Remove(int selection, FileRenames& renames, std::vector<fs::path>& parked) {
+        const std::vector<fs::path> deleted = FilesOf(list_.At(selection), Folder());
+        const std::vector<fs::path> parking = renames.Temporaries(deleted.size());
+        bool moved = renames.MoveAll(deleted, parking);
+        for (int later = selection + 1; moved && later <= list_.Count(); ++later) {
+            const Record& record = list_.At(later);
+            moved =
+                renames.MoveAll(FilesOf(record, Folder()), FilesOf(Positioned(record, window_, later - 1), Folder()));
+        }
+        if (!moved) return false;
+        parked.insert(parked.end(), parking.begin(), parking.end());
         list_.Remove(selection);
         for (int number = selection; number <= list_.Count(); ++number) {
             NameForPosition(list_.At(number), window_, number);
         }
-        return Changed(selection, "Delete " + Name(selection), {Control(selection), Window()});
+        return true;
     }
 
     ContentChange Add(Ui& ui, Record fresh) {
-        if (list_.Full()) return Refuse(ui, messages_.Full, messages_.AddCaption, list_.Count());
+        if (list_.Full()) {
+            ShowCapacityReached(kind_, ui);
+            return {false, list_.Count()};
+        }
         if (!list_.Add(std::move(fresh))) return {false, list_.Count()};
         const int number = list_.Count();
-        list_.At(number).Description.Assign(ui.AskControlDescription(ElementOf(kind_)));
+        list_.At(number).Description.Assign(ui.AskControlDescription(ElementKindOf(kind_)));
         ui.ShowMessage(messages_.Added, messages_.AddCaption, MessageStyle::Notice);
-        return Changed(number, "Add " + ControlName(ElementOf(kind_), number) + " to " + WindowName(window_),
+        return Changed(number, "Add " + ControlName(ElementKindOf(kind_), number) + " to " + WindowName(window_),
                        {Window(), Control(number)});
     }
 
@@ -171,7 +169,7 @@ private:
         session_.Commit(std::move(step), focus);
         return {true, selection};
     }
-    [[nodiscard]] EditorSelection Control(int number) const { return {ElementOf(kind_), window_, number}; }
+    [[nodiscard]] EditorSelection Control(int number) const { return {ElementKindOf(kind_), window_, number}; }
     [[nodiscard]] EditorSelection Window() const { return WindowSelection(*session_.Current, window_); }
     [[nodiscard]] std::string Name(int number) const { return ElementName(Control(number)); }
 
@@ -200,7 +198,7 @@ private:
 };
 
 template <class Run>
-ContentChange ForKind(Session& session, int window, ContentKind kind, Run run) {
+auto ForKind(Session& session, int window, ContentKind kind, Run run) {
     WindowRecord& record = session.Current->Window(window);
     switch (kind) {
         case ContentKind::Button: {
@@ -266,6 +264,20 @@ const ContentTexts& TextsOf(ContentKind kind) {
     return kListBox;
 }
 
+ElementKind ElementKindOf(ContentKind kind) {
+    switch (kind) {
+        case ContentKind::Button:
+            return ElementKind::Button;
+        case ContentKind::Static:
+            return ElementKind::Static;
+        case ContentKind::EditBox:
+            return ElementKind::EditBox;
+        case ContentKind::ListBox:
+            break;
+    }
+    return ElementKind::ListBox;
+}
+
 int CountOf(const WindowRecord& window, ContentKind kind) {
     switch (kind) {
         case ContentKind::Button:
@@ -282,7 +294,9 @@ int CountOf(const WindowRecord& window, ContentKind kind) {
 
 std::vector<std::string> ContentListItems(const WindowRecord& window, ContentKind kind) {
     std::vector<std::string> items;
-    for (int number = 1; number <= CountOf(window, kind); ++number) items.push_back(ControlName(ElementOf(kind), number));
+    for (int number = 1; number <= CountOf(window, kind); ++number) {
+        items.push_back(ControlName(ElementKindOf(kind), number));
+    }
     return items;
 }
 
@@ -315,6 +329,16 @@ ContentChange MoveContentDown(Session& session, int window, ContentKind kind, in
 
 ContentChange DeleteContent(Session& session, int window, ContentKind kind, int selection, Ui& ui) {
     return ForKind(session, window, kind, [&](auto& commands, auto&&) { return commands.Delete(selection, ui); });
+}
+
+bool DeleteContentUncommitted(Session& session, int window, ContentKind kind, int number, FileRenames& renames,
+                              std::vector<fs::path>& parked) {
+    return ForKind(session, window, kind,
+                   [&](auto& commands, auto&&) { return commands.Remove(number, renames, parked); });
+}
+
+void ShowCapacityReached(ContentKind kind, Ui& ui) {
+    ui.ShowMessage(MessagesOf(kind).Full, MessagesOf(kind).AddCaption, MessageStyle::Error);
 }
 
 ContentChange AddContent(Session& session, int window, ContentKind kind, Ui& ui) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/framework/file_renames.h"
 #include "model/records.h"
 #include "session/session.h"
 #include "session/ui.h"
@@ -41,6 +42,8 @@ struct ContentTexts {
 const ContentTexts& TextsOf(ContentKind kind);
 
 [[nodiscard]] int CountOf(const WindowRecord& window, ContentKind kind);
+// The element the property editor opens for a control of the kind.
+[[nodiscard]] ElementKind ElementKindOf(ContentKind kind);
 // "Button_001", "Static_002", ... in number order.
 std::vector<std::string> ContentListItems(const WindowRecord& window, ContentKind kind);
 // The group caption with the count: " Number of buttons for this window = 3".
@@ -61,5 +64,17 @@ ContentChange MoveContentUp(Session& session, int window, ContentKind kind, int 
 ContentChange MoveContentDown(Session& session, int window, ContentKind kind, int selection, Ui& ui);
 ContentChange DeleteContent(Session& session, int window, ContentKind kind, int selection, Ui& ui);
 ContentChange AddContent(Session& session, int window, ContentKind kind, Ui& ui);
+
+// Control `number` of `kind` deleted as one part of a larger change that the caller commits: no check, message or
+// step. The later controls of the kind take the freed numbers and their files follow through `renames`; the deleted
+// control's files are parked under temporary names, added to `parked` for the caller to remove once the whole
+// change stands. False when a rename failed: the records are unchanged, and the caller puts back what `renames`
+// did (its Failed() names the file).
+bool DeleteContentUncommitted(Session& session, int window, ContentKind kind, int number, FileRenames& renames,
+                              std::vector<std::filesystem::path>& parked);
+
+// The refusal of a kind's add when its list is full: "Maximal number of buttons was reached..." with the caption
+// of the kind's add, "Add New Button...".
+void ShowCapacityReached(ContentKind kind, Ui& ui);
 
 }  // namespace gux

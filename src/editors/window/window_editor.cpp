@@ -78,7 +78,7 @@ bool CopyPictureFile(Ui& ui, const char* title, const char* filter, const char* 
 
 }  // namespace
 
-const EditorTab kWindowEditorTabs[6] = {
+const EditorTab kWindowEditorTabs[7] = {
     {"Type/Appearance/Size",
      "Here you can set basic parameters - window type (standard or dialog), appearance type, window size and "
      "position..."},
@@ -89,6 +89,7 @@ const EditorTab kWindowEditorTabs[6] = {
     {"Buttons and Static Controls",
      "Here you can insert control elements - buttons and static controls on your window..."},
     {"Edit Boxes and Listboxes", "Here you can insert control elements - edit boxes and listboxes on your window..."},
+    {"Design", "Here you can place, size, align, copy and delete the window's controls with the mouse..."},
 };
 
 void ChooseWindowType(WindowRecord& window, int type) {

@@ -50,12 +50,13 @@ inline constexpr int kSelectCursorId = 56;
 inline constexpr int kDialogFontNameId = 65;
 inline constexpr int kDialogFontSizeField = 64;
 
-// The tabs of the window editor, in order, with their tooltips.
+// The tabs of the window editor, in order, with their tooltips; the last is the design view.
 struct EditorTab {
     const char* Caption;
     const char* Tooltip;
 };
-extern const EditorTab kWindowEditorTabs[6];
+extern const EditorTab kWindowEditorTabs[7];
+inline constexpr int kDesignTab = 6;
 
 // Tab 0's choices.
 void ChooseWindowType(WindowRecord& window, int type);

@@ -539,10 +539,8 @@ public:
                 break;
         }
         selection_[half] = change.Selection;
-        if (change.Changed && context_.RebuildTree) {
-            context_.RebuildTree(Editor().Selection().Kind == ElementKind::DialogWindow ? kDialogWindowItemCode
-                                                                                        : kWindowItemCode);
-        }
+        // The tree shows the new numbers with this window still selected.
+        if (change.Changed && context_.ShowInTree) context_.ShowInTree(Editor().Selection());
         Load();
     }
 
