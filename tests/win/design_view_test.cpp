@@ -201,6 +201,14 @@ TEST_F(DesignViewTest, ADragWithTheSnapLandsOnTheGridIsSavedShownInThePreviewAnd
     EXPECT_FALSE(wizard_->CurrentSession().ProjectNotSaved());
     History('Y');
     EXPECT_EQ(Window(1).Button(1).XLeft, 25);
+
+    // Alt held during a drag lets it go free of the grid, which is on again.
+    {
+        const KeysHeld alt{VK_MENU};
+        DragOnSurface({30, 50}, {32, 51});
+    }
+    EXPECT_EQ(Window(1).Button(1).XLeft, 27);
+    EXPECT_EQ(Window(1).Button(1).YTop, 21);
 }
 
 TEST_F(DesignViewTest, TheRubberBandSelectsBothControlsWhichAlignLeftAndTakeTheSameWidth) {
