@@ -361,6 +361,30 @@ TEST_F(WindowEditorTest, ButtonsAreAddedAndMovedOnTheContentsTabAndTheTreeFollow
     EXPECT_TRUE(wizard_->CurrentSession().ProjectNotSaved());
 }
 
+TEST_F(WindowEditorTest, AContentsCommandOnTheFirstOfTwoWindowsKeepsThatWindowSelectedInTheTree) {
+    (void)CurrentProject().Windows.Add(NewWindow(2));
+    edit_->Panel().Rebuild(kProgramItemCode);
+    wizard_->OpenEditor({ElementKind::Window, 1, 0});
+    OpenTab(4);
+    SendMessageA(PageItem(kLeftListId), LB_SETCURSEL, 0, 0);
+    SendMessageA(wizard_->Editor()->PageHwnd(), WM_COMMAND, MAKEWPARAM(kLeftListId, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(PageItem(kLeftListId)));
+    Click(kLeftDeleteId);
+    ASSERT_EQ(Window1().ButtonCount(), 0);
+    const auto codeOf = [&](HTREEITEM item) {
+        TVITEMA read{};
+        read.mask = TVIF_PARAM;
+        read.hItem = item;
+        SendMessageA(Tree(), TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&read));
+        return read.lParam;
+    };
+    // The first window item, right after the wallpaper's, not the second window's.
+    const HTREEITEM selected = TreeView_GetSelection(Tree());
+    EXPECT_EQ(codeOf(selected), kWindowItemCode);
+    EXPECT_EQ(codeOf(TreeView_GetPrevSibling(Tree(), selected)), kWallpaperItemCode);
+    EXPECT_EQ(wizard_->OpenEditorSelection(), (EditorSelection{ElementKind::Window, 1, 0}));
+}
+
 TEST_F(WindowEditorTest, ClassStylesOfADialogBasedApplicationAreNotOffered) {
     CurrentProject().Parameters.ApplicationType = 1;
     edit_->Panel().Rebuild(kProgramItemCode);

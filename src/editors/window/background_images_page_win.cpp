@@ -153,10 +153,8 @@ private:
         selection_ = std::min(change.Selection, Committed().ImageCount());
         if (!change.Changed) return;
         TakeCommittedImages(Editor());
-        if (context_.RebuildTree) {
-            context_.RebuildTree(Editor().Selection().Kind == ElementKind::DialogWindow ? kDialogWindowItemCode
-                                                                                        : kWindowItemCode);
-        }
+        // The tree shows the new numbers with this window still selected.
+        if (context_.ShowInTree) context_.ShowInTree(Editor().Selection());
         Load();
     }
 
