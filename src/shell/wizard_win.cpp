@@ -162,8 +162,8 @@ void Wizard::Redo() {
 void Wizard::MoveInHistory(bool undo) {
     ProjectHistory& history = session_.History;
     if (Editing() || CurrentEditPage() == nullptr || !(undo ? history.CanUndo() : history.CanRedo())) return;
-    // The open editor's working copy belongs to the project as it is before the move; the element's editor opens
-    // again on the tab it was showing.
+    // The open editor's working copy belongs to the project as it is before the move. A window's editor opens again
+    // on the tab it was showing (a control's editor shows its first page until edited).
     const std::optional<EditorSelection> previous = editorSelection_;
     const int previousTab = editor_ ? editor_->CurrentTab() : -1;
     CloseEditor();
@@ -176,7 +176,8 @@ void Wizard::MoveInHistory(bool undo) {
         move.Status.Ok() && SelectionExists(*session_.Current, move.Show) ? move.Show : EditorSelection{};
     if (EditPage* edit = CurrentEditPage()) edit->Panel().Rebuild(show);
     OpenEditor(show);
-    if (editor_ && previous == show && previousTab > 0) editor_->ShowTab(previousTab);
+    const bool window = show.Kind == ElementKind::Window || show.Kind == ElementKind::DialogWindow;
+    if (editor_ && window && previous == show && previousTab > 0) editor_->ShowTab(previousTab);
     if (move.Status.Ok() && mainWindow_) mainWindow_->ShowStatus((undo ? "Undone: " : "Redone: ") + move.Name);
 }
 
