@@ -2,7 +2,8 @@
 """Times guxgen on the full-capacity project as whole processes, as a user waits for them, against plain
 work on the same bytes in the same run, and prints the ratios and the peak memory of each command.
 
-Usage: bench/whole_process.py [--runs N] [--work FOLDER]   (after a native build: build/native)
+Usage: bench/whole_process.py [--runs N] [--work FOLDER] [--build FOLDER]
+       (after a native build; FOLDER defaults to build/native, a Release build gives the figures that count)
 
   check       guxgen check of the project file          against  cat of the same file
   generate    guxgen generate into a new folder         against  cp -r of its output
@@ -21,7 +22,6 @@ import sys
 import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-BUILD = ROOT / 'build' / 'native'
 
 
 def run(command, output=subprocess.DEVNULL):
@@ -84,12 +84,15 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     parser.add_argument('--runs', type=int, default=5)
     parser.add_argument('--work', type=pathlib.Path, default=pathlib.Path('/tmp/gux-whole-process'))
+    parser.add_argument('--build', type=pathlib.Path, default=ROOT / 'build' / 'native',
+                        help='the build tree that holds guxgen and write_full_capacity_project')
     options = parser.parse_args()
-    guxgen = BUILD / 'src' / 'guxgen'
-    writer = BUILD / 'bench' / 'write_full_capacity_project'
+    guxgen = options.build / 'src' / 'guxgen'
+    writer = options.build / 'bench' / 'write_full_capacity_project'
     for program in (guxgen, writer):
         if not program.exists():
-            sys.exit(f'{program} is missing: build the native tree first (cmake --build build/native)')
+            sys.exit(f'{program} is missing: build it first (cmake --build {options.build} '
+                     '--target guxgen write_full_capacity_project)')
 
     work = options.work
     shutil.rmtree(work, ignore_errors=True)

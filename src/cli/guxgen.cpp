@@ -18,6 +18,7 @@
 #include "cli/build_program.h"
 #include "cli/command_line.h"
 #include "cli/project_json.h"
+#include "cli/project_memory.h"
 #include "cli/run_program.h"
 #include "generator/regeneration.h"
 #include "model/atomic_file.h"
@@ -65,6 +66,8 @@ int Refused(const std::filesystem::path& file, const gux::FileStatus& status) {
 }
 
 int Load(const std::filesystem::path& file, std::unique_ptr<gux::Project>& project) {
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error) gux::PrepareMemoryForProject(size);
     const gux::FileStatus status = gux::ReadProjectFile(file, project);
     return status.Ok() ? 0 : Refused(file, status);
 }

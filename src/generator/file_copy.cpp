@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "model/atomic_file.h"
+#include "model/file_comparison.h"
 
 namespace gux {
 namespace {
@@ -22,11 +23,14 @@ void CopyInto(const std::filesystem::path& source, const std::filesystem::path& 
         return;
     }
     const std::filesystem::path destination = targetFolder / name;
-    if (const std::error_code failed = CopyFileAtomically(source, destination)) {
-        result.Status =
-            FileStatus::Failure(FileErrorKind::CannotWrite, "Cannot copy \"" + source.string() + "\" to \"" +
-                                                                destination.string() + "\": " + failed.message() + ".");
-        return;
+    // Replacing a file costs a write and, on ext4, a flush of the new file: reading both is cheaper.
+    if (!FilesHoldSameBytes(destination, source)) {
+        if (const std::error_code failed = CopyFileAtomically(source, destination)) {
+            result.Status = FileStatus::Failure(FileErrorKind::CannotWrite, "Cannot copy \"" + source.string() +
+                                                                                "\" to \"" + destination.string() +
+                                                                                "\": " + failed.message() + ".");
+            return;
+        }
     }
     AddOnce(result.Written, std::string(name));
 }

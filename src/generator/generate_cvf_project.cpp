@@ -20,10 +20,15 @@ constexpr std::array<std::string_view, 7> kSupportFiles{
     "MSImg32.Lib", "GUX.lib", "GUX64.lib", "resource.h", "resource.fd", kUserHookFileNames[0], kUserHookFileNames[1],
 };
 
+bool IsNamed(const std::vector<std::string>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 // Places files into the target folder and keeps the account of a generation.
 class Generation {
 public:
-    explicit Generation(const GenerationPaths& paths) : paths_(paths) {}
+    Generation(const GenerationPaths& paths, const std::vector<std::string>& upToDate)
+        : paths_(paths), upToDate_(upToDate) {}
 
     [[nodiscard]] bool Copy(const std::filesystem::path& source, std::string_view name) {
         CopyInto(source, paths_.TargetFolder, name, result_);
@@ -40,6 +45,7 @@ public:
 
     // Writes the source as it is generated, a piece at a time.
     [[nodiscard]] bool Save(const Project& project, const HandlerSourceKind& kind) {
+        if (IsUpToDate(kind.FileName)) return Record(FileStatus::Success(), kind.FileName);
         const FileStatus status = WriteFileAtomically(paths_.TargetFolder / kind.FileName, [&](std::ostream& out) {
             TextFileWriter writer(RecordLimit::FortranComments, [&out](std::string_view piece) {
                 out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
@@ -53,6 +59,7 @@ public:
     // The design as it is in memory: the embedded project must match the handler sources written
     // from it, also when the user has not saved the latest edits.
     [[nodiscard]] bool SaveProject(const Project& project) {
+        if (IsUpToDate(kEmbeddedProjectFileName)) return Record(FileStatus::Success(), kEmbeddedProjectFileName);
         return Record(WriteProjectFile(project, paths_.TargetFolder / kEmbeddedProjectFileName),
                       kEmbeddedProjectFileName);
     }
@@ -60,6 +67,8 @@ public:
     [[nodiscard]] GenerationResult Result() && { return std::move(result_); }
 
 private:
+    [[nodiscard]] bool IsUpToDate(std::string_view name) const { return IsNamed(upToDate_, name); }
+
     bool Record(FileStatus status, std::string_view name) {
         result_.Status = std::move(status);
         if (result_.Status.Ok()) result_.Written.emplace_back(name);
@@ -67,19 +76,16 @@ private:
     }
 
     const GenerationPaths& paths_;
+    const std::vector<std::string>& upToDate_;
     GenerationResult result_;
 };
-
-bool IsKept(const KeptUserCode& kept, std::string_view name) {
-    return std::find(kept.SupportFiles.begin(), kept.SupportFiles.end(), name) != kept.SupportFiles.end();
-}
 
 bool CopyInputs(Generation& generation, const Project& project, const GenerationPaths& paths,
                 const KeptUserCode& kept) {
     if (!generation.SaveProject(project)) return false;
     const std::filesystem::path libraries = LibrariesFolder(paths.ProgramFolder);
     for (const std::string_view name : kSupportFiles) {
-        if (IsKept(kept, name)) continue;
+        if (IsNamed(kept.SupportFiles, name)) continue;
         if (!generation.Copy(libraries / name, name)) return false;
     }
     return true;
@@ -118,7 +124,7 @@ GenerationResult GenerateCvfProject(const Project& project, const GenerationPath
 }
 
 GenerationResult GenerateCvfProject(const Project& project, const GenerationPaths& paths, const KeptUserCode& kept) {
-    Generation generation(paths);
+    Generation generation(paths, kept.UpToDate);
     if (CopyInputs(generation, project, paths, kept) && WriteResourceScriptAndManifest(generation, project, paths)) {
         WriteSources(generation, project, kept);
     }

@@ -40,14 +40,16 @@ struct [[nodiscard]] GenerationResult {
 // manifest and the nine Fortran handler sources. Existing files of the same names are replaced.
 GenerationResult GenerateCvfProject(const Project& project, const GenerationPaths& paths);
 
-// What a generation that keeps the user's code writes differently.
+// What a generation into a folder that holds an earlier one writes differently: it keeps the user's code, and it
+// leaves alone what would be written again as it is.
 struct KeptUserCode {
     std::vector<std::string> SupportFiles;     // support files the target folder holds, which stay as they are
     std::vector<HandlerSource> MergedSources;  // handler sources that hold user lines, with those lines merged in
+    std::vector<std::string> UpToDate;         // generated files the folder holds exactly as they would be written
 };
 
-// The same generation, but the support files named in `kept` are not copied, and the handler sources of `kept` are
-// written as they are instead of being generated.
+// The same generation, but the support files named in `kept` are not copied, the handler sources of `kept` are
+// written as they are instead of being generated, and the files it names up to date are not written.
 GenerationResult GenerateCvfProject(const Project& project, const GenerationPaths& paths, const KeptUserCode& kept);
 
 }  // namespace gux

@@ -41,6 +41,8 @@ std::vector<std::string> FolderFileNames(const fs::path& folder) {
 struct SourceUserLines {
     std::string_view FileName;
     std::vector<UserLine> Lines;
+    // The source generated from the new design, when the lines were told by it: the merge needs it again.
+    std::optional<std::string> NewText;
 };
 
 // What the target folder holds of the user's, found before anything in it changes.
@@ -49,6 +51,7 @@ struct UserCode {
     std::vector<std::string> Hooks;         // the hook files the folder holds: they stay once they exist
     bool HooksChanged = false;              // one of them differs from the one in LIBRARIES
     std::vector<std::string> FortranFiles;  // Fortran files the generator does not write
+    std::vector<std::string> UpToDate;      // generated files that hold exactly what the new generation writes
 
     [[nodiscard]] bool Found() const {
         return HooksChanged || !FortranFiles.empty() ||
@@ -77,18 +80,23 @@ bool IsFile(const fs::path& file) {
 // embedded design is only read when it differs from the new one.
 class PreviousDesign {
 public:
-    PreviousDesign(const Project& project, const fs::path& targetFolder) : design_(&project) {
+    PreviousDesign(const Project& project, const fs::path& targetFolder) : project_(project), design_(&project) {
         const fs::path embeddedFile = targetFolder / kEmbeddedProjectFileName;
         if (!IsFile(embeddedFile)) return;  // a first generation: nothing to compare
-        if (!ProjectFileHolds(embeddedFile, project) && ReadProjectFile(embeddedFile, embedded_).Ok()) {
-            design_ = embedded_.get();
-        }
+        embedsProject_ = ProjectFileHolds(embeddedFile, project);
+        if (!embedsProject_ && ReadProjectFile(embeddedFile, embedded_).Ok()) design_ = embedded_.get();
     }
     [[nodiscard]] const Project& Design() const { return *design_; }
+    // The sources are compared with those of the new design: one that holds no user line is up to date.
+    [[nodiscard]] bool IsNewDesign() const { return design_ == &project_; }
+    // The embedded file holds exactly the new design.
+    [[nodiscard]] bool EmbedsNewDesign() const { return embedsProject_; }
 
 private:
+    const Project& project_;
     std::unique_ptr<Project> embedded_;
     const Project* design_;
+    bool embedsProject_ = false;
 };
 
 // Whether `file` holds exactly the handler source `kind` generated from `design`: then it holds no user line.
@@ -117,12 +125,20 @@ bool IsUserFortranFile(const std::string& name) {
 UserCode FindUserCode(const Project& project, const GenerationPaths& paths) {
     UserCode found;
     const PreviousDesign previous(project, paths.TargetFolder);
+    if (previous.EmbedsNewDesign()) found.UpToDate.emplace_back(kEmbeddedProjectFileName);
     for (const HandlerSourceKind& kind : HandlerSourceKinds()) {
         const fs::path file = paths.TargetFolder / kind.FileName;
-        if (!IsFile(file) || HoldsGeneratedSource(file, previous.Design(), kind)) continue;
+        if (!IsFile(file)) continue;
+        if (HoldsGeneratedSource(file, previous.Design(), kind)) {
+            if (previous.IsNewDesign()) found.UpToDate.emplace_back(kind.FileName);
+            continue;
+        }
         if (const auto current = ReadFileBytes(file)) {
-            found.Sources.push_back(
-                {kind.FileName, FindUserLines(*current, HandlerSourceText(previous.Design(), kind))});
+            std::string generated = HandlerSourceText(previous.Design(), kind);
+            std::vector<UserLine> lines = FindUserLines(*current, generated);
+            std::optional<std::string> newText;
+            if (previous.IsNewDesign() && !lines.empty()) newText = std::move(generated);
+            found.Sources.push_back({kind.FileName, std::move(lines), std::move(newText)});
         }
     }
     for (const std::string_view hook : kUserHookFileNames) {
@@ -188,13 +204,14 @@ struct Merge {
     int Blocks = 0;
 };
 
-Merge MergeUserLines(const Project& project, const UserCode& userCode) {
+Merge MergeUserLines(const Project& project, UserCode& userCode) {
     Merge merge;
     for (const HandlerSourceKind& kind : HandlerSourceKinds()) {
         const auto old = std::find_if(userCode.Sources.begin(), userCode.Sources.end(),
                                       [&kind](const SourceUserLines& s) { return s.FileName == kind.FileName; });
         if (old == userCode.Sources.end() || old->Lines.empty()) continue;
-        MergedSource merged = PlaceUserLines(old->Lines, HandlerSourceText(project, kind));
+        const std::string generated = old->NewText ? std::move(*old->NewText) : HandlerSourceText(project, kind);
+        MergedSource merged = PlaceUserLines(old->Lines, generated);
         merge.Sources.push_back({kind.FileName, std::move(merged.Text)});
         merge.RemovedSections += RemovedUserCodeSections(kind.FileName, merged.Removed);
         merge.Blocks += CountBlocks(old->Lines);
@@ -207,8 +224,10 @@ Merge MergeUserLines(const Project& project, const UserCode& userCode) {
 RegenerationResult RegenerateCvfProject(const Project& project, const GenerationPaths& paths,
                                         const RegenerationOptions& options) {
     RegenerationResult result;
-    const UserCode userCode = FindUserCode(project, paths);
-    std::optional<KeptUserCode> kept;
+    UserCode userCode = FindUserCode(project, paths);
+    KeptUserCode kept;
+    // An emptied folder holds nothing up to date.
+    if (!options.EmptyFolder) kept.UpToDate = std::move(userCode.UpToDate);
     if (userCode.Found()) {
         result.Generation.Status = BackUp(paths.TargetFolder, options.Now, result.BackupFolder);
         if (!result.Generation.Status.Ok()) return result;
@@ -220,13 +239,14 @@ RegenerationResult RegenerateCvfProject(const Project& project, const Generation
             if (!result.Generation.Status.Ok()) return result;
             result.CodeRemoved = true;
         }
-        kept = KeptUserCode{userCode.Hooks, std::move(merge.Sources)};
+        kept.SupportFiles = userCode.Hooks;
+        kept.MergedSources = std::move(merge.Sources);
     }
     if (options.EmptyFolder) {
-        result.NotDeleted = options.EmptyFolder(kept ? userCode.KeptFiles() : std::vector<std::string>{});
+        result.NotDeleted = options.EmptyFolder(userCode.Found() ? userCode.KeptFiles() : std::vector<std::string>{});
         if (!result.NotDeleted.empty()) return result;
     }
-    result.Generation = kept ? GenerateCvfProject(project, paths, *kept) : GenerateCvfProject(project, paths);
+    result.Generation = GenerateCvfProject(project, paths, kept);
     if (result.CodeRemoved) {
         result.Generation.Written.insert(result.Generation.Written.begin(), std::string(kRemovedUserCodeFileName));
     }

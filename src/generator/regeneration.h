@@ -33,7 +33,8 @@ struct [[nodiscard]] RegenerationResult {
 // time>"; then the hooks and the user's Fortran files stay as they are, the handler sources are generated with the
 // user's lines merged in, and those whose window or control is gone are appended to GUX_Removed_User_Code.f90.
 // The user's lines are told from generated text by generating the sources in memory from the design the folder
-// embeds, GUX_GUI.gux (from `project` when it cannot be read).
+// embeds, GUX_GUI.gux (from `project` when it cannot be read). Unless the folder is emptied, a file that already holds
+// exactly what would be written is left as it is.
 RegenerationResult RegenerateCvfProject(const Project& project, const GenerationPaths& paths,
                                         const RegenerationOptions& options);
 

@@ -67,8 +67,13 @@ struct Block {
 
 std::map<BlockKey, Block> BlocksOf(const std::vector<LinePlace>& places) {
     std::map<BlockKey, Block> blocks;
+    Block* current = nullptr;
     for (std::size_t line = 0; line < places.size(); ++line) {
-        ++blocks.try_emplace(places[line].Block, Block{line, 0}).first->second.Size;
+        // The lines of a block mostly follow one another: the map is searched once per run of them.
+        if (line == 0 || places[line].Block != places[line - 1].Block) {
+            current = &blocks.try_emplace(places[line].Block, Block{line, 0}).first->second;
+        }
+        ++current->Size;
     }
     return blocks;
 }

@@ -25,4 +25,7 @@ private:
     bool same_;
 };
 
+// Whether two files can both be read and hold the same bytes; read only when their sizes agree.
+[[nodiscard]] bool FilesHoldSameBytes(const std::filesystem::path& first, const std::filesystem::path& second);
+
 }  // namespace gux

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -15,9 +15,14 @@ inline std::optional<std::string> ReadFileBytes(const std::filesystem::path& fil
     if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    // Read in one piece into a string of the file's size, then whatever it grew by since: growing the string as
+    // the bytes come would copy a large file several times.
+    std::string bytes(static_cast<std::size_t>(std::filesystem::file_size(file, error)), '\0');
+    if (error) return std::nullopt;
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in) bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return bytes;
 }
 
 }  // namespace gux

@@ -10,6 +10,7 @@
 #include "bytes.h"
 #include "file_bytes.h"
 #include "model/default_project.h"
+#include "model/file_comparison.h"
 #include "temp_folder.h"
 
 namespace gux {
@@ -199,6 +200,37 @@ TEST(ProjectFile, HoldsOnlyExactlyTheProjectsBytes) {
         EXPECT_EQ(ProjectFileHolds(file, *project), c.holds);
     }
     EXPECT_FALSE(ProjectFileHolds(folder.Path() / "missing.gux", *project));
+}
+
+// A generation leaves a copied file alone when the target already holds the source's bytes.
+TEST(FileComparison, TwoFilesHoldTheSameBytesOnlyWhenEveryByteAgrees) {
+    TempFolder folder;
+    const std::string bytes(40000, 'p');  // longer than one piece of the comparison
+    std::string changedLast = bytes;
+    changedLast.back() = 'q';
+    const struct {
+        const char* what;
+        std::string first;
+        std::string second;
+        bool same;
+    } cases[] = {
+        {"the same bytes", bytes, bytes, true},
+        {"both empty", "", "", true},
+        {"the last byte changed", bytes, changedLast, false},
+        {"one byte short", bytes, bytes.substr(1), false},
+        {"one empty", "", "p", false},
+    };
+    const std::filesystem::path first = folder.Path() / "first.bmp";
+    const std::filesystem::path second = folder.Path() / "second.bmp";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutFileBytes(first, c.first);
+        PutFileBytes(second, c.second);
+        EXPECT_EQ(FilesHoldSameBytes(first, second), c.same);
+        EXPECT_EQ(FilesHoldSameBytes(second, first), c.same);
+    }
+    EXPECT_FALSE(FilesHoldSameBytes(first, folder.Path() / "missing.bmp"));
+    EXPECT_FALSE(FilesHoldSameBytes(folder.Path() / "missing.bmp", first));
 }
 
 class RefusedFile : public ::testing::Test {

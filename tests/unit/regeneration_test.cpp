@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -321,6 +322,53 @@ TEST_F(Regeneration, AFolderWithoutUserCodeIsGeneratedAsBefore) {
     EXPECT_EQ(result.KeptBlocks, 0);
     EXPECT_TRUE(UserCodeReport(result).empty());
     EXPECT_FALSE(HasBackup());
+}
+
+// guxgen does not empty the folder: a file that already holds what would be written is left as it is.
+class RegenerationInPlace : public Regeneration {
+protected:
+    void SetUp() override {
+        Regeneration::SetUp();
+        for (const auto& entry : fs::directory_iterator(folder_.Target())) fs::last_write_time(entry.path(), longAgo_);
+    }
+
+    RegenerationResult RegenerateInPlace() const {
+        return RegenerateCvfProject(*project_, folder_.Paths(), {kNow, {}});
+    }
+
+    [[nodiscard]] bool Rewritten(std::string_view name) const {
+        return fs::last_write_time(folder_.Target() / name) != longAgo_;
+    }
+
+    const fs::file_time_type longAgo_ = fs::file_time_type::clock::now() - std::chrono::hours(24);
+};
+
+TEST_F(RegenerationInPlace, TheSameDesignLeavesTheDesignTheSourcesAndTheCopiesAsTheyAre) {
+    const std::map<std::string, std::string> before = FolderFiles(folder_.Target());
+
+    const RegenerationResult result = RegenerateInPlace();
+
+    ASSERT_TRUE(result.Generation.Status.Ok()) << result.Generation.Status.Reason;
+    EXPECT_EQ(FolderFiles(folder_.Target()), before);
+    for (const std::string_view name : {"GUX_GUI.gux", "resource.h", "GUX_User_On_Init.f90"}) {
+        EXPECT_FALSE(Rewritten(name)) << name;
+    }
+    for (const HandlerSourceKind& kind : HandlerSourceKinds()) EXPECT_FALSE(Rewritten(kind.FileName)) << kind.FileName;
+}
+
+TEST_F(RegenerationInPlace, AChangedDesignRewritesWhatChangedAsAFirstGenerationWritesIt) {
+    project_->Window(1).Button(1).Text.AssignCaption("Start");
+    GenerationFolder fresh;
+    const GenerationResult expected = GenerateCvfProject(*project_, fresh.Paths());
+
+    const RegenerationResult result = RegenerateInPlace();
+
+    ASSERT_TRUE(result.Generation.Status.Ok()) << result.Generation.Status.Reason;
+    EXPECT_EQ(result.Generation.Written, expected.Written);
+    EXPECT_EQ(FolderFiles(folder_.Target()), FolderFiles(fresh.Target()));
+    EXPECT_TRUE(Rewritten("GUX_GUI.gux"));
+    EXPECT_TRUE(Rewritten(kButtons));
+    EXPECT_FALSE(Rewritten("resource.h"));
 }
 
 TEST_F(Regeneration, TheHooksAndTheUsersOwnFortranFilesStay) {
