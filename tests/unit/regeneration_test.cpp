@@ -340,7 +340,9 @@ protected:
         return fs::last_write_time(folder_.Target() / name) != longAgo_;
     }
 
-    const fs::file_time_type longAgo_ = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    // Whole seconds: a file system keeps times to its own precision (100 ns on Windows), which a finer time loses.
+    const fs::file_time_type longAgo_ =
+        std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now()) - std::chrono::hours(24);
 };
 
 TEST_F(RegenerationInPlace, TheSameDesignLeavesTheDesignTheSourcesAndTheCopiesAsTheyAre) {
