@@ -48,7 +48,6 @@ public:
     void RunCommand(int id);
 
     [[nodiscard]] const DesignSurface& Surface() const { return surface_; }
-    [[nodiscard]] const DesignViewport& Viewport() const { return viewport_; }
     [[nodiscard]] const std::vector<ControlRef>& Selection() const { return selection_.Items(); }
 
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);

@@ -20,7 +20,6 @@ public:
     void Hold(HWND surface, SIZE size);
     // Scrolls so that `area` (in the surface's coordinates) is in view, as little as needed.
     void ScrollIntoView(const RECT& area);
-    [[nodiscard]] POINT Scroll() const { return scroll_; }
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
