@@ -10,34 +10,6 @@
 namespace gux {
 namespace {
 
-void AppendUtf8(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {  // every character of the code page lies in the Basic Multilingual Plane
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// The next character of UTF-8 `text` at `i`, moving `i` past it; nothing when the bytes are not UTF-8.
-std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) return std::nullopt;
-    char32_t c = length == 1 ? lead : lead & (0x7Fu >> length);
-    for (int k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-        if ((next & 0xC0) != 0x80) return std::nullopt;
-        c = (c << 6) | (next & 0x3F);
-    }
-    i += static_cast<std::size_t>(length);
-    return c;
-}
-
 std::string CharacterName(char32_t c) {
     char name[16];
     std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
@@ -54,7 +26,7 @@ std::string WithoutTrailingBlanks(std::string_view bytes) {
 JsonTextForm JsonTextFormOf(std::string_view stored) {
     const std::string visible = WithoutTrailingBlanks(stored.substr(0, stored.find('\0')));
     JsonTextForm form;
-    for (const char byte : visible) AppendUtf8(Windows1252Character(static_cast<unsigned char>(byte)), form.Visible);
+    form.Visible = Utf8FromWindows1252(visible);
     form.After = EscapedBytes(WithoutTrailingBlanks(stored.substr(visible.size())));
     return form;
 }

@@ -15,4 +15,11 @@ inline std::string AsciiLowercase(std::string_view text) {
     return lower;
 }
 
+inline std::string AsciiUppercase(std::string_view text) {
+    std::string upper(text);
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return upper;
+}
+
 }  // namespace gux

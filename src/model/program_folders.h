@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/plain_file_name.h"
+
 // The folders beside the wizard's program: the archive of projects, the generated compiler projects and
 // the files that every generated project receives.
 
@@ -15,18 +17,22 @@ inline constexpr std::string_view kLibrariesFolderName = "LIBRARIES";
 
 // A project's own folder: it holds the project file and the images, icons and cursors the project names.
 inline std::filesystem::path ProjectFolder(const std::filesystem::path& programFolder, std::string_view projectName) {
-    return programFolder / kProjectsFolderName / projectName;
+    return programFolder / kProjectsFolderName / Windows1252Path(projectName);
 }
 
 // The folder of a generated compiler project.
 inline std::filesystem::path FortranProgramFolder(const std::filesystem::path& programFolder,
                                                   std::string_view targetName) {
-    return programFolder / kFortranProgramsFolderName / targetName;
+    return programFolder / kFortranProgramsFolderName / Windows1252Path(targetName);
 }
 
-// The name of a folder, also when its path ends in a separator.
+// The name of a folder as Windows-1252 text, also when its path ends in a separator; a letter the code page lacks
+// is kept in UTF-8.
 inline std::string FolderName(const std::filesystem::path& folder) {
-    return (folder.has_filename() ? folder.filename() : folder.parent_path().filename()).string();
+    const std::filesystem::path name = folder.has_filename() ? folder.filename() : folder.parent_path().filename();
+    if (std::optional<std::string> text = Windows1252Text(name)) return *text;
+    const std::u8string utf8 = name.u8string();
+    return {utf8.begin(), utf8.end()};
 }
 
 inline std::filesystem::path LibrariesFolder(const std::filesystem::path& programFolder) {

@@ -3,6 +3,7 @@
 #include "model/atomic_file.h"
 #include "model/byte_source.h"
 #include "model/file_comparison.h"
+#include "model/plain_file_name.h"
 #include "model/project_layout.h"
 #include "model/project_reader.h"
 #include "model/project_writer.h"
@@ -39,7 +40,7 @@ FileStatus CannotOpen(const std::filesystem::path& file) {
 std::filesystem::path ProjectFilePath(const std::filesystem::path& folder, std::string_view name) {
     const auto last = name.find_last_not_of(' ');
     const std::string_view trimmed = last == std::string_view::npos ? std::string_view{} : name.substr(0, last + 1);
-    return folder / (std::string(trimmed) + ".gux");
+    return folder / Windows1252Path(std::string(trimmed) + ".gux");
 }
 
 std::string SerializeProject(const Project& project) {

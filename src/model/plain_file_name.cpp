@@ -1,0 +1,68 @@
+#include "model/plain_file_name.h"
+
+#include <array>
+
+#include "model/ascii_case.h"
+#include "model/windows_1252.h"
+
+namespace gux {
+namespace {
+
+constexpr std::string_view kForbiddenCharacters = "\\/:<>\"|?*";
+
+// CON, PRN, AUX, NUL, COM1-COM9 and LPT1-LPT9 name devices in every folder, with any extension.
+bool IsDeviceName(std::string_view name) {
+    const std::string_view stem = name.substr(0, name.find('.'));
+    const std::string_view trimmed = stem.substr(0, stem.find_last_not_of(' ') + 1);
+    static constexpr std::array<std::string_view, 4> kDevices{"CON", "PRN", "AUX", "NUL"};
+    const std::string upper = AsciiUppercase(trimmed);
+    for (const std::string_view device : kDevices) {
+        if (upper == device) return true;
+    }
+    if (upper.size() != 4 || upper[3] < '1' || upper[3] > '9') return false;
+    return upper.starts_with("COM") || upper.starts_with("LPT");
+}
+
+}  // namespace
+
+std::string PlainFileNameFault(std::string_view name) {
+    if (name.empty()) return "is empty";
+    if (name == "." || name == "..") return "is not a plain file name";
+    for (const char byte : name) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code < 0x20 || code == 0x7F) return "holds a control character";
+        if (kForbiddenCharacters.find(byte) != std::string_view::npos) return "is not a plain file name";
+    }
+    if (name.back() == '.' || name.back() == ' ') return "ends in a dot or a blank";
+    if (IsDeviceName(name)) return "names a device";
+    return {};
+}
+
+std::filesystem::path Windows1252Path(std::string_view text) {
+    const std::string utf8 = Utf8FromWindows1252(text);
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::optional<std::string> Windows1252Text(const std::filesystem::path& element) {
+    const std::u8string characters = element.u8string();
+    const std::string utf8(characters.begin(), characters.end());
+    std::string text;
+    text.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::optional<char32_t> character = NextUtf8(utf8, at);
+        const std::optional<unsigned char> byte = character ? Windows1252Byte(*character) : std::nullopt;
+        if (!byte) return std::nullopt;
+        text += static_cast<char>(*byte);
+    }
+    return text;
+}
+
+std::optional<std::filesystem::path> StoredFileIn(const std::filesystem::path& folder, std::string_view name,
+                                                  std::string_view extension) {
+    if (!IsPlainFileName(name)) return std::nullopt;
+    std::string file(name);
+    file += extension;
+    return folder / Windows1252Path(file);
+}
+
+}  // namespace gux
