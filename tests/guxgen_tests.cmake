@@ -96,3 +96,10 @@ if(NOT WIN32)
       -P ${CMAKE_CURRENT_SOURCE_DIR}/guxgen_json_check.cmake)
   endforeach()
 endif()
+
+# A project file that names a picture outside its folder is refused by every command that reads it, and nothing
+# is written for it.
+if(NOT WIN32)
+  add_test(NAME guxgen_plain_file_names COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/guxgen_plain_names_check.py
+    $<TARGET_FILE:guxgen> ${GUX_DATA_DIR} ${CMAKE_CURRENT_BINARY_DIR}/guxgen-plain-names)
+endif()

@@ -41,6 +41,7 @@ public:
         if (!form.After.empty())
             writer_.Member(std::string(name) + json_fields::kAfterSuffix, JsonTextWriter::Quoted(form.After));
     }
+    void FileName(std::string_view name, const PathText& text) { Text(name, text); }
     void Designer(std::string_view name, const FixedText<100>& text) { Text(name, text); }
     template <std::size_t N>
     void Numbers(std::string_view name, const std::array<std::int32_t, N>& numbers) {

@@ -9,6 +9,7 @@
 //   Colour(name, x)                    a COLORREF, "#RRGGBB"
 //   BrushValue(name, x, kind)          a colour when the brush kind is 1 (a solid colour), else a number
 //   Text(name, text)                   a fixed-width text: its visible text, and its stored bytes after it
+//   FileName(name, text)               a text naming a file of the project folder: a plain file name or none
 //   Designer(name, text)               the Designer text, which must be the designer signature's
 //   Numbers(name, array)               a fixed run of numbers
 //   Switches(name, array, table)       the switches of a style table that are on
@@ -72,7 +73,7 @@ inline constexpr auto ImageBlock = [](auto& v, auto& image) {
     v.Int("Frame", image.Frame);
     v.Object("ImageRect", image.ImageRect, Rect);
     v.Colour("FrameColor", image.FrameColor);
-    v.Text("ImageFile", image.ImageFile);
+    v.FileName("ImageFile", image.ImageFile);
 };
 
 // A background image, and every image slot of a control.
@@ -221,11 +222,11 @@ inline constexpr auto Window = [](auto& v, auto& window) {
     v.Int("BrushKind", window.BrushKind);
     v.BrushValue("BrushValue", window.BrushValue, window.BrushKind);
     v.Int("IconKind", window.IconKind);
-    v.Text("IconFile", window.IconFile);
+    v.FileName("IconFile", window.IconFile);
     v.Int("SmallIconKind", window.SmallIconKind);
-    v.Text("SmallIconFile", window.SmallIconFile);
+    v.FileName("SmallIconFile", window.SmallIconFile);
     v.Int("CursorKind", window.CursorKind);
-    v.Text("CursorFile", window.CursorFile);
+    v.FileName("CursorFile", window.CursorFile);
     v.Switches("WindowStyleFlags", window.WindowStyleFlags, kWindowStyleTable);
     v.Switches("ExStyleFlags", window.ExStyleFlags, kExStyleTable);
     v.Text("DialogFontName", window.DialogFontName);
@@ -255,8 +256,8 @@ inline constexpr auto Wallpaper = [](auto& v, auto& wallpaper) {
     v.Int("Width", wallpaper.Width);
     v.Int("Height", wallpaper.Height);
     v.BrushValue("BrushValue", wallpaper.BrushValue, wallpaper.BrushKind);
-    v.Text("IconFile", wallpaper.IconFile);
-    v.Text("SmallIconFile", wallpaper.SmallIconFile);
+    v.FileName("IconFile", wallpaper.IconFile);
+    v.FileName("SmallIconFile", wallpaper.SmallIconFile);
     v.Int("BackBitmap", wallpaper.BackBitmap);
     v.Int("PreviousBitmap", wallpaper.PreviousBitmap);
     v.Object("Image", wallpaper.Image, ImageBlock);

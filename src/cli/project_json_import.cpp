@@ -15,6 +15,8 @@
 #include "cli/json_text_form.h"
 #include "cli/project_json.h"
 #include "cli/project_json_fields.h"
+#include "model/plain_file_name.h"
+#include "model/windows_1252.h"
 
 namespace gux {
 namespace {
@@ -73,6 +75,13 @@ public:
         const std::string problem = StoredBytesOf(form, N, bytes, afterProblem);
         if (!problem.empty()) return Refuse(Place(afterProblem ? std::string_view(afterName) : name), problem);
         text.Assign(bytes);
+    }
+    void FileName(std::string_view name, PathText& text) {
+        Text(name, text);
+        if (!Ok() || text.Visible().empty()) return;
+        if (const std::string fault = PlainFileNameFault(text.Visible()); !fault.empty()) {
+            Refuse(Place(name), "\"" + Utf8FromWindows1252(text.Visible()) + "\" " + fault);
+        }
     }
     void Designer(std::string_view name, FixedText<100>& text) {
         Text(name, text);

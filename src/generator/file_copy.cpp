@@ -5,6 +5,7 @@
 
 #include "model/atomic_file.h"
 #include "model/file_comparison.h"
+#include "model/plain_file_name.h"
 
 namespace gux {
 namespace {
@@ -17,12 +18,16 @@ void AddOnce(std::vector<std::string>& names, std::string name) {
 
 void CopyInto(const std::filesystem::path& source, const std::filesystem::path& targetFolder, std::string_view name,
               GenerationResult& result) {
+    const std::filesystem::path destination = StoredFileIn(targetFolder, name, "");
     std::error_code error;
+    if (source.empty() || destination.empty()) {
+        AddOnce(result.Missing, std::string(name));
+        return;
+    }
     if (!std::filesystem::is_regular_file(source, error)) {
         AddOnce(result.Missing, source.string());
         return;
     }
-    const std::filesystem::path destination = targetFolder / name;
     // Replacing a file costs a write and, on ext4, a flush of the new file: reading both is cheaper.
     if (!FilesHoldSameBytes(destination, source)) {
         if (const std::error_code failed = CopyFileAtomically(source, destination)) {

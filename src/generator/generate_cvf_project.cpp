@@ -8,6 +8,7 @@
 #include "generator/manifest.h"
 #include "generator/resource_script.h"
 #include "model/atomic_file.h"
+#include "model/plain_file_name.h"
 #include "model/program_folders.h"
 #include "model/project_file.h"
 
@@ -36,7 +37,7 @@ public:
     }
 
     [[nodiscard]] bool Save(const TextFileWriter& text, std::string_view name) {
-        return Record(text.Save(paths_.TargetFolder / name), name);
+        return Record(text.Save(paths_.TargetFolder / Windows1252Path(name)), name);
     }
 
     [[nodiscard]] bool Save(const HandlerSource& source) {
@@ -86,7 +87,7 @@ bool CopyInputs(Generation& generation, const Project& project, const Generation
     const std::filesystem::path libraries = LibrariesFolder(paths.ProgramFolder);
     for (const std::string_view name : kSupportFiles) {
         if (IsNamed(kept.SupportFiles, name)) continue;
-        if (!generation.Copy(libraries / name, name)) return false;
+        if (!generation.Copy(StoredFileIn(libraries, name, ""), name)) return false;
     }
     return true;
 }
@@ -97,7 +98,7 @@ bool WriteResourceScriptAndManifest(Generation& generation, const Project& proje
     for (const ImageCopy& copy : script.Copies) {
         const std::filesystem::path folder =
             copy.From == ImageCopy::Folder::Libraries ? LibrariesFolder(paths.ProgramFolder) : paths.ProjectFolder;
-        if (!generation.Copy(folder / copy.FileName, copy.FileName)) return false;
+        if (!generation.Copy(StoredFileIn(folder, copy.FileName, ""), copy.FileName)) return false;
     }
     if (!generation.Save(script.Text, targetName + ".rc")) return false;
     TextFileWriter manifest(RecordLimit::None);

@@ -57,9 +57,9 @@ std::optional<std::string> Windows1252Text(const std::filesystem::path& element)
     return text;
 }
 
-std::optional<std::filesystem::path> StoredFileIn(const std::filesystem::path& folder, std::string_view name,
-                                                  std::string_view extension) {
-    if (!IsPlainFileName(name)) return std::nullopt;
+std::filesystem::path StoredFileIn(const std::filesystem::path& folder, std::string_view name,
+                                   std::string_view extension) {
+    if (!IsPlainFileName(name)) return {};
     std::string file(name);
     file += extension;
     return folder / Windows1252Path(file);

@@ -25,9 +25,10 @@ std::filesystem::path Windows1252Path(std::string_view text);
 // The text of a path element in Windows-1252, or nothing when it holds a character the code page lacks.
 std::optional<std::string> Windows1252Text(const std::filesystem::path& element);
 
-// The one way from a stored name to a file: `name` + `extension` (".bmp") inside `folder`, or nothing when `name`
-// is not a plain file name (an empty name included).
-std::optional<std::filesystem::path> StoredFileIn(const std::filesystem::path& folder, std::string_view name,
-                                                  std::string_view extension);
+// The one way from a stored name to a file: `name` + `extension` (".bmp") inside `folder`. When `name` is not a
+// plain file name (an empty name included) it is the empty path, which names no file: every open, copy, rename
+// and removal of it fails.
+std::filesystem::path StoredFileIn(const std::filesystem::path& folder, std::string_view name,
+                                   std::string_view extension);
 
 }  // namespace gux

@@ -3,6 +3,8 @@
 // The stored order of every item of a project file, written once and used by both the writer
 // and the reader. `Io` supplies:
 //   Int(x), Byte(x), Text(x)            transfer one item
+//   FileName(x, field)                  a text naming a file of the project folder; the reader refuses
+//                                       one that is not a plain file name, naming `field`
 //   Ints(array)                         a run of integers
 //   Signature(block)                    a signature block at this place
 //   Count(list, kind)                   the count of a record list; the reader refuses a count
@@ -14,6 +16,8 @@
 //   Ok()                                false once the reader has refused the file
 // `P` is `Project` for reading and `const Project` for writing.
 
+#include <array>
+#include <cstddef>
 #include <type_traits>
 
 #include "model/records.h"
@@ -70,8 +74,9 @@ void TransferImageIntegers(Io& io, B& image) {
     io.Int(image.FrameColor);
 }
 
+// `field` names the image file of the record in messages about it.
 template <class Io, class R>
-void TransferBackgroundImage(Io& io, R& record) {
+void TransferBackgroundImage(Io& io, R& record, const char* field = "ImageFile") {
     io.Int(record.PlacementMode);
     io.Int(record.SizeFromImage);
     io.Int(record.Width);
@@ -79,7 +84,7 @@ void TransferBackgroundImage(Io& io, R& record) {
     io.Int(record.OffsetX);
     io.Int(record.OffsetY);
     TransferImageIntegers(io, record.Image);
-    io.Text(record.Image.ImageFile);
+    io.FileName(record.Image.ImageFile, field);
 }
 
 template <class Io, class C>
@@ -126,7 +131,11 @@ void TransferButton(Io& io, R& button) {
     io.Int(button.CheckState);
     io.Int(button.WindowToOpen);
     TransferInts(io, button.UnusedAfterWindowToOpen);
-    for (auto& slot : button.ImageSlots) TransferBackgroundImage(io, slot);
+    static constexpr std::array<const char*, 4> kSlotFiles{"ImageFile", "HotImageFile", "PushedImageFile",
+                                                           "DisabledImageFile"};
+    for (std::size_t slot = 0; slot < kSlotFiles.size(); ++slot) {
+        TransferBackgroundImage(io, button.ImageSlots[slot], kSlotFiles[slot]);
+    }
     TransferInts(io, button.WindowStyleFlags);
     TransferInts(io, button.ExStyleFlags);
     TransferInts(io, button.ButtonStyleFlags);
@@ -242,11 +251,11 @@ void TransferWindow(Io& io, int number, W& window) {
     io.Int(window.BrushKind);
     io.Int(window.BrushValue);
     io.Int(window.IconKind);
-    io.Text(window.IconFile);
+    io.FileName(window.IconFile, "IconFile");
     io.Int(window.SmallIconKind);
-    io.Text(window.SmallIconFile);
+    io.FileName(window.SmallIconFile, "SmallIconFile");
     io.Int(window.CursorKind);
-    io.Text(window.CursorFile);
+    io.FileName(window.CursorFile, "CursorFile");
     TransferInts(io, window.WindowStyleFlags);
     TransferInts(io, window.ExStyleFlags);
     io.Text(window.DialogFontName);
@@ -299,8 +308,8 @@ void TransferHead(Io& io, P& project) {
     io.Int(wallpaper.Width);
     io.Int(wallpaper.Height);
     io.Int(wallpaper.BrushValue);
-    io.Text(wallpaper.IconFile);
-    io.Text(wallpaper.SmallIconFile);
+    io.FileName(wallpaper.IconFile, "IconFile");
+    io.FileName(wallpaper.SmallIconFile, "SmallIconFile");
     io.Int(wallpaper.BackBitmap);
     io.Int(wallpaper.PreviousBitmap);
     auto& image = wallpaper.Image;
@@ -322,7 +331,7 @@ void TransferHead(Io& io, P& project) {
     io.Signature(11);
     io.Int(image.FrameColor);
     io.Signature(12);
-    io.Text(image.ImageFile);
+    io.FileName(image.ImageFile, "ImageFile");
 }
 
 template <class Io, class P>

@@ -9,6 +9,7 @@
 
 #include "model/designer_signature.h"
 #include "model/file_status.h"
+#include "model/plain_file_name.h"
 #include "model/records.h"
 
 namespace gux {
@@ -61,6 +62,16 @@ public:
     template <std::size_t N>
     void Text(FixedText<N>& text) {
         Take(text.bytes.data(), N);
+    }
+    // A name joined to the project folder: a plain file name, or none.
+    void FileName(PathText& name, const char* field) {
+        Text(name);
+        if (!Ok()) return;
+        const std::string_view visible = name.Visible();
+        if (visible.empty()) return;
+        if (const std::string fault = PlainFileNameFault(visible); !fault.empty()) {
+            Refuse(Where() + ": " + field + " \"" + std::string(visible) + "\" " + fault);
+        }
     }
     // A run of integers is taken in one piece and decoded in place.
     template <std::size_t N>

@@ -42,6 +42,7 @@ public:
         std::memcpy(buffer_.data() + used_, text.bytes.data(), N);
         used_ += N;
     }
+    void FileName(const PathText& name, const char*) { Text(name); }
     void Signature(int block) {
         for (std::int32_t value : EncodeSignatureBlock(block, DesignerText)) Int(value);
     }

@@ -76,14 +76,11 @@ std::optional<std::uint32_t> StandardIcon(std::int32_t iconKind) {
     return LookUp(kStandardIconTable, iconKind);
 }
 
-std::string AdjustedPath(std::string_view stored, std::string_view extension) {
+std::string_view AdjustedName(std::string_view stored) {
     stored = stored.substr(0, stored.find('\0'));
     const auto first = stored.find_first_not_of(' ');
-    if (first == std::string_view::npos) return std::string(extension);
-    stored = stored.substr(first, stored.find_last_not_of(' ') - first + 1);
-    std::string path(stored);
-    path += extension;
-    return path;
+    if (first == std::string_view::npos) return {};
+    return stored.substr(first, stored.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace gux::preview

@@ -44,13 +44,7 @@ struct ButtonActionEffect {
 [[nodiscard]] std::optional<std::uint32_t> StandardCursor(std::int32_t cursorKind);
 [[nodiscard]] std::optional<std::uint32_t> StandardIcon(std::int32_t iconKind);
 
-// A stored file path made usable: leading and trailing blanks removed, cut at the first NUL, with the
-// extension appended ("Wallpaper" + ".bmp").
-[[nodiscard]] std::string AdjustedPath(std::string_view stored, std::string_view extension);
-
-template <std::size_t N>
-std::string FileWithExtension(const FixedText<N>& path, std::string_view extension) {
-    return AdjustedPath(path.Raw(), extension);
-}
+// A stored file name made usable: cut at the first NUL, leading and trailing blanks removed.
+[[nodiscard]] std::string_view AdjustedName(std::string_view stored);
 
 }  // namespace gux::preview

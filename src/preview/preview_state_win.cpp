@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/plain_file_name.h"
 #include "model/style_tables.h"
 #include "preview/preview_dialog.h"
 #include "preview/preview_rules.h"
@@ -42,7 +43,7 @@ Preview& Preview::Instance() {
 }
 
 std::string Preview::PathOf(const PathText& stored, std::string_view extension) const {
-    return (folder_ / AdjustedPath(stored.Raw(), extension)).string();
+    return StoredFileIn(folder_, AdjustedName(stored.Raw()), extension).string();
 }
 
 HWND Preview::WindowHandle(int number) const {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/plain_file_name.h"
 #include "model/style_tables.h"
 #include "preview/preview_rules.h"
 
@@ -27,7 +28,7 @@ std::string AsCString(std::string_view stored) {
 }
 
 std::string PathIn(const std::filesystem::path& folder, const PathText& stored, std::string_view extension) {
-    return (folder / AdjustedPath(stored.Raw(), extension)).string();
+    return StoredFileIn(folder, AdjustedName(stored.Raw()), extension).string();
 }
 
 HMENU IdAsMenu(int id) {

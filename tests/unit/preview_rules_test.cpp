@@ -93,13 +93,13 @@ TEST(StandardCursorAndIcon, NoneAndFileKindsIndexNoEntry) {
     EXPECT_FALSE(StandardIcon(7));
 }
 
-TEST(AdjustedPath, TrimsCutsAtTheNulAndAddsTheExtension) {
-    EXPECT_EQ(FileWithExtension(PathText("Wallpaper"), ".bmp"), "Wallpaper.bmp");
-    EXPECT_EQ(FileWithExtension(PathText("  Sub\\Wnd_001 "), ".ico"), "Sub\\Wnd_001.ico");
+TEST(AdjustedName, TrimsBothEndsAndCutsAtTheNul) {
+    EXPECT_EQ(AdjustedName(PathText("Wallpaper").Raw()), "Wallpaper");
+    EXPECT_EQ(AdjustedName(PathText("  Wnd_001 ").Raw()), "Wnd_001");
     PathText caption;
     caption.AssignCaption("Button_001_001");
-    EXPECT_EQ(FileWithExtension(caption, ".bmp"), "Button_001_001.bmp");
-    EXPECT_EQ(FileWithExtension(PathText(), ".cur"), ".cur");
+    EXPECT_EQ(AdjustedName(caption.Raw()), "Button_001_001");
+    EXPECT_EQ(AdjustedName(PathText().Raw()), "");
 }
 
 }  // namespace

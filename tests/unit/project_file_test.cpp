@@ -358,5 +358,55 @@ TEST_F(RefusedFile, CountsOutsideTheCapacities) {
     }
 }
 
+// A name joined to the project folder that could reach outside it refuses the whole file, naming record and field.
+TEST_F(RefusedFile, NamesThatAreNotPlainFileNames) {
+    const struct {
+        const char* name;
+        void (*set)(Project&, const char*);
+        const char* reason;
+    } cases[] = {
+        {"../../../outside/escaped_pwn", [](Project& p, const char* n) { p.Parameters.Wallpaper.Image.ImageFile.Assign(n); },
+         "The project file is damaged: the wallpaper: ImageFile \"../../../outside/escaped_pwn\" is not a plain file name."},
+        {"C:\\Users\\me\\Documents\\thesis", [](Project& p, const char* n) { p.Parameters.Wallpaper.IconFile.Assign(n); },
+         "the wallpaper: IconFile \"C:\\Users\\me\\Documents\\thesis\" is not a plain file name."},
+        {"CON", [](Project& p, const char* n) { p.Parameters.Wallpaper.SmallIconFile.Assign(n); },
+         "the wallpaper: SmallIconFile \"CON\" names a device."},
+        {"..", [](Project& p, const char* n) { p.Window(2).IconFile.Assign(n); },
+         "window 2: IconFile \"..\" is not a plain file name."},
+        {"a|b", [](Project& p, const char* n) { p.Window(2).SmallIconFile.Assign(n); },
+         "window 2: SmallIconFile \"a|b\" is not a plain file name."},
+        {"arrow.", [](Project& p, const char* n) { p.Window(3).CursorFile.Assign(n); },
+         "window 3: CursorFile \"arrow.\" ends in a dot or a blank."},
+        {"..\\x", [](Project& p, const char* n) { p.Window(1).Image(3).Image.ImageFile.Assign(n); },
+         "window 1, background image 3: ImageFile \"..\\x\" is not a plain file name."},
+        {"/etc/passwd", [](Project& p, const char* n) { p.Window(3).Button(2).ImageFile().Assign(n); },
+         "window 3, button 2: ImageFile \"/etc/passwd\" is not a plain file name."},
+        {"LPT1.bmp", [](Project& p, const char* n) { p.Window(3).Button(2).HotImageFile().Assign(n); },
+         "window 3, button 2: HotImageFile \"LPT1.bmp\" names a device."},
+        {"a\tb", [](Project& p, const char* n) { p.Window(1).Button(4).PushedImageFile().Assign(n); },
+         "window 1, button 4: PushedImageFile \"a\tb\" holds a control character."},
+        {"what?", [](Project& p, const char* n) { p.Window(1).Button(1).DisabledImageFile().Assign(n); },
+         "window 1, button 1: DisabledImageFile \"what?\" is not a plain file name."},
+        {"sub/picture", [](Project& p, const char* n) { p.Window(2).Static(2).ImageFile().Assign(n); },
+         "window 2, static control 2: ImageFile \"sub/picture\" is not a plain file name."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const std::unique_ptr<Project> project = RichProject();
+        c.set(*project, c.name);
+        ExpectRefused(SerializeProject(*project), FileErrorKind::Damaged, c.reason);
+    }
+}
+
+TEST_F(RefusedFile, EmptyNamesAndWindows1252LettersAreRead) {
+    const std::unique_ptr<Project> project = RichProject();
+    project->Window(1).IconFile.Assign("");
+    project->Window(3).Button(1).ImageFile().Assign("Gr\xFC\xDF" "e \x80 Bild v1.2");
+    std::unique_ptr<Project> read;
+    const FileStatus status = ParseProject(SerializeProject(*project), read);
+    ASSERT_TRUE(status.Ok()) << status.Reason;
+    EXPECT_EQ(read->Window(3).Button(1).ImageFile().Visible(), "Gr\xFC\xDF" "e \x80 Bild v1.2");
+}
+
 }  // namespace
 }  // namespace gux

@@ -222,6 +222,7 @@ public:
         text.Assign(std::string("T").append(std::to_string(next_++)));
         Note(std::string(text.Visible()));
     }
+    void FileName(PathText& text, const char*) { Text(text); }
     template <std::size_t N>
     void Ints(std::array<std::int32_t, N>& integers) {
         for (std::int32_t& value : integers) Int(value);
@@ -530,6 +531,18 @@ TEST(ProjectJsonImport, RefusesAFieldWithItsPlaceAndTheReason) {
         {"Windows[1].DialogFontName+: '*' at character 1 repeats nothing", set("/Windows/0/DialogFontName+", "*3")},
         {"Windows[1].DialogFontName+: character 2 is neither printable ASCII nor an escape (%HH)",
          set("/Windows/0/DialogFontName+", "a\tb")},
+        // names of files of the project folder
+        {"Windows[1].Images[1].Image.ImageFile: \"../x\" is not a plain file name",
+         set("/Windows/0/Images/0/Image/ImageFile", "../x")},
+        {"Parameters.Wallpaper.Image.ImageFile: \"C:\\Windows\\win\" is not a plain file name",
+         set("/Parameters/Wallpaper/Image/ImageFile", "C:\\Windows\\win")},
+        {"Parameters.Wallpaper.SmallIconFile: \"nul.ico\" names a device",
+         set("/Parameters/Wallpaper/SmallIconFile", "nul.ico")},
+        {"Windows[1].CursorFile: \"..\" is not a plain file name", set("/Windows/0/CursorFile", "..")},
+        {"Windows[1].Buttons[1].ImageSlots[3].Image.ImageFile: \"\u00E9t\u00E9.\" ends in a dot or a blank",
+         set("/Windows/0/Buttons/0/ImageSlots/2/Image/ImageFile", "\u00E9t\u00E9.")},
+        {"Windows[1].Statics[1].Image.Image.ImageFile: \"a*\" is not a plain file name",
+         set("/Windows/0/Statics/0/Image/Image/ImageFile", "a*")},
         // the designer signature
         {"Parameters.Designer: must be \"Gregori T.Halvorsenkov\", the designer signature that every project file "
          "carries",

@@ -194,6 +194,37 @@ TEST_F(FilePageTest, LoadDialogShowsDescriptionsAndLoadingRefreshesThePanelTreeA
     EXPECT_EQ(std::filesystem::equivalent(current, folder), true) << current;
 }
 
+TEST_F(FilePageTest, AProjectNamingAFileOutsideItsFolderIsRefusedAndTheOpenProjectStays) {
+    auto crafted = std::make_unique<Project>(CurrentProject());
+    crafted->Parameters.ApplicationName.Assign("Crafted");
+    crafted->Window(1).IconKind = 0;
+    crafted->Window(1).IconFile.Assign("..\\..\\Windows\\win");
+    const auto folder = program_.Projects() / "Crafted";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(WriteProjectFile(*crafted, ProjectFilePath(folder, "Crafted")).Ok());
+
+    auto watcher = std::async(std::launch::async, [] {
+        HWND dialog = nullptr;
+        WaitUntil([&] { return (dialog = FindTopLevel("#32770", "Load Project...", GetCurrentProcessId())); });
+        if (dialog == nullptr) return SeenMessageBox{};
+        Sleep(100);
+        HWND list = GetDlgItem(dialog, 33);
+        SendMessageA(list, LB_SETCURSEL, 0, 0);
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(33, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+        PostMessageA(GetDlgItem(dialog, 25), BM_CLICK, 0, 0);
+        WaitUntil([&] { return !IsWindow(dialog); });
+        return AnswerMessageBox("Load Project...", IDOK, GetCurrentProcessId());
+    });
+    const SeenMessageBox refused = Press(kCmdLoadProjectFromArchive, watcher);
+    ASSERT_TRUE(refused.Found);
+    EXPECT_EQ(refused.Text, "The project <<Crafted>> cannot be loaded:\rThe project file is damaged: window 1: IconFile "
+                            "\"..\\..\\Windows\\win\" is not a plain file name.");
+    Pump(20);
+    EXPECT_EQ(wizard_->CurrentSession().ProjectToLoad, "Default project");
+    EXPECT_EQ(wizard_->CurrentSession().Current->Window(1).IconFile.Visible(), CurrentProject().Window(1).IconFile.Visible());
+    EXPECT_NE(FindChild(Page(), "Static", "Default project"), nullptr);
+}
+
 TEST_F(FilePageTest, SaveDialogOffersTheCurrentNameAndTheDefaultProjectIsRefused) {
     auto watcher = std::async(std::launch::async, [] {
         std::vector<std::string> seen;

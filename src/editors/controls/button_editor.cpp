@@ -11,6 +11,7 @@
 #include "model/bitmap_header.h"
 #include "model/style_tables.h"
 #include "model/window_names.h"
+#include "model/plain_file_name.h"
 
 namespace gux {
 namespace {
@@ -211,16 +212,16 @@ void ChooseButtonFont(ButtonRecord& button, Ui& ui) {
 }
 
 fs::path ButtonBitmapFile(const ButtonRecord& button, const fs::path& folder) {
-    return folder / (std::string(button.ImageFile().Visible()) + ".bmp");
+    return StoredFileIn(folder, button.ImageFile().Visible(), ".bmp");
 }
 
 fs::path ButtonIconFile(const ButtonRecord& button, const fs::path& folder) {
-    return folder / (std::string(button.ImageFile().Visible()) + ".ico");
+    return StoredFileIn(folder, button.ImageFile().Visible(), ".ico");
 }
 
 fs::path XpStateFile(const ButtonRecord& button, int state, const fs::path& folder) {
     const PathText& name = button.ImageSlots.at(static_cast<std::size_t>(state)).Image.ImageFile;
-    return folder / (std::string(name.Visible()) + ".bmp");
+    return StoredFileIn(folder, name.Visible(), ".bmp");
 }
 
 void ChooseButtonImageKind(ButtonRecord& button, bool icon, const fs::path& programFolder, const fs::path& folder) {

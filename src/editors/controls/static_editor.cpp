@@ -4,6 +4,7 @@
 #include "editors/framework/control_colours.h"
 #include "editors/framework/control_images.h"
 #include "editors/framework/control_options.h"
+#include "model/plain_file_name.h"
 
 namespace gux {
 namespace {
@@ -177,11 +178,11 @@ void StaticCommand(StaticRecord& control, int id, Ui& ui) {
 }
 
 fs::path StaticBitmapFile(const StaticRecord& control, const fs::path& folder) {
-    return folder / (std::string(control.ImageFile().Visible()) + ".bmp");
+    return StoredFileIn(folder, control.ImageFile().Visible(), ".bmp");
 }
 
 fs::path StaticIconFile(const StaticRecord& control, const fs::path& folder) {
-    return folder / (std::string(control.ImageFile().Visible()) + ".ico");
+    return StoredFileIn(folder, control.ImageFile().Visible(), ".ico");
 }
 
 void ChooseStaticImageKind(StaticRecord& control, bool icon, const fs::path& programFolder, const fs::path& folder) {

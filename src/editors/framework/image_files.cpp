@@ -1,4 +1,5 @@
 #include "editors/framework/image_files.h"
+#include "model/plain_file_name.h"
 
 #include <string>
 
@@ -9,7 +10,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path In(const fs::path& folder, const PathText& name, const char* extension) {
-    return folder / (std::string(name.Visible()) + extension);
+    return StoredFileIn(folder, name.Visible(), extension);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "editors/framework/image_area.h"
 #include "preview/image_placement.h"
 #include "session/ui.h"
+#include "model/plain_file_name.h"
 
 namespace gux {
 namespace {
@@ -123,8 +124,8 @@ bool SaveBackgroundImage(EditorSession& editor, const std::string& frameWidth, c
 }
 
 fs::path EditedImageFile(EditorSession& editor) {
-    return editor.CurrentSession().CurrentProjectFolder() /
-           (std::string(EditedImageBlock(editor).ImageFile.Visible()) + ".bmp");
+    return StoredFileIn(editor.CurrentSession().CurrentProjectFolder(), EditedImageBlock(editor).ImageFile.Visible(),
+                        ".bmp");
 }
 
 ImageFileFacts DescribeImageFile(const fs::path& file) {

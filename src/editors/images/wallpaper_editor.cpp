@@ -4,13 +4,14 @@
 
 #include "editors/framework/control_images.h"
 #include "session/ui.h"
+#include "model/plain_file_name.h"
 
 namespace gux {
 
 namespace fs = std::filesystem;
 
 fs::path WallpaperImageFile(const fs::path& projectFolder) {
-    return projectFolder / (std::string(kWallpaperImageName) + ".bmp");
+    return StoredFileIn(projectFolder, kWallpaperImageName, ".bmp");
 }
 
 bool ChooseWallpaperOption(WallpaperRecord& wallpaper, int id) {

@@ -11,6 +11,7 @@
 #include "model/style_tables.h"
 #include "model/window_names.h"
 #include "session/ui.h"
+#include "model/plain_file_name.h"
 
 namespace gux {
 namespace {
@@ -26,9 +27,9 @@ constexpr const char* kDeleteCaption = "Delete Selected Window...";
 // now (a custom picture chosen earlier still lies there and must not end up with another window), then the
 // pictures its background images and controls name.
 std::vector<fs::path> WindowFilesOf(const WindowRecord& window, int number, const fs::path& folder) {
-    std::vector<fs::path> files{folder / (WindowIconName(number) + ".ico"),
-                                folder / (WindowSmallIconName(number) + ".ico"),
-                                folder / (WindowCursorName(number) + ".cur")};
+    std::vector<fs::path> files{StoredFileIn(folder, WindowIconName(number), ".ico"),
+                                StoredFileIn(folder, WindowSmallIconName(number), ".ico"),
+                                StoredFileIn(folder, WindowCursorName(number), ".cur")};
     const auto addFilesOf = [&](const auto& records) {
         for (const auto& record : records) {
             const std::vector<fs::path> more = FilesOf(record, folder);

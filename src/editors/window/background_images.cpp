@@ -6,6 +6,7 @@
 #include "editors/framework/file_renames.h"
 #include "model/new_controls.h"
 #include "session/ui.h"
+#include "model/plain_file_name.h"
 
 namespace gux {
 namespace {
@@ -24,7 +25,7 @@ bool DefinesWindowSize(const WindowRecord& window, int number) {
 
 // The file of a position.
 fs::path PositionFile(const fs::path& folder, int window, int number) {
-    return folder / (BackgroundImageName(window, number) + ".bmp");
+    return StoredFileIn(folder, BackgroundImageName(window, number), ".bmp");
 }
 
 // The commands over one window's list of images.

@@ -7,6 +7,7 @@
 #include "model/bitmap_header.h"
 #include "model/new_controls.h"
 #include "session/file_keeping.h"
+#include "model/plain_file_name.h"
 
 namespace gux {
 namespace {
@@ -73,7 +74,7 @@ bool CopyPictureFile(Ui& ui, const char* title, const char* filter, const char* 
         ui.ShowMessage(kCanceled, cancelCaption, MessageStyle::Notice);
         return false;
     }
-    return CopyChosenFile(*chosen, folder / (name + extension), ui);
+    return CopyChosenFile(*chosen, StoredFileIn(folder, name, extension), ui);
 }
 
 }  // namespace
@@ -159,7 +160,7 @@ bool SaveWindowTypeAndSize(EditorSession& editor, const WindowSizeTexts& texts, 
     const Project& project = *editor.CurrentSession().Current;
     const WindowRecord& committed = project.Window(editor.Selection().WndNumber);
     if (window.SizeMode == 1 && committed.ImageCount() > 0) {
-        const fs::path image = folder / (std::string(committed.Image(1).Image.ImageFile.Visible()) + ".bmp");
+        const fs::path image = StoredFileIn(folder, committed.Image(1).Image.ImageFile.Visible(), ".bmp");
         if (const std::optional<BitmapHeader> header = ReadBitmapHeader(image)) {
             window.WindowWidth = header->Width;
             window.WindowHeight = header->Height;
@@ -302,8 +303,9 @@ std::optional<std::string> ProvideSizeImage(Project& project, int windowNumber, 
     const std::string name = BackgroundImageName(windowNumber, 1);
     const std::optional<BitmapHeader> header = ReadBitmapHeader(source);
     if (!header) return "The template image \"" + source.string() + "\" cannot be read.";
-    KeepBeforeChange(folder / (name + ".bmp"));
-    if (const std::error_code failed = CopyFileAtomically(source, folder / (name + ".bmp"))) {
+    const fs::path target = StoredFileIn(folder, name, ".bmp");
+    KeepBeforeChange(target);
+    if (const std::error_code failed = CopyFileAtomically(source, target)) {
         return "The template image could not be copied into the project: " + failed.message();
     }
     BackgroundImageRecord image = NewBackgroundImage(windowNumber, 1, *header);
@@ -316,7 +318,7 @@ void ReplaceSizeImage(Project& project, int windowNumber, const fs::path& folder
     WindowRecord& window = project.Window(windowNumber);
     if (window.ImageCount() == 0) return;
     BackgroundImageRecord& image = window.Image(1);
-    const fs::path target = folder / (std::string(image.Image.ImageFile.Visible()) + ".bmp");
+    const fs::path target = StoredFileIn(folder, image.Image.ImageFile.Visible(), ".bmp");
     if (!ReplaceBitmap(target, kWindowImageTexts, ui)) return;
     if (const std::optional<BitmapHeader> header = ReadBitmapHeader(target)) {
         image.Image.ImageWidth = header->Width;

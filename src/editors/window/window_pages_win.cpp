@@ -15,6 +15,7 @@
 #include "preview/placement_preview_win.h"
 #include "win/handles_win.h"
 #include "win/window_thunk_win.h"
+#include "model/plain_file_name.h"
 
 namespace gux {
 namespace {
@@ -194,7 +195,7 @@ private:
         thumbnail_.Reset();
         if (committed.ImageCount() > 0) {
             const fs::path file =
-                ProjectFolder() / (std::string(committed.Image(1).Image.ImageFile.Visible()) + ".bmp");
+                StoredFileIn(ProjectFolder(), committed.Image(1).Image.ImageFile.Visible(), ".bmp");
             RECT box{};
             GetClientRect(GetDlgItem(Hwnd(), kWindowThumbnailId), &box);
             thumbnail_.Reset(static_cast<HBITMAP>(LoadImageA(nullptr, file.string().c_str(), IMAGE_BITMAP,
@@ -310,7 +311,7 @@ private:
     }
 
     HICON LoadPicture(int kind, const PathText& file, bool cursor, int side) {
-        const fs::path path = ProjectFolder() / (std::string(file.Visible()) + (cursor ? ".cur" : ".ico"));
+        const fs::path path = StoredFileIn(ProjectFolder(), file.Visible(), cursor ? ".cur" : ".ico");
         if (kind == 0) {
             HANDLE loaded = LoadImageA(nullptr, path.string().c_str(), cursor ? IMAGE_CURSOR : IMAGE_ICON, side, side,
                                        LR_LOADFROMFILE);
