@@ -11,6 +11,7 @@
 #include "model/file_status.h"
 #include "model/plain_file_name.h"
 #include "model/records.h"
+#include "model/windows_1252.h"
 
 namespace gux {
 
@@ -70,7 +71,7 @@ public:
         const std::string_view visible = name.Visible();
         if (visible.empty()) return;
         if (const std::string fault = PlainFileNameFault(visible); !fault.empty()) {
-            Refuse(Where() + ": " + field + " \"" + std::string(visible) + "\" " + fault);
+            Refuse(Where() + ": " + field + " \"" + Utf8FromWindows1252(visible) + "\" " + fault);
         }
     }
     // A run of integers is taken in one piece and decoded in place.

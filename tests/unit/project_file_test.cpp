@@ -373,8 +373,9 @@ TEST_F(RefusedFile, NamesThatAreNotPlainFileNames) {
          "the wallpaper: SmallIconFile \"CON\" names a device."},
         {"..", [](Project& p, const char* n) { p.Window(2).IconFile.Assign(n); },
          "window 2: IconFile \"..\" is not a plain file name."},
-        {"a|b", [](Project& p, const char* n) { p.Window(2).SmallIconFile.Assign(n); },
-         "window 2: SmallIconFile \"a|b\" is not a plain file name."},
+        // The reason is UTF-8 text: the Windows-1252 letter 0xE9 is shown as the letter it stands for.
+        {"\xE9t\xE9|b", [](Project& p, const char* n) { p.Window(2).SmallIconFile.Assign(n); },
+         "window 2: SmallIconFile \"\xC3\xA9t\xC3\xA9|b\" is not a plain file name."},
         {"arrow.", [](Project& p, const char* n) { p.Window(3).CursorFile.Assign(n); },
          "window 3: CursorFile \"arrow.\" ends in a dot or a blank."},
         {"..\\x", [](Project& p, const char* n) { p.Window(1).Image(3).Image.ImageFile.Assign(n); },
