@@ -5,6 +5,7 @@
 
 #include "model/atomic_file.h"
 #include "model/file_comparison.h"
+#include "model/unicode_text.h"
 
 namespace gux {
 namespace {
@@ -19,15 +20,15 @@ void CopyInto(const std::filesystem::path& source, const std::filesystem::path& 
               GenerationResult& result) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(source, error)) {
-        AddOnce(result.Missing, source.string());
+        AddOnce(result.Missing, Utf8FromPath(source));
         return;
     }
     const std::filesystem::path destination = targetFolder / name;
     // Replacing a file costs a write and, on ext4, a flush of the new file: reading both is cheaper.
     if (!FilesHoldSameBytes(destination, source)) {
         if (const std::error_code failed = CopyFileAtomically(source, destination)) {
-            result.Status = FileStatus::Failure(FileErrorKind::CannotWrite, "Cannot copy \"" + source.string() +
-                                                                                "\" to \"" + destination.string() +
+            result.Status = FileStatus::Failure(FileErrorKind::CannotWrite, "Cannot copy \"" + Utf8FromPath(source) +
+                                                                                "\" to \"" + Utf8FromPath(destination) +
                                                                                 "\": " + failed.message() + ".");
             return;
         }

@@ -189,8 +189,7 @@ TEST_F(FilePageTest, LoadDialogShowsDescriptionsAndLoadingRefreshesThePanelTreeA
     char status[128] = {};
     SendMessageA(wizard_->Main()->StatusBar(), SB_GETTEXTA, 1, reinterpret_cast<LPARAM>(status));
     EXPECT_STREQ(status, "Beams");
-    char current[MAX_PATH] = {};
-    GetCurrentDirectoryA(MAX_PATH, current);
+    const std::filesystem::path current = win::CurrentFolder();
     EXPECT_EQ(std::filesystem::equivalent(current, folder), true) << current;
 }
 
@@ -258,8 +257,7 @@ TEST_F(FilePageTest, GenerateAsksForATargetNameAndWritesTheCompilerProject) {
     EXPECT_TRUE(std::filesystem::exists(target / "Beams CVF.rc"));
     EXPECT_TRUE(std::filesystem::exists(target / "GUX_Button_Handlers.f90"));
     Pump(20);
-    char current[MAX_PATH] = {};
-    GetCurrentDirectoryA(MAX_PATH, current);
+    const std::filesystem::path current = win::CurrentFolder();
     EXPECT_TRUE(std::filesystem::equivalent(current, program_.Projects() / "Default project")) << current;
 }
 

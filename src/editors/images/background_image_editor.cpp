@@ -90,7 +90,7 @@ void ChooseTransparentColour(ImageBlock& image, const fs::path& imageFile, Ui& u
     if (answer == Answer::Yes) {
         ChooseColourValue(image.TransparentColor, "Select new transparent color", kCaption, ui);
     } else if (answer == Answer::No) {
-        if (const std::optional<std::int32_t> picked = ui.PickColourFromImage(imageFile.string())) {
+        if (const std::optional<std::int32_t> picked = ui.PickColourFromImage(imageFile)) {
             image.TransparentColor = *picked;
         } else {
             ui.ShowMessage(kCanceledMessage, kCaption, MessageStyle::Notice);

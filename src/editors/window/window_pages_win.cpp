@@ -197,7 +197,7 @@ private:
                 ProjectFolder() / (std::string(committed.Image(1).Image.ImageFile.Visible()) + ".bmp");
             RECT box{};
             GetClientRect(GetDlgItem(Hwnd(), kWindowThumbnailId), &box);
-            thumbnail_.Reset(static_cast<HBITMAP>(LoadImageA(nullptr, file.string().c_str(), IMAGE_BITMAP,
+            thumbnail_.Reset(static_cast<HBITMAP>(LoadImageW(nullptr, file.c_str(), IMAGE_BITMAP,
                                                              box.right - 4, box.bottom - 4, LR_LOADFROMFILE)));
         }
         SendDlgItemMessageA(Hwnd(), kWindowThumbnailId, STM_SETIMAGE, IMAGE_BITMAP,
@@ -312,8 +312,8 @@ private:
     HICON LoadPicture(int kind, const PathText& file, bool cursor, int side) {
         const fs::path path = ProjectFolder() / (std::string(file.Visible()) + (cursor ? ".cur" : ".ico"));
         if (kind == 0) {
-            HANDLE loaded = LoadImageA(nullptr, path.string().c_str(), cursor ? IMAGE_CURSOR : IMAGE_ICON, side, side,
-                                       LR_LOADFROMFILE);
+            HANDLE loaded =
+                LoadImageW(nullptr, path.c_str(), cursor ? IMAGE_CURSOR : IMAGE_ICON, side, side, LR_LOADFROMFILE);
             if (loaded != nullptr) owned_.push_back({static_cast<HICON>(loaded), cursor});
             return static_cast<HICON>(loaded);
         }
