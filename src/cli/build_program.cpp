@@ -246,11 +246,12 @@ ResourceFiles AdaptedResources(const fs::path& folder, const std::string& target
 std::optional<std::string> WriteResourceFiles(const fs::path& folder, const std::string& targetName,
                                               const ResourceFiles& files) {
     if (files.Manifest) {
-        const FileStatus status =
-            WriteFileAtomically(folder / kBuildFolderName / PathFromUtf8(targetName + ".exe.manifest"), *files.Manifest);
+        const FileStatus status = WriteFileAtomically(
+            folder / kBuildFolderName / PathFromUtf8(targetName + ".exe.manifest"), *files.Manifest);
         if (!status.Ok()) return status.Reason;
     }
-    const FileStatus status = WriteFileAtomically(folder / kBuildFolderName / PathFromUtf8(targetName + ".rc"), files.Script);
+    const FileStatus status =
+        WriteFileAtomically(folder / kBuildFolderName / PathFromUtf8(targetName + ".rc"), files.Script);
     if (!status.Ok()) return status.Reason;
     return std::nullopt;
 }
@@ -339,8 +340,8 @@ BuildResult BuildProgram(const fs::path& folder, const BuildTools& tools, Progra
         // Flushed, so that the command shows before what the tool itself prints.
         out << CommandText(step.Arguments) << (step.Input.empty() ? "" : " < " + CommandText({step.Input}))
             << std::endl;
-        const RunResult result =
-            runner.Run(*step.Program, step.Arguments, folder, step.Input.empty() ? fs::path() : folder / PathFromUtf8(step.Input));
+        const RunResult result = runner.Run(*step.Program, step.Arguments, folder,
+                                            step.Input.empty() ? fs::path() : folder / PathFromUtf8(step.Input));
         if (!result.Succeeded()) return {{}, FailedStepProblem(step, result)};
     }
     out << "Built " << Utf8FromPath(built.Program) << '\n';

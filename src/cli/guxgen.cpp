@@ -117,7 +117,8 @@ int Generate(const gux::GenerationPaths& paths, bool discardUserCode) {
     std::error_code error;
     std::filesystem::create_directories(paths.TargetFolder, error);
     if (error) {
-        std::cerr << "guxgen: cannot create " << gux::Utf8FromPath(paths.TargetFolder) << ": " << error.message() << '\n';
+        std::cerr << "guxgen: cannot create " << gux::Utf8FromPath(paths.TargetFolder) << ": " << error.message()
+                  << '\n';
         return 1;
     }
     // Generating into the project's own folder would copy its images onto themselves.
@@ -241,9 +242,10 @@ int main(int argc, char** argv) {
         case gux::GuxgenCommandKind::Build:
             return Build(command.Operands[0], command.Architecture);
         case gux::GuxgenCommandKind::Export:
-            return Export(
-                ProjectFileOf(command.Operands[0]),
-                command.Operands.size() > 1 ? std::optional<std::filesystem::path>(gux::PathFromUtf8(command.Operands[1])) : std::nullopt);
+            return Export(ProjectFileOf(command.Operands[0]),
+                          command.Operands.size() > 1
+                              ? std::optional<std::filesystem::path>(gux::PathFromUtf8(command.Operands[1]))
+                              : std::nullopt);
         case gux::GuxgenCommandKind::Import:
             return Import(gux::PathFromUtf8(command.Operands[0]), gux::PathFromUtf8(command.Operands[1]));
     }

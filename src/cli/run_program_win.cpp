@@ -113,8 +113,7 @@ RunResult SystemProgramRunner::Run(const std::filesystem::path& program, const s
         startup.hStdInput = inputFile.Get();
     }
     ProcessHandles process;
-    if (const RunResult started = Start(program, arguments, folder, startup, process);
-        !started.Succeeded()) {
+    if (const RunResult started = Start(program, arguments, folder, startup, process); !started.Succeeded()) {
         return started;
     }
     return WaitFor(process);

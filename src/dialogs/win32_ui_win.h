@@ -25,7 +25,7 @@ public:
     std::optional<std::filesystem::path> ChooseFileToOpen(std::string_view title, std::string_view filter) override;
     std::optional<std::int32_t> PickColourFromImage(const std::filesystem::path& file) override;
 
-    // The MessageBoxA flags of a message style.
+    // The MessageBox flags of a message style.
     [[nodiscard]] static UINT MessageBoxFlags(MessageStyle style);
 
 private:

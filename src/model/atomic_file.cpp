@@ -29,7 +29,8 @@ FileStatus WriteFileAtomically(const std::filesystem::path& file,
         if (!out) {
             std::error_code ignored;
             std::filesystem::remove(temporary, ignored);
-            return FileStatus::Failure(FileErrorKind::CannotWrite, "Cannot write the file \"" + Utf8FromPath(file) + "\".");
+            return FileStatus::Failure(FileErrorKind::CannotWrite,
+                                       "Cannot write the file \"" + Utf8FromPath(file) + "\".");
         }
     }
     std::error_code error;

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <filesystem>
-
 #include <string>
 
 #include "model/records.h"

@@ -29,8 +29,7 @@ std::string AsCString(std::string_view stored) {
     return std::string(stored.substr(0, stored.find('\0')));
 }
 
-std::filesystem::path PathIn(const std::filesystem::path& folder, const PathText& stored,
-                             std::string_view extension) {
+std::filesystem::path PathIn(const std::filesystem::path& folder, const PathText& stored, std::string_view extension) {
     return folder / AdjustedPath(stored.Raw(), extension);
 }
 

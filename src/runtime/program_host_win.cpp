@@ -159,7 +159,7 @@ void ProgramHost::OnWindowDestroyed(int number, HWND window) {
 HANDLE ProgramPicture(const std::filesystem::path& file, UINT type) {
     // The resource script names a picture's resource by its stored name, which the file name spells in Unicode.
     const std::wstring name = file.stem().wstring();
-    LPCWSTR resourceType = MAKEINTRESOURCEW(2);  // RT_BITMAP
+    LPCWSTR resourceType = MAKEINTRESOURCEW(2);                     // RT_BITMAP
     if (type == IMAGE_ICON) resourceType = MAKEINTRESOURCEW(14);    // RT_GROUP_ICON
     if (type == IMAGE_CURSOR) resourceType = MAKEINTRESOURCEW(12);  // RT_GROUP_CURSOR
     const HINSTANCE program = GetModuleHandleW(nullptr);

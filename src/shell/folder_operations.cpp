@@ -57,7 +57,8 @@ std::vector<std::string> CopyFolderFiles(const fs::path& from, const fs::path& t
 std::vector<std::string> DeleteFolderFiles(const fs::path& folder, const std::vector<std::string>& kept) {
     std::vector<std::string> failed;
     for (const fs::directory_entry& entry : Entries(folder)) {
-        if (!IsFile(entry) || std::find(kept.begin(), kept.end(), Utf8FromPath(entry.path().filename())) != kept.end()) {
+        if (!IsFile(entry) ||
+            std::find(kept.begin(), kept.end(), Utf8FromPath(entry.path().filename())) != kept.end()) {
             continue;
         }
         std::error_code error;

@@ -52,7 +52,9 @@ void RemoveNewFolder(const fs::path& folder) {
 bool CreateFolder(Ui& ui, const fs::path& folder, const std::string& name, const char* caption) {
     std::error_code error;
     if (fs::create_directories(folder, error) || fs::is_directory(folder)) return true;
-    ShowError(ui, "The folder <<" + Utf8FromWindows1252(name) + ">> could not be created:\r" + error.message() + "\r" + kCanceledMessage,
+    ShowError(ui,
+              "The folder <<" + Utf8FromWindows1252(name) + ">> could not be created:\r" + error.message() + "\r" +
+                  kCanceledMessage,
               caption);
     return false;
 }
@@ -122,7 +124,8 @@ CommandResult LoadProjectFromArchive(Session& session, Ui& ui) {
     const fs::path file = ProjectFilePath(ProjectFolder(session.ProgramFolder, outcome.Name), outcome.Name);
     std::unique_ptr<Project> project;
     if (const FileStatus read = ReadProjectFile(file, project); !read.Ok()) {
-        ShowError(ui, "The project <<" + Utf8FromWindows1252(outcome.Name) + ">> cannot be loaded:\r" + read.Reason, kLoadCaption);
+        ShowError(ui, "The project <<" + Utf8FromWindows1252(outcome.Name) + ">> cannot be loaded:\r" + read.Reason,
+                  kLoadCaption);
         return {};
     }
     session.Current = std::move(project);
@@ -165,8 +168,8 @@ CommandResult SaveCurrentProjectAs(Session& session, Ui& ui) {
         }
         if (const auto failed = DeleteFolderFiles(target); !failed.empty()) {
             ShowError(ui,
-                      "These files of the project <<" + Utf8FromWindows1252(outcome.Name) + ">> could not be deleted: " + JoinNames(failed) +
-                          "\r" + kCanceledMessage,
+                      "These files of the project <<" + Utf8FromWindows1252(outcome.Name) +
+                          ">> could not be deleted: " + JoinNames(failed) + "\r" + kCanceledMessage,
                       kSaveCaption);
             return {};
         }

@@ -161,7 +161,8 @@ TEST(ProjectFile, FileThatCannotBeOpenedIsNamedWithTheReason) {
         std::string Reason;
     };
     const Case cases[] = {
-        {missing, FileErrorKind::NotFound, "Cannot open the file \"" + Utf8FromPath(missing) + "\": it does not exist."},
+        {missing, FileErrorKind::NotFound,
+         "Cannot open the file \"" + Utf8FromPath(missing) + "\": it does not exist."},
         {aFolder, FileErrorKind::CannotOpen, "Cannot open the file \"" + Utf8FromPath(aFolder) + "\": it is a folder."},
     };
     for (const Case& c : cases) {
@@ -187,8 +188,7 @@ TEST(ProjectFile, FileTheUserMayNotReadSaysSo) {
     if (std::ifstream(file)) GTEST_SKIP() << "this user may read any file (an administrator, or Windows' read-only)";
     const FileStatus status = ReadProjectFile(file, project);
     EXPECT_EQ(status.Kind, FileErrorKind::NoPermission);
-    EXPECT_EQ(status.Reason,
-              "Cannot open the file \"" + Utf8FromPath(file) + "\": you have no permission to read it.");
+    EXPECT_EQ(status.Reason, "Cannot open the file \"" + Utf8FromPath(file) + "\": you have no permission to read it.");
 }
 
 TEST(ProjectFile, FailedWriteKeepsTheLastGoodFile) {

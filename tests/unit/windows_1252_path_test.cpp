@@ -1,8 +1,6 @@
 // Stored names (Windows-1252 text) as path elements and back, the UTF-8 of messages and arguments as paths and wide
 // text, and the folder listings that offer names a project may take.
 
-#include "model/plain_file_name.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/plain_file_name.h"
 #include "model/unicode_text.h"
 #include "shell/folder_operations.h"
 #include "temp_folder.h"
@@ -70,7 +69,9 @@ TEST(UnicodeText, Utf8AndWideTextAndPathsCarryEveryLetter) {
 }
 
 TEST(UnicodeText, WhatIsNotUnicodeBecomesTheReplacementCharacter) {
-    EXPECT_EQ(WideFromUtf8("a\xFF" "b"), L"a\uFFFDb");
+    EXPECT_EQ(WideFromUtf8("a\xFF"
+                           "b"),
+              L"a\uFFFDb");
     EXPECT_EQ(WideFromUtf8("\xE6\x95"), L"\uFFFD\uFFFD");  // cut short
     EXPECT_EQ(Utf8FromWide(std::wstring(1, static_cast<wchar_t>(0xD800))), "\xEF\xBF\xBD");
 }

@@ -1,6 +1,6 @@
 // The unzipped release, run from a folder whose path holds letters beyond ASCII: "Program José" (an accent the
-// ANSI code page has) and "Дмитрий 数据 🙂" (Cyrillic, Chinese and an emoji, which it has not). The wizard starts
-// there with the default project, creates, saves, loads and generates; guxgen.exe checks and generates with both
+// ANSI code page has) and "Дмитрий 数据 🙂" (Cyrillic, Chinese and an emoji, which it has not). The wizard
+// starts there with the default project, creates, saves, loads and generates; guxgen.exe checks and generates with both
 // run-time libraries; a missing default project is reported with the folder's real letters.
 // release_package_check.cmake unzips the package and names the folder in GUX_RELEASE_FOLDER.
 
@@ -84,8 +84,8 @@ TEST_F(ReleasePackage, TheWizardStartsWithTheDefaultProject) {
     ChildProcess wizard(Command(folder_ / "GuxWizard.exe"), folder_);
     ASSERT_TRUE(wizard.Started());
     HWND main = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (main = FindTopLevel("WizardMainWindowClass", kMainWindowTitle, wizard.Id())); },
-                          15000))
+    ASSERT_TRUE(
+        WaitUntil([&] { return (main = FindTopLevel("WizardMainWindowClass", kMainWindowTitle, wizard.Id())); }, 15000))
         << "no main window: the wizard refused its folder";
     PostMessageA(main, WM_COMMAND, 1001, 0);  // the "File" page shows the current project's name
     EXPECT_TRUE(WaitUntil([&] { return FindChild(main, "Static", "Default project") != nullptr; }));

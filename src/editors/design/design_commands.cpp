@@ -12,9 +12,9 @@
 #include "model/atomic_file.h"
 #include "model/file_reading.h"
 #include "model/new_controls.h"
+#include "model/unicode_text.h"
 #include "session/file_keeping.h"
 #include "session/project_history.h"
-#include "model/unicode_text.h"
 
 namespace gux::design {
 namespace {

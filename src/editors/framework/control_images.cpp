@@ -20,8 +20,9 @@ bool CopyChosenFile(const fs::path& chosen, const fs::path& target, Ui& ui) {
     if (fs::equivalent(chosen, target, error)) return true;
     KeepBeforeChange(target);
     if ((error = CopyFileAtomically(chosen, target))) {
-        ui.ShowMessage("The file \"" + Utf8FromPath(chosen) + "\" could not be copied into the project: " + error.message(), "Error",
-                       MessageStyle::Error);
+        ui.ShowMessage(
+            "The file \"" + Utf8FromPath(chosen) + "\" could not be copied into the project: " + error.message(),
+            "Error", MessageStyle::Error);
         return false;
     }
     // A copy of a read-only file stays read-only; the project's copy must be replaceable next time.
@@ -72,7 +73,8 @@ void CopyTemplateIfMissing(const fs::path& programFolder, const char* templateNa
 
 bool AcceptBitmap(const fs::path& chosen, Ui& ui) {
     if (ReadBitmapHeader(chosen)) return true;
-    ui.ShowMessage("The file \"" + Utf8FromPath(chosen) + "\" is not a bitmap that can be used...", "Error", MessageStyle::Error);
+    ui.ShowMessage("The file \"" + Utf8FromPath(chosen) + "\" is not a bitmap that can be used...", "Error",
+                   MessageStyle::Error);
     return false;
 }
 

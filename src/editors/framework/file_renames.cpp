@@ -4,8 +4,8 @@
 #include <string>
 #include <system_error>
 
-#include "session/file_keeping.h"
 #include "model/unicode_text.h"
+#include "session/file_keeping.h"
 
 namespace gux {
 

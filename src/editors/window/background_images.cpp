@@ -47,7 +47,8 @@ public:
         if (window_.Images.Full()) {
             return Refuse(ui, "Maximal number of background images was achieved...", kSelectionCaption, Count());
         }
-        const std::optional<std::filesystem::path> chosen = ui.ChooseFileToOpen("Add new image", "BMP-files (*.bmp)|*.bmp||");
+        const std::optional<std::filesystem::path> chosen =
+            ui.ChooseFileToOpen("Add new image", "BMP-files (*.bmp)|*.bmp||");
         if (!chosen) return Notice(ui, kCanceledMessage, kSelectionCaption, Count());
         if (ui.ShowMessage("You selected new image...\rWould you like to add this image?", kSelectionCaption,
                            MessageStyle::Question) != Answer::Yes) {

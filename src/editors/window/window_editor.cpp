@@ -6,8 +6,8 @@
 #include "model/atomic_file.h"
 #include "model/bitmap_header.h"
 #include "model/new_controls.h"
-#include "session/file_keeping.h"
 #include "model/unicode_text.h"
+#include "session/file_keeping.h"
 
 namespace gux {
 namespace {

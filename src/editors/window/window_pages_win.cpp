@@ -197,8 +197,8 @@ private:
                 ProjectFolder() / (std::string(committed.Image(1).Image.ImageFile.Visible()) + ".bmp");
             RECT box{};
             GetClientRect(GetDlgItem(Hwnd(), kWindowThumbnailId), &box);
-            thumbnail_.Reset(static_cast<HBITMAP>(LoadImageW(nullptr, file.c_str(), IMAGE_BITMAP,
-                                                             box.right - 4, box.bottom - 4, LR_LOADFROMFILE)));
+            thumbnail_.Reset(static_cast<HBITMAP>(
+                LoadImageW(nullptr, file.c_str(), IMAGE_BITMAP, box.right - 4, box.bottom - 4, LR_LOADFROMFILE)));
         }
         SendDlgItemMessageA(Hwnd(), kWindowThumbnailId, STM_SETIMAGE, IMAGE_BITMAP,
                             reinterpret_cast<LPARAM>(thumbnail_.Get()));
