@@ -1,6 +1,6 @@
 # The release zip as a Windows user gets it: made with the "package" target, checked against its .sha256, listed,
-# unzipped into a fresh folder whose path holds a blank and a letter beyond ASCII (as "C:\Users\José" does), then
-# the wizard and guxgen are run from there by the ReleasePackage tests of win_tests.
+# unzipped into fresh folders whose paths hold letters beyond ASCII, then the wizard and guxgen are run from each by
+# the ReleasePackage tests of win_tests.
 #
 #   cmake -DBUILD=<win64 tree> -DWINE_RUN=<tools/wine-run> -DWIN_TESTS=<win_tests.exe> -P release_package_check.cmake
 
@@ -41,25 +41,31 @@ foreach(entry IN LISTS entries)
   endif()
 endforeach()
 
-set(place "${BUILD}/release test/Program José")
+# Two places: a blank and an accent the ANSI code page holds (as "C:\Users\José" does), and Cyrillic, Chinese and an
+# emoji, which it does not (as a user's documents folder in many countries). Wine names Unix files in UTF-8 and takes
+# the ANSI code page from the locale: C.UTF-8 gives both, the code page being 1252.
+set(ENV{LC_ALL} C.UTF-8)
 file(REMOVE_RECURSE "${BUILD}/release test")
-file(MAKE_DIRECTORY "${place}")
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${zip} WORKING_DIRECTORY "${place}" RESULT_VARIABLE unzipped)
-if(NOT unzipped EQUAL 0)
-  message(FATAL_ERROR "the zip cannot be unzipped")
-endif()
-# Every line end of README.txt is CR LF: with the pairs 0d0a taken out, no byte 0a is left.
-file(READ "${place}/README.txt" readme HEX)
-string(REPLACE "0d0a" "" without_crlf "${readme}")
-if(readme STREQUAL without_crlf OR without_crlf MATCHES "^(..)*0a")
-  message(FATAL_ERROR "README.txt has line ends other than CR LF")
-endif()
+foreach(name "Program José" "Дмитрий 数据 🙂")
+  set(place "${BUILD}/release test/${name}")
+  file(MAKE_DIRECTORY "${place}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${zip} WORKING_DIRECTORY "${place}" RESULT_VARIABLE unzipped)
+  if(NOT unzipped EQUAL 0)
+    message(FATAL_ERROR "the zip cannot be unzipped")
+  endif()
+  # Every line end of README.txt is CR LF: with the pairs 0d0a taken out, no byte 0a is left.
+  file(READ "${place}/README.txt" readme HEX)
+  string(REPLACE "0d0a" "" without_crlf "${readme}")
+  if(readme STREQUAL without_crlf OR without_crlf MATCHES "^(..)*0a")
+    message(FATAL_ERROR "README.txt has line ends other than CR LF")
+  endif()
 
-set(ENV{GUX_RELEASE_FOLDER} "${place}")
-execute_process(COMMAND ${WINE_RUN} ${WIN_TESTS} --gtest_filter=ReleasePackage.* RESULT_VARIABLE ran
-                OUTPUT_VARIABLE report ERROR_QUIET)
-message("${report}")
-# Without the folder the tests skip themselves: they must have run here.
-if(NOT ran EQUAL 0 OR NOT report MATCHES "PASSED  \\] 2 tests" OR report MATCHES "SKIPPED")
-  message(FATAL_ERROR "the ReleasePackage tests did not pass in ${place}")
-endif()
+  set(ENV{GUX_RELEASE_FOLDER} "${place}")
+  execute_process(COMMAND ${WINE_RUN} ${WIN_TESTS} --gtest_filter=ReleasePackage.* RESULT_VARIABLE ran
+                  OUTPUT_VARIABLE report ERROR_QUIET)
+  message("${report}")
+  # Without the folder the tests skip themselves: they must have run here.
+  if(NOT ran EQUAL 0 OR NOT report MATCHES "PASSED  \\] 5 tests" OR report MATCHES "SKIPPED")
+    message(FATAL_ERROR "the ReleasePackage tests did not pass in ${place}")
+  endif()
+endforeach()

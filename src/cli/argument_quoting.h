@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-// Arguments written out as a command line: for CreateProcessA, which takes one string that the started
+// Arguments written out as a command line: for CreateProcessW (in UTF-8 here), which takes one string that the started
 // program splits again, and for showing a command to the user so that it can be copied into a shell.
 
 namespace gux {

@@ -14,6 +14,7 @@
 #include "model/ascii_case.h"
 #include "model/atomic_file.h"
 #include "model/file_reading.h"
+#include "model/unicode_text.h"
 
 namespace gux {
 namespace {
@@ -85,7 +86,7 @@ std::vector<std::string> FortranSources(const fs::path& folder) {
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
         if (!IsFortranSource(entry)) continue;
-        sources.push_back({entry.path().filename().string(), ReadFileBytes(entry.path()).value_or("")});
+        sources.push_back({Utf8FromPath(entry.path().filename()), ReadFileBytes(entry.path()).value_or("")});
     }
     std::sort(sources.begin(), sources.end(),
               [](const FortranSource& a, const FortranSource& b) { return a.Name < b.Name; });
@@ -108,7 +109,7 @@ std::string ObjectArgument(std::string_view sourceName) {
 }
 
 std::string Problem(const fs::path& folder, std::string_view what) {
-    return folder.string() + " " + std::string(what);
+    return Utf8FromPath(folder) + " " + std::string(what);
 }
 
 // Why `folder` cannot be built, or nothing.
@@ -117,7 +118,7 @@ std::optional<std::string> FolderProblem(const fs::path& folder, const std::stri
     if (targetName.empty() || !fs::is_directory(folder, error)) {
         return Problem(folder, "is not a folder; name the folder of a generated program");
     }
-    if (!fs::is_regular_file(folder / (targetName + ".rc"), error)) {
+    if (!fs::is_regular_file(folder / PathFromUtf8(targetName + ".rc"), error)) {
         return Problem(folder, "holds no " + targetName +
                                    ".rc: generate the project into it first (the target name is the "
                                    "folder's name, so a renamed folder must be generated again)");
@@ -189,7 +190,7 @@ struct ArchitectureChoice {
 
 ArchitectureChoice ChooseArchitecture(const BuildTools& tools, const fs::path& fortranCompiler, ProgramRunner& runner) {
     const std::vector<std::string> question = {tools.FortranCompiler.Name, "-dumpmachine"};
-    const std::string compiler = tools.FortranCompiler.Name + " (" + fortranCompiler.string() + ")";
+    const std::string compiler = tools.FortranCompiler.Name + " (" + Utf8FromPath(fortranCompiler) + ")";
     const OutputResult answer = runner.Output(fortranCompiler, question);
     if (!answer.Ended.Succeeded()) {
         return {{},
@@ -224,8 +225,8 @@ struct ResourceFiles {
 
 ResourceFiles AdaptedResources(const fs::path& folder, const std::string& targetName, BuildArchitecture architecture) {
     const std::string scriptName = targetName + ".rc";
-    std::optional<std::string> script = ReadFileBytes(folder / scriptName);
-    if (!script) return {{}, {}, "cannot read " + (folder / scriptName).string()};
+    std::optional<std::string> script = ReadFileBytes(folder / PathFromUtf8(scriptName));
+    if (!script) return {{}, {}, "cannot read " + Utf8FromPath(folder / PathFromUtf8(scriptName))};
     const std::optional<ScriptFileName> named = FindManifestFileName(*script);
     if (!named) return {std::move(*script), {}, {}};
     const std::string manifestName = script->substr(named->Offset, named->Length);
@@ -245,11 +246,12 @@ ResourceFiles AdaptedResources(const fs::path& folder, const std::string& target
 std::optional<std::string> WriteResourceFiles(const fs::path& folder, const std::string& targetName,
                                               const ResourceFiles& files) {
     if (files.Manifest) {
-        const FileStatus status =
-            WriteFileAtomically(folder / kBuildFolderName / (targetName + ".exe.manifest"), *files.Manifest);
+        const FileStatus status = WriteFileAtomically(
+            folder / kBuildFolderName / PathFromUtf8(targetName + ".exe.manifest"), *files.Manifest);
         if (!status.Ok()) return status.Reason;
     }
-    const FileStatus status = WriteFileAtomically(folder / kBuildFolderName / (targetName + ".rc"), files.Script);
+    const FileStatus status =
+        WriteFileAtomically(folder / kBuildFolderName / PathFromUtf8(targetName + ".rc"), files.Script);
     if (!status.Ok()) return status.Reason;
     return std::nullopt;
 }
@@ -307,7 +309,7 @@ BuildTools HostBuildTools(std::optional<BuildArchitecture> architecture) {
 }
 
 BuildResult BuildProgram(const fs::path& folder, const BuildTools& tools, ProgramRunner& runner, std::ostream& out) {
-    const std::string targetName = folder.filename().string();
+    const std::string targetName = Utf8FromPath(folder.filename());
     if (const std::optional<std::string> problem = FolderProblem(folder, targetName)) return {{}, *problem};
 
     const std::optional<fs::path> resourceCompiler = runner.Find(tools.ResourceCompiler.Name);
@@ -325,24 +327,24 @@ BuildResult BuildProgram(const fs::path& folder, const BuildTools& tools, Progra
 
     std::error_code error;
     fs::create_directories(folder / kBuildFolderName, error);
-    if (error) return {{}, "cannot create " + (folder / kBuildFolderName).string() + ": " + error.message()};
+    if (error) return {{}, "cannot create " + Utf8FromPath(folder / kBuildFolderName) + ": " + error.message()};
     if (const std::optional<std::string> problem = WriteResourceFiles(folder, targetName, resources)) {
         return {{}, *problem};
     }
 
-    const BuildResult built{folder / (targetName + ".exe"), {}};
-    out << "Building " << built.Program.filename().string() << " for " << Facts(choice.Architecture).Name << " in "
-        << folder.string() << '\n';
+    const BuildResult built{folder / PathFromUtf8(targetName + ".exe"), {}};
+    out << "Building " << Utf8FromPath(built.Program.filename()) << " for " << Facts(choice.Architecture).Name << " in "
+        << Utf8FromPath(folder) << '\n';
     for (const BuildStep& step :
          Steps(targetName, FortranSources(folder), tools, choice.Architecture, *resourceCompiler, *fortranCompiler)) {
         // Flushed, so that the command shows before what the tool itself prints.
         out << CommandText(step.Arguments) << (step.Input.empty() ? "" : " < " + CommandText({step.Input}))
             << std::endl;
-        const RunResult result =
-            runner.Run(*step.Program, step.Arguments, folder, step.Input.empty() ? fs::path() : folder / step.Input);
+        const RunResult result = runner.Run(*step.Program, step.Arguments, folder,
+                                            step.Input.empty() ? fs::path() : folder / PathFromUtf8(step.Input));
         if (!result.Succeeded()) return {{}, FailedStepProblem(step, result)};
     }
-    out << "Built " << built.Program.string() << '\n';
+    out << "Built " << Utf8FromPath(built.Program) << '\n';
     return built;
 }
 

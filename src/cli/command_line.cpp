@@ -6,6 +6,8 @@
 #include <system_error>
 #include <utility>
 
+#include "model/unicode_text.h"
+
 namespace gux {
 namespace {
 
@@ -104,8 +106,8 @@ std::variant<GuxgenCommand, std::string> ParseGuxgenCommand(const std::vector<st
 
 std::filesystem::path FolderPath(const std::string& argument) {
     std::error_code error;
-    std::filesystem::path path = std::filesystem::absolute(argument, error);
-    if (error) path = argument;
+    std::filesystem::path path = std::filesystem::absolute(PathFromUtf8(argument), error);
+    if (error) path = PathFromUtf8(argument);
     path = path.lexically_normal();
     return path.has_filename() ? path : path.parent_path();
 }

@@ -25,7 +25,8 @@ struct GuxgenCommand {
 // The command `args` (the arguments after the program's name) ask for, or the problem to show above the usage.
 std::variant<GuxgenCommand, std::string> ParseGuxgenCommand(const std::vector<std::string>& args);
 
-// An absolute path without "." or ".." and without a closing separator, so that its name is the folder's.
+// An absolute path without "." or ".." and without a closing separator, so that its name is the folder's; the
+// argument is UTF-8 text.
 std::filesystem::path FolderPath(const std::string& argument);
 
 }  // namespace gux

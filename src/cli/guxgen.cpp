@@ -17,6 +17,7 @@
 
 #include "cli/build_program.h"
 #include "cli/command_line.h"
+#include "cli/console.h"
 #include "cli/project_json.h"
 #include "cli/project_memory.h"
 #include "cli/run_program.h"
@@ -28,6 +29,7 @@
 #include "model/program_folders.h"
 #include "model/project_file.h"
 #include "model/project_outline.h"
+#include "model/unicode_text.h"
 
 namespace {
 
@@ -61,7 +63,7 @@ int Usage(const std::string& problem) {
 }
 
 int Refused(const std::filesystem::path& file, const gux::FileStatus& status) {
-    std::cerr << "guxgen: " << file.string() << ": " << status.Reason << '\n';
+    std::cerr << "guxgen: " << gux::Utf8FromPath(file) << ": " << status.Reason << '\n';
     return 1;
 }
 
@@ -81,13 +83,13 @@ int Show(const std::filesystem::path& file) {
 
 int Check(const std::filesystem::path& file) {
     if (const gux::FileStatus status = gux::CheckProjectFile(file); !status.Ok()) return Refused(file, status);
-    std::cout << file.string() << ": sound project file\n";
+    std::cout << gux::Utf8FromPath(file) << ": sound project file\n";
     return 0;
 }
 
 int WriteDefault(const std::filesystem::path& folder) {
     if (!std::filesystem::is_directory(folder)) {
-        std::cerr << "guxgen: " << folder.string() << " is not a folder\n";
+        std::cerr << "guxgen: " << gux::Utf8FromPath(folder) << " is not a folder\n";
         return 1;
     }
     auto project = std::make_unique<gux::Project>();
@@ -98,7 +100,7 @@ int WriteDefault(const std::filesystem::path& folder) {
         std::cerr << "guxgen: " << status.Reason << '\n';
         return 1;
     }
-    std::cout << "Wrote " << file.string() << '\n';
+    std::cout << "Wrote " << gux::Utf8FromPath(file) << '\n';
     return 0;
 }
 
@@ -108,14 +110,15 @@ int Generate(const gux::GenerationPaths& paths, bool discardUserCode) {
     const std::string projectName = gux::FolderName(paths.ProjectFolder);
     if (const int failed = Load(gux::ProjectFilePath(paths.ProjectFolder, projectName), project)) return failed;
     if (!std::filesystem::is_directory(gux::LibrariesFolder(paths.ProgramFolder))) {
-        std::cerr << "guxgen: " << paths.ProgramFolder.string()
+        std::cerr << "guxgen: " << gux::Utf8FromPath(paths.ProgramFolder)
                   << " holds no LIBRARIES folder; name the installation with --home PROGRAM_FOLDER\n";
         return 1;
     }
     std::error_code error;
     std::filesystem::create_directories(paths.TargetFolder, error);
     if (error) {
-        std::cerr << "guxgen: cannot create " << paths.TargetFolder.string() << ": " << error.message() << '\n';
+        std::cerr << "guxgen: cannot create " << gux::Utf8FromPath(paths.TargetFolder) << ": " << error.message()
+                  << '\n';
         return 1;
     }
     // Generating into the project's own folder would copy its images onto themselves.
@@ -134,7 +137,8 @@ int Generate(const gux::GenerationPaths& paths, bool discardUserCode) {
         std::cerr << "guxgen: generation stopped: " << generation.Status.Reason << '\n';
         return 1;
     }
-    std::cout << "Generated " << paths.TargetFolder.string() << " from " << projectName << ":\n";
+    std::cout << "Generated " << gux::Utf8FromPath(paths.TargetFolder) << " from "
+              << gux::Utf8FromPath(paths.ProjectFolder.filename()) << ":\n";
     for (const std::string& name : generation.Written) std::cout << "  " << name << '\n';
     if (!generation.Missing.empty()) {
         std::cout << "Missing, not copied:\n";
@@ -154,7 +158,7 @@ void SetBinaryOutput() {
 // A project folder stands for the project file named after it, as for generate.
 std::filesystem::path ProjectFileOf(const std::string& argument) {
     std::error_code error;
-    if (!std::filesystem::is_directory(argument, error)) return argument;
+    if (!std::filesystem::is_directory(gux::PathFromUtf8(argument), error)) return gux::PathFromUtf8(argument);
     const std::filesystem::path folder = gux::FolderPath(argument);
     return gux::ProjectFilePath(folder, gux::FolderName(folder));
 }
@@ -174,7 +178,7 @@ int Export(const std::filesystem::path& file, const std::optional<std::filesyste
         std::cerr << "guxgen: " << status.Reason << '\n';
         return 1;
     }
-    std::cout << "Wrote " << output->string() << '\n';
+    std::cout << "Wrote " << gux::Utf8FromPath(*output) << '\n';
     return 0;
 }
 
@@ -182,7 +186,7 @@ int Export(const std::filesystem::path& file, const std::optional<std::filesyste
 int Import(const std::filesystem::path& input, const std::filesystem::path& output) {
     const std::optional<std::string> text = gux::ReadFileBytes(input);
     if (!text) {
-        std::cerr << "guxgen: cannot read " << input.string() << '\n';
+        std::cerr << "guxgen: cannot read " << gux::Utf8FromPath(input) << '\n';
         return 1;
     }
     std::unique_ptr<gux::Project> project;
@@ -191,7 +195,7 @@ int Import(const std::filesystem::path& input, const std::filesystem::path& outp
         std::cerr << "guxgen: " << status.Reason << '\n';
         return 1;
     }
-    std::cout << "Wrote " << output.string() << '\n';
+    std::cout << "Wrote " << gux::Utf8FromPath(output) << '\n';
     return 0;
 }
 
@@ -219,7 +223,8 @@ int Build(const std::string& folder, std::optional<gux::BuildArchitecture> archi
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto parsed = gux::ParseGuxgenCommand(std::vector<std::string>(argv + 1, argv + argc));
+    gux::UseUtf8Console();
+    const auto parsed = gux::ParseGuxgenCommand(gux::Utf8Arguments(argc, argv));
     if (const auto* problem = std::get_if<std::string>(&parsed)) return Usage(*problem);
     const gux::GuxgenCommand& command = std::get<gux::GuxgenCommand>(parsed);
     switch (command.Kind) {
@@ -227,21 +232,22 @@ int main(int argc, char** argv) {
             std::cout << kUsage;
             return 0;
         case gux::GuxgenCommandKind::Show:
-            return Show(command.Operands[0]);
+            return Show(gux::PathFromUtf8(command.Operands[0]));
         case gux::GuxgenCommandKind::Check:
-            return Check(command.Operands[0]);
+            return Check(gux::PathFromUtf8(command.Operands[0]));
         case gux::GuxgenCommandKind::Default:
-            return WriteDefault(command.Operands[0]);
+            return WriteDefault(gux::PathFromUtf8(command.Operands[0]));
         case gux::GuxgenCommandKind::Generate:
             return GenerateCommand(command);
         case gux::GuxgenCommandKind::Build:
             return Build(command.Operands[0], command.Architecture);
         case gux::GuxgenCommandKind::Export:
-            return Export(
-                ProjectFileOf(command.Operands[0]),
-                command.Operands.size() > 1 ? std::optional<std::filesystem::path>(command.Operands[1]) : std::nullopt);
+            return Export(ProjectFileOf(command.Operands[0]),
+                          command.Operands.size() > 1
+                              ? std::optional<std::filesystem::path>(gux::PathFromUtf8(command.Operands[1]))
+                              : std::nullopt);
         case gux::GuxgenCommandKind::Import:
-            return Import(command.Operands[0], command.Operands[1]);
+            return Import(gux::PathFromUtf8(command.Operands[0]), gux::PathFromUtf8(command.Operands[1]));
     }
     return Usage("unknown command");
 }

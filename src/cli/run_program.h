@@ -53,7 +53,7 @@ public:
 // An empty entry of a POSIX PATH stands for the working folder. The result is absolute.
 [[nodiscard]] std::optional<std::filesystem::path> FindOnPath(std::string_view name, std::string_view searchPath);
 
-// The real system: the PATH of our environment, and processes started with posix_spawnp or CreateProcessA.
+// The real system: the PATH of our environment, and processes started with posix_spawnp or CreateProcessW.
 class SystemProgramRunner final : public ProgramRunner {
 public:
     [[nodiscard]] std::optional<std::filesystem::path> Find(std::string_view name) override;

@@ -1,4 +1,4 @@
-// Running a program on Windows: CreateProcessA with a command line quoted by the rules the started
+// Running a program on Windows: CreateProcessW with a command line quoted by the rules the started
 // program uses to split it again, then waiting for the process.
 
 #include <windows.h>
@@ -7,11 +7,12 @@
 
 #include "cli/argument_quoting.h"
 #include "cli/run_program.h"
+#include "model/unicode_text.h"
 
 namespace gux {
 namespace {
 
-// Owns the two handles that CreateProcessA returns.
+// Owns the two handles that CreateProcessW returns.
 class ProcessHandles {
 public:
     ProcessHandles() = default;
@@ -29,7 +30,7 @@ private:
     PROCESS_INFORMATION info_{};
 };
 
-// Owns a file opened with CreateFileA or one end of a pipe.
+// Owns a file opened with CreateFileW or one end of a pipe.
 class UniqueHandle {
 public:
     UniqueHandle() = default;
@@ -53,8 +54,8 @@ std::string Win32Failure(const char* what, DWORD error) {
 
 // Standard handles for a program: ours, which it inherits, so that its messages go where ours go, also
 // when they are redirected to a file.
-STARTUPINFOA OurStandardHandles() {
-    STARTUPINFOA startup{};
+STARTUPINFOW OurStandardHandles() {
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
@@ -64,13 +65,12 @@ STARTUPINFOA OurStandardHandles() {
 }
 
 // Starts `program` with the standard handles of `startup` (which must be inheritable) in `folder`, or in
-// ours when it is null; the result fails when it could not be started.
-RunResult Start(const std::filesystem::path& program, const std::vector<std::string>& arguments, const char* folder,
-                STARTUPINFOA& startup, ProcessHandles& process) {
-    std::string commandLine = WindowsCommandLine(arguments);
-    const std::string programFile = program.string();
-    if (!CreateProcessA(programFile.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, folder, &startup,
-                        process.Get())) {
+// ours when it is empty; the result fails when it could not be started. The arguments are UTF-8 text.
+RunResult Start(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                const std::filesystem::path& folder, STARTUPINFOW& startup, ProcessHandles& process) {
+    std::wstring commandLine = WideFromUtf8(WindowsCommandLine(arguments));
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                        folder.empty() ? nullptr : folder.c_str(), &startup, process.Get())) {
         return {0, Win32Failure("could not be started", GetLastError())};
     }
     return {};
@@ -100,12 +100,12 @@ std::string ReadToEnd(HANDLE pipe) {
 
 RunResult SystemProgramRunner::Run(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                                    const std::filesystem::path& folder, const std::filesystem::path& input) {
-    STARTUPINFOA startup = OurStandardHandles();
+    STARTUPINFOW startup = OurStandardHandles();
     UniqueHandle inputFile;
     if (!input.empty()) {
         // Inheritable, so that the program can read it as its standard input.
         SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-        inputFile.Reset(CreateFileA(input.string().c_str(), GENERIC_READ, FILE_SHARE_READ, &inherit, OPEN_EXISTING,
+        inputFile.Reset(CreateFileW(input.c_str(), GENERIC_READ, FILE_SHARE_READ, &inherit, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
         if (inputFile.Get() == INVALID_HANDLE_VALUE) {
             return {0, Win32Failure("could not be started: its input cannot be opened", GetLastError())};
@@ -113,8 +113,7 @@ RunResult SystemProgramRunner::Run(const std::filesystem::path& program, const s
         startup.hStdInput = inputFile.Get();
     }
     ProcessHandles process;
-    if (const RunResult started = Start(program, arguments, folder.string().c_str(), startup, process);
-        !started.Succeeded()) {
+    if (const RunResult started = Start(program, arguments, folder, startup, process); !started.Succeeded()) {
         return started;
     }
     return WaitFor(process);
@@ -137,10 +136,10 @@ OutputResult SystemProgramRunner::Output(const std::filesystem::path& program,
     if (!SetHandleInformation(reading.Get(), HANDLE_FLAG_INHERIT, 0)) {
         return {{0, Win32Failure("could not be started: no pipe for its output", GetLastError())}, {}};
     }
-    STARTUPINFOA startup = OurStandardHandles();
+    STARTUPINFOW startup = OurStandardHandles();
     startup.hStdOutput = writing.Get();
     ProcessHandles process;
-    if (const RunResult started = Start(program, arguments, nullptr, startup, process); !started.Succeeded()) {
+    if (const RunResult started = Start(program, arguments, {}, startup, process); !started.Succeeded()) {
         return {started, {}};
     }
     writing.Reset(INVALID_HANDLE_VALUE);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "model/unicode_text.h"
 #include "win/dialog_template_win.h"
 #include "win/handles_win.h"
+#include "win/unicode_win.h"
 #include "win/window_appearance_win.h"
 #include "win/window_thunk_win.h"
 
@@ -142,12 +144,13 @@ private:
 
 }  // namespace
 
-std::optional<std::int32_t> RunColourFromImagePicker(HINSTANCE instance, HWND owner, const std::string& file) {
+std::optional<std::int32_t> RunColourFromImagePicker(HINSTANCE instance, HWND owner,
+                                                     const std::filesystem::path& file) {
     win::UniqueBitmap bitmap(
-        static_cast<HBITMAP>(LoadImageA(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
+        static_cast<HBITMAP>(LoadImageW(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
     if (!bitmap.Get()) {
-        MessageBoxA(owner, ("The image \"" + file + "\" cannot be loaded...").c_str(), kColourFromImageCaption,
-                    MB_ICONHAND | MB_TASKMODAL);
+        win::ShowUtf8MessageBox(owner, "The image \"" + Utf8FromPath(file) + "\" cannot be loaded...",
+                                kColourFromImageCaption, MB_ICONHAND | MB_TASKMODAL);
         return std::nullopt;
     }
     ColourFromImagePicker dialog(bitmap.Get());

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -18,7 +19,7 @@ inline constexpr int kColourFromImageSwatchId = 35;
 inline constexpr int kColourFromImageValueId = 36;
 
 // Nothing also when `file` cannot be loaded as a bitmap (the user is told).
-std::optional<std::int32_t> RunColourFromImagePicker(HINSTANCE instance, HWND owner, const std::string& file);
+std::optional<std::int32_t> RunColourFromImagePicker(HINSTANCE instance, HWND owner, const std::filesystem::path& file);
 
 // Where the picture lies in the picker's client area.
 inline constexpr int kColourFromImageMargin = 8;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "model/unicode_text.h"
 #include "win/log_font_win.h"
 
 namespace gux {
@@ -14,7 +15,7 @@ namespace {
 // OLE and the printing libraries with it, which would otherwise hold memory for the whole run.
 template <typename Function>
 Function* CommonDialog(const char* name) {
-    static HMODULE library = LoadLibraryA("comdlg32.dll");
+    static HMODULE library = LoadLibraryW(L"comdlg32.dll");
     return library ? reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(library, name))) : nullptr;
 }
 
@@ -28,8 +29,8 @@ BOOL ShowFontDialog(CHOOSEFONTA* choose) {
     return show != nullptr && show(choose);
 }
 
-BOOL ShowOpenFileDialog(OPENFILENAMEA* open) {
-    auto* show = CommonDialog<decltype(GetOpenFileNameA)>("GetOpenFileNameA");
+BOOL ShowOpenFileDialog(OPENFILENAMEW* open) {
+    auto* show = CommonDialog<decltype(GetOpenFileNameW)>("GetOpenFileNameW");
     return show != nullptr && show(open);
 }
 
@@ -70,24 +71,26 @@ std::optional<LogFont> RunFontChooser(HWND owner, const LogFont& initial) {
     return win::FromLogFontA(font);
 }
 
-std::optional<std::string> RunOpenFileDialog(HWND owner, std::string_view title, std::string_view filter) {
+std::optional<std::filesystem::path> RunOpenFileDialog(HWND owner, std::string_view title, std::string_view filter) {
     // "Name|pattern||" becomes "Name\0pattern\0\0".
-    std::string filters(filter);
-    std::replace(filters.begin(), filters.end(), '|', '\0');
-    filters.push_back('\0');
-    const std::string caption(title);
-    char file[MAX_PATH] = {};
-    OPENFILENAMEA open{};
+    std::wstring filters = WideFromUtf8(filter);
+    std::replace(filters.begin(), filters.end(), L'|', L'\0');
+    filters.push_back(L'\0');
+    const std::wstring caption = WideFromUtf8(title);
+    // Room for a long path: the folder a user picks from may be longer than MAX_PATH.
+    std::wstring file(32768, L'\0');
+    OPENFILENAMEW open{};
     open.lStructSize = sizeof open;
     open.hwndOwner = owner;
     open.lpstrFilter = filters.c_str();
-    open.lpstrFile = file;
-    open.nMaxFile = MAX_PATH;
+    open.lpstrFile = file.data();
+    open.nMaxFile = static_cast<DWORD>(file.size());
     open.lpstrTitle = caption.c_str();
     // The working directory is the current project's folder: the dialog must not move it.
     open.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (!ShowOpenFileDialog(&open)) return std::nullopt;
-    return std::string(file);
+    file.resize(file.find(L'\0'));
+    return std::filesystem::path(file);
 }
 
 }  // namespace gux

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,6 @@ namespace gux {
 std::optional<std::int32_t> RunColourChooser(HWND owner, std::string_view title, std::int32_t initial);
 std::optional<LogFont> RunFontChooser(HWND owner, const LogFont& initial);
 // `filter` is written as "Icons (*.ico)|*.ico||". The working directory is left as it was.
-std::optional<std::string> RunOpenFileDialog(HWND owner, std::string_view title, std::string_view filter);
+std::optional<std::filesystem::path> RunOpenFileDialog(HWND owner, std::string_view title, std::string_view filter);
 
 }  // namespace gux

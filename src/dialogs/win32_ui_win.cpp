@@ -9,6 +9,7 @@
 #include "model/program_folders.h"
 #include "model/project_file.h"
 #include "model/project_head.h"
+#include "win/unicode_win.h"
 
 namespace gux::win {
 
@@ -29,8 +30,7 @@ UINT Win32Ui::MessageBoxFlags(MessageStyle style) {
 }
 
 Answer Win32Ui::ShowMessage(std::string_view text, std::string_view caption, MessageStyle style) {
-    const int pressed =
-        MessageBoxA(owner_, std::string(text).c_str(), std::string(caption).c_str(), MessageBoxFlags(style));
+    const int pressed = ShowUtf8MessageBox(owner_, text, caption, MessageBoxFlags(style));
     switch (pressed) {
         case IDYES:
             return Answer::Yes;
@@ -72,11 +72,11 @@ std::optional<LogFont> Win32Ui::ChooseFont(const LogFont& initial) {
     return RunFontChooser(owner_, initial);
 }
 
-std::optional<std::string> Win32Ui::ChooseFileToOpen(std::string_view title, std::string_view filter) {
+std::optional<std::filesystem::path> Win32Ui::ChooseFileToOpen(std::string_view title, std::string_view filter) {
     return RunOpenFileDialog(owner_, title, filter);
 }
 
-std::optional<std::int32_t> Win32Ui::PickColourFromImage(const std::string& file) {
+std::optional<std::int32_t> Win32Ui::PickColourFromImage(const std::filesystem::path& file) {
     return RunColourFromImagePicker(instance_, owner_, file);
 }
 

@@ -22,10 +22,10 @@ public:
     std::optional<RectangleSize> PickBoundingRectangle() override;
     std::optional<std::int32_t> ChooseColour(std::string_view title, std::int32_t initial) override;
     std::optional<LogFont> ChooseFont(const LogFont& initial) override;
-    std::optional<std::string> ChooseFileToOpen(std::string_view title, std::string_view filter) override;
-    std::optional<std::int32_t> PickColourFromImage(const std::string& file) override;
+    std::optional<std::filesystem::path> ChooseFileToOpen(std::string_view title, std::string_view filter) override;
+    std::optional<std::int32_t> PickColourFromImage(const std::filesystem::path& file) override;
 
-    // The MessageBoxA flags of a message style.
+    // The MessageBox flags of a message style.
     [[nodiscard]] static UINT MessageBoxFlags(MessageStyle style);
 
 private:

@@ -6,6 +6,7 @@
 #include "model/atomic_file.h"
 #include "model/file_comparison.h"
 #include "model/plain_file_name.h"
+#include "model/unicode_text.h"
 
 namespace gux {
 namespace {
@@ -25,14 +26,14 @@ void CopyInto(const std::filesystem::path& source, const std::filesystem::path& 
         return;
     }
     if (!std::filesystem::is_regular_file(source, error)) {
-        AddOnce(result.Missing, source.string());
+        AddOnce(result.Missing, Utf8FromPath(source));
         return;
     }
     // Replacing a file costs a write and, on ext4, a flush of the new file: reading both is cheaper.
     if (!FilesHoldSameBytes(destination, source)) {
         if (const std::error_code failed = CopyFileAtomically(source, destination)) {
-            result.Status = FileStatus::Failure(FileErrorKind::CannotWrite, "Cannot copy \"" + source.string() +
-                                                                                "\" to \"" + destination.string() +
+            result.Status = FileStatus::Failure(FileErrorKind::CannotWrite, "Cannot copy \"" + Utf8FromPath(source) +
+                                                                                "\" to \"" + Utf8FromPath(destination) +
                                                                                 "\": " + failed.message() + ".");
             return;
         }

@@ -16,6 +16,7 @@
 #include "model/file_reading.h"
 #include "model/program_folders.h"
 #include "model/project_file.h"
+#include "model/unicode_text.h"
 
 namespace gux {
 namespace {
@@ -26,12 +27,13 @@ namespace fs = std::filesystem;
 constexpr std::array<std::string_view, 8> kFortranExtensions{".f",   ".for", ".f90", ".f95",
                                                              ".f03", ".f08", ".fi",  ".inc"};
 
+// The names of the files of `folder` in UTF-8, which keeps every letter; PathFromUtf8 makes each a path again.
 std::vector<std::string> FolderFileNames(const fs::path& folder) {
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::error_code ignored;
-        if (it->is_regular_file(ignored)) names.push_back(it->path().filename().string());
+        if (it->is_regular_file(ignored)) names.push_back(Utf8FromPath(it->path().filename()));
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -171,18 +173,19 @@ FileStatus BackUp(const fs::path& folder, const LocalTime& now, std::string& bac
         if (error) {
             return FileStatus::Failure(
                 FileErrorKind::CannotWrite,
-                "Cannot create the folder \"" + (folder / backupName).string() + "\": " + error.message() + ".");
+                "Cannot create the folder \"" + Utf8FromPath(folder / backupName) + "\": " + error.message() + ".");
         }
         backupName = base + " (" + std::to_string(copy) + ")";
     }
     const fs::path backup = folder / backupName;
     for (const std::string& name : FolderFileNames(folder)) {
-        fs::copy_file(folder / name, backup / name, error);
+        const fs::path file = PathFromUtf8(name);
+        fs::copy_file(folder / file, backup / file, error);
         if (error) {
             std::error_code ignored;
             fs::remove_all(backup, ignored);
-            return FileStatus::Failure(FileErrorKind::CannotWrite, "Cannot copy \"" + (folder / name).string() +
-                                                                       "\" to \"" + backup.string() +
+            return FileStatus::Failure(FileErrorKind::CannotWrite, "Cannot copy \"" + Utf8FromPath(folder / file) +
+                                                                       "\" to \"" + Utf8FromPath(backup) +
                                                                        "\": " + error.message() + ".");
         }
     }

@@ -4,12 +4,13 @@
 #include <string>
 #include <system_error>
 
+#include "model/unicode_text.h"
+
 namespace gux {
 
 FileStatus WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
-    return WriteFileAtomically(file, [bytes](std::ostream& out) {
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    });
+    return WriteFileAtomically(
+        file, [bytes](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); });
 }
 
 FileStatus WriteFileAtomically(const std::filesystem::path& file,
@@ -20,14 +21,15 @@ FileStatus WriteFileAtomically(const std::filesystem::path& file,
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) {
             return FileStatus::Failure(FileErrorKind::CannotOpen,
-                                       "Cannot create the file \"" + temporary.string() + "\".");
+                                       "Cannot create the file \"" + Utf8FromPath(temporary) + "\".");
         }
         writeContents(out);
         out.close();
         if (!out) {
             std::error_code ignored;
             std::filesystem::remove(temporary, ignored);
-            return FileStatus::Failure(FileErrorKind::CannotWrite, "Cannot write the file \"" + file.string() + "\".");
+            return FileStatus::Failure(FileErrorKind::CannotWrite,
+                                       "Cannot write the file \"" + Utf8FromPath(file) + "\".");
         }
     }
     std::error_code error;
@@ -36,7 +38,7 @@ FileStatus WriteFileAtomically(const std::filesystem::path& file,
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
         return FileStatus::Failure(FileErrorKind::CannotWrite,
-                                   "Cannot replace the file \"" + file.string() + "\": " + error.message() + ".");
+                                   "Cannot replace the file \"" + Utf8FromPath(file) + "\": " + error.message() + ".");
     }
     return FileStatus::Success();
 }

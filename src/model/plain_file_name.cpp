@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/ascii_case.h"
+#include "model/unicode_text.h"
 #include "model/windows_1252.h"
 
 namespace gux {
@@ -39,13 +40,11 @@ std::string PlainFileNameFault(std::string_view name) {
 }
 
 std::filesystem::path Windows1252Path(std::string_view text) {
-    const std::string utf8 = Utf8FromWindows1252(text);
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+    return PathFromUtf8(Utf8FromWindows1252(text));
 }
 
 std::optional<std::string> Windows1252Text(const std::filesystem::path& element) {
-    const std::u8string characters = element.u8string();
-    const std::string utf8(characters.begin(), characters.end());
+    const std::string utf8 = Utf8FromPath(element);
     std::string text;
     text.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/plain_file_name.h"
+#include "model/unicode_text.h"
 
 // The folders beside the wizard's program: the archive of projects, the generated compiler projects and
 // the files that every generated project receives.
@@ -31,8 +32,7 @@ inline std::filesystem::path FortranProgramFolder(const std::filesystem::path& p
 inline std::string FolderName(const std::filesystem::path& folder) {
     const std::filesystem::path name = folder.has_filename() ? folder.filename() : folder.parent_path().filename();
     if (std::optional<std::string> text = Windows1252Text(name)) return *text;
-    const std::u8string utf8 = name.u8string();
-    return {utf8.begin(), utf8.end()};
+    return Utf8FromPath(name);
 }
 
 inline std::filesystem::path LibrariesFolder(const std::filesystem::path& programFolder) {

@@ -3,6 +3,7 @@
 #include "model/atomic_file.h"
 #include "model/byte_source.h"
 #include "model/file_comparison.h"
+#include "model/open_failure.h"
 #include "model/plain_file_name.h"
 #include "model/project_layout.h"
 #include "model/project_reader.h"
@@ -29,10 +30,6 @@ FileStatus Check(Source& source) {
     ProjectReader<Source, RecordKeeping::Discard> reader(source);
     layout::TransferProject(reader, discarded);
     return reader.Finish(discarded.Parameters);
-}
-
-FileStatus CannotOpen(const std::filesystem::path& file) {
-    return FileStatus::Failure(FileErrorKind::CannotOpen, "Cannot open the file \"" + file.string() + "\".");
 }
 
 }  // namespace
@@ -67,7 +64,7 @@ FileStatus WriteProjectFile(const Project& project, const std::filesystem::path&
 
 FileStatus ReadProjectFile(const std::filesystem::path& file, std::unique_ptr<Project>& project) {
     FileSource source(file);
-    if (!source.IsOpen()) return CannotOpen(file);
+    if (!source.IsOpen()) return OpenFailure(file);
     return Parse(source, project);
 }
 
@@ -86,7 +83,7 @@ FileStatus CheckProject(std::string_view bytes) {
 
 FileStatus CheckProjectFile(const std::filesystem::path& file) {
     FileSource source(file);
-    if (!source.IsOpen()) return CannotOpen(file);
+    if (!source.IsOpen()) return OpenFailure(file);
     return Check(source);
 }
 

@@ -130,6 +130,7 @@ public:
     [[nodiscard]] bool Ok() const { return error_.empty(); }
 
     [[nodiscard]] FileStatus Finish(const ProgramParameters& parameters) const {
+        if (unreadable_) return FileStatus::Failure(FileErrorKind::CannotOpen, "The project file " + error_ + ".");
         if (!Ok()) return FileStatus::Failure(FileErrorKind::Damaged, "The project file is damaged: " + error_ + ".");
         if (source_.Offset() != source_.Size()) {
             const std::size_t extra = source_.Size() - source_.Offset();
@@ -174,7 +175,9 @@ private:
     }
     void RefuseShortRead() {
         if (source_.Failed()) {
-            Refuse("it could not be read while reading " + Where());
+            // An input/output error says nothing of the bytes: the file is unreadable, not damaged.
+            unreadable_ = Ok();
+            Refuse("could not be read while reading " + Where());
         } else {
             Refuse("the file ends early, at byte " + std::to_string(source_.Size()) + ", while reading " + Where());
         }
@@ -210,6 +213,7 @@ private:
 
     Source& source_;
     std::string error_;
+    bool unreadable_ = false;
     const char* kind_ = "head";
     int window_ = 0;
     int number_ = 0;

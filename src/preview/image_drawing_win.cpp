@@ -88,9 +88,9 @@ void BackBuffer::Paint(HDC windowDc, const RECT& client) const {
     BitBlt(windowDc, 0, 0, client.right - client.left, client.bottom - client.top, dc_.Get(), 0, 0, SRCCOPY);
 }
 
-Rect32 LoadAndDrawImage(const std::string& file, const ImageBlock& block, int placementMode, bool sizeFromImage,
-                        std::int32_t width, std::int32_t height, std::int32_t offsetX, std::int32_t offsetY,
-                        const Rect32& area, HDC target, const Rect32* drawAt) {
+Rect32 LoadAndDrawImage(const std::filesystem::path& file, const ImageBlock& block, int placementMode,
+                        bool sizeFromImage, std::int32_t width, std::int32_t height, std::int32_t offsetX,
+                        std::int32_t offsetY, const Rect32& area, HDC target, const Rect32* drawAt) {
     win::UniqueBitmap bitmap(LoadBitmapFile(file));
     const SIZE size = BitmapSize(bitmap.Get());
     const Rect32 unplaced = sizeFromImage ? Rect32{0, 0, size.cx, size.cy} : Rect32{0, 0, width, height};

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <filesystem>
 #include <string>
 
 #include "model/records.h"
@@ -59,8 +60,8 @@ private:
 // Loads `file`, places it in `area` (ImageRect (0, 0, bitmap size) when `sizeFromImage`, else (0, 0,
 // width, height)) and draws it into `target`, or into `drawAt` when given (an image being placed by hand).
 // Returns the placed rectangle. A file that cannot be loaded draws nothing.
-Rect32 LoadAndDrawImage(const std::string& file, const ImageBlock& block, int placementMode, bool sizeFromImage,
-                        std::int32_t width, std::int32_t height, std::int32_t offsetX, std::int32_t offsetY,
-                        const Rect32& area, HDC target, const Rect32* drawAt = nullptr);
+Rect32 LoadAndDrawImage(const std::filesystem::path& file, const ImageBlock& block, int placementMode,
+                        bool sizeFromImage, std::int32_t width, std::int32_t height, std::int32_t offsetX,
+                        std::int32_t offsetY, const Rect32& area, HDC target, const Rect32* drawAt = nullptr);
 
 }  // namespace gux::preview

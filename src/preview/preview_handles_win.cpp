@@ -37,7 +37,7 @@ Brush MakeClassBrush(std::int32_t brushKind, std::int32_t brushValue, HBRUSH fal
     return Brush::Shared(fallback);
 }
 
-Icon MakeIcon(std::int32_t iconKind, const std::string& file) {
+Icon MakeIcon(std::int32_t iconKind, const std::filesystem::path& file) {
     if (iconKind == 0) {
         return Icon::Owned(static_cast<HICON>(LoadPicture(file, IMAGE_ICON)));
     }
@@ -52,14 +52,14 @@ HFONT CreateStoredFont(const LogFont& font) {
     return CreateFontIndirectA(&description);
 }
 
-HBITMAP LoadBitmapFile(const std::string& file) {
+HBITMAP LoadBitmapFile(const std::filesystem::path& file) {
     return static_cast<HBITMAP>(LoadPicture(file, IMAGE_BITMAP));
 }
 
 namespace {
 
-HANDLE PictureFromFile(const std::string& file, UINT type) {
-    return LoadImageA(nullptr, file.c_str(), type, 0, 0, LR_LOADFROMFILE);
+HANDLE PictureFromFile(const std::filesystem::path& file, UINT type) {
+    return LoadImageW(nullptr, file.c_str(), type, 0, 0, LR_LOADFROMFILE);
 }
 
 PictureSource pictureSource = PictureFromFile;
@@ -70,7 +70,7 @@ void UsePictureSource(PictureSource source) {
     pictureSource = source != nullptr ? source : PictureFromFile;
 }
 
-HANDLE LoadPicture(const std::string& file, UINT type) {
+HANDLE LoadPicture(const std::filesystem::path& file, UINT type) {
     return pictureSource(file, type);
 }
 

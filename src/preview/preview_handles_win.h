@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <filesystem>
 #include <string>
 
 #include "model/records.h"
@@ -67,20 +68,20 @@ Brush MakeClassBrush(std::int32_t brushKind, std::int32_t brushValue, HBRUSH fal
 
 // A standard icon of the lookup table (kinds 1..6, shared), an icon file (kind 0, `file` with ".ico"
 // already added, owned), or none.
-Icon MakeIcon(std::int32_t iconKind, const std::string& file);
+Icon MakeIcon(std::int32_t iconKind, const std::filesystem::path& file);
 
 // CreateFontIndirectA of a stored LOGFONTA.
 HFONT CreateStoredFont(const LogFont& font);
 
 // The bitmap of `file` from the picture source; null when there is none.
-HBITMAP LoadBitmapFile(const std::string& file);
+HBITMAP LoadBitmapFile(const std::filesystem::path& file);
 
 // Every picture the engine shows by its file (IMAGE_BITMAP, IMAGE_ICON or IMAGE_CURSOR) comes through one
 // source: the file itself, unless another source was set (a generated program looks in its own resources
 // first). Null when there is no such picture.
-using PictureSource = HANDLE (*)(const std::string& file, UINT type);
+using PictureSource = HANDLE (*)(const std::filesystem::path& file, UINT type);
 void UsePictureSource(PictureSource source);
-[[nodiscard]] HANDLE LoadPicture(const std::string& file, UINT type);
+[[nodiscard]] HANDLE LoadPicture(const std::filesystem::path& file, UINT type);
 
 // The size of a bitmap (0 x 0 for a null handle).
 SIZE BitmapSize(HBITMAP bitmap);

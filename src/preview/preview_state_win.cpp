@@ -19,7 +19,7 @@ HBRUSH SystemColourClassBrush(int colour) {
     return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(colour + 1));
 }
 
-Cursor MakeClassCursor(std::int32_t cursorKind, const std::string& file) {
+Cursor MakeClassCursor(std::int32_t cursorKind, const std::filesystem::path& file) {
     if (cursorKind == 0) {
         return Cursor::Owned(static_cast<HCURSOR>(LoadPicture(file, IMAGE_CURSOR)));
     }
@@ -42,8 +42,8 @@ Preview& Preview::Instance() {
     return preview;
 }
 
-std::string Preview::PathOf(const PathText& stored, std::string_view extension) const {
-    return StoredFileIn(folder_, AdjustedName(stored.Raw()), extension).string();
+std::filesystem::path Preview::PathOf(const PathText& stored, std::string_view extension) const {
+    return StoredFileIn(folder_, AdjustedName(stored.Raw()), extension);
 }
 
 HWND Preview::WindowHandle(int number) const {

@@ -74,7 +74,7 @@ public:
     [[nodiscard]] bool WallpaperPresent() const { return CurrentProject().Parameters.WallpaperPresent != 0; }
     [[nodiscard]] const std::filesystem::path& Folder() const { return folder_; }
     [[nodiscard]] EngineHost& Host() const { return *host_; }
-    [[nodiscard]] std::string PathOf(const PathText& stored, std::string_view extension) const;
+    [[nodiscard]] std::filesystem::path PathOf(const PathText& stored, std::string_view extension) const;
 
     // The handle of window `number` while it is open, else null.
     [[nodiscard]] HWND WindowHandle(int number) const;

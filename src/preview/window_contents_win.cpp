@@ -2,11 +2,13 @@
 
 #include <commctrl.h>
 
+#include <filesystem>
 #include <string>
 
 #include "model/plain_file_name.h"
 #include "model/style_tables.h"
 #include "preview/preview_rules.h"
+#include "win/unicode_win.h"
 
 namespace gux::preview {
 namespace {
@@ -27,8 +29,8 @@ std::string AsCString(std::string_view stored) {
     return std::string(stored.substr(0, stored.find('\0')));
 }
 
-std::string PathIn(const std::filesystem::path& folder, const PathText& stored, std::string_view extension) {
-    return StoredFileIn(folder, AdjustedName(stored.Raw()), extension).string();
+std::filesystem::path PathIn(const std::filesystem::path& folder, const PathText& stored, std::string_view extension) {
+    return StoredFileIn(folder, AdjustedName(stored.Raw()), extension);
 }
 
 HMENU IdAsMenu(int id) {
@@ -66,23 +68,23 @@ void SetCustomFont(PreviewControl& control, std::int32_t customFont, const LogFo
 }
 
 // An icon from the standard table (StdIcon 1..6) or from `file`.
-Icon LoadControlIcon(std::int32_t stdIcon, const std::string& file) {
+Icon LoadControlIcon(std::int32_t stdIcon, const std::filesystem::path& file) {
     if (const auto standard = StandardIcon(stdIcon))
         return Icon::Shared(LoadIconA(nullptr, MAKEINTRESOURCEA(*standard)));
     return Icon::Owned(static_cast<HICON>(LoadPicture(file, IMAGE_ICON)));
 }
 
-// Lists `path` into the listbox the way DlgDirListA does. It may change the current directory when the
-// path names one, so the wizard's own working directory is put back afterwards.
+// Lists `path` (the stored Windows-1252 text) into the listbox the way DlgDirListW does. It may change the current
+// directory when the path names one, so the wizard's own working directory is put back afterwards.
 void FillDirectoryListing(HWND window, const std::filesystem::path& folder, std::string_view path, int listBoxId,
                           UINT attributes) {
-    char previous[MAX_PATH] = {};
-    GetCurrentDirectoryA(MAX_PATH, previous);
-    SetCurrentDirectoryA(folder.string().c_str());
-    char buffer[MAX_PATH + 1] = {};
-    path.copy(buffer, std::min<std::size_t>(path.size(), MAX_PATH));
-    DlgDirListA(window, buffer, listBoxId, 0, attributes);
-    SetCurrentDirectoryA(previous);
+    const std::filesystem::path previous = win::CurrentFolder();
+    SetCurrentDirectoryW(folder.c_str());
+    std::wstring buffer = Windows1252Path(path).wstring();
+    buffer.resize(std::min<std::size_t>(buffer.size(), MAX_PATH));
+    buffer.resize(MAX_PATH + 1, L'\0');  // DlgDirListW writes the folder part back into it
+    DlgDirListW(window, buffer.data(), listBoxId, 0, attributes);
+    SetCurrentDirectoryW(previous.c_str());
 }
 
 }  // namespace

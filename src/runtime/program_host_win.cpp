@@ -156,16 +156,17 @@ void ProgramHost::OnWindowDestroyed(int number, HWND window) {
     gux_window_on_wm_destroy_(&windowNumber, &hwnd);
 }
 
-HANDLE ProgramPicture(const std::string& file, UINT type) {
-    const std::string name = std::filesystem::path(file).stem().string();
-    LPCSTR resourceType = RT_BITMAP;
-    if (type == IMAGE_ICON) resourceType = RT_GROUP_ICON;
-    if (type == IMAGE_CURSOR) resourceType = RT_GROUP_CURSOR;
-    const HINSTANCE program = GetModuleHandleA(nullptr);
-    if (FindResourceA(program, name.c_str(), resourceType) != nullptr) {
-        return LoadImageA(program, name.c_str(), type, 0, 0, LR_DEFAULTCOLOR);
+HANDLE ProgramPicture(const std::filesystem::path& file, UINT type) {
+    // The resource script names a picture's resource by its stored name, which the file name spells in Unicode.
+    const std::wstring name = file.stem().wstring();
+    LPCWSTR resourceType = MAKEINTRESOURCEW(2);                     // RT_BITMAP
+    if (type == IMAGE_ICON) resourceType = MAKEINTRESOURCEW(14);    // RT_GROUP_ICON
+    if (type == IMAGE_CURSOR) resourceType = MAKEINTRESOURCEW(12);  // RT_GROUP_CURSOR
+    const HINSTANCE program = GetModuleHandleW(nullptr);
+    if (FindResourceW(program, name.c_str(), resourceType) != nullptr) {
+        return LoadImageW(program, name.c_str(), type, 0, 0, LR_DEFAULTCOLOR);
     }
-    return LoadImageA(nullptr, file.c_str(), type, 0, 0, LR_LOADFROMFILE);
+    return LoadImageW(nullptr, file.c_str(), type, 0, 0, LR_LOADFROMFILE);
 }
 
 }  // namespace gux::runtime

@@ -41,6 +41,6 @@ private:
 
 // The pictures of a generated program: those its resource script names are its own resources, named by their
 // file names without extension; the others are files beside it.
-HANDLE ProgramPicture(const std::string& file, UINT type);
+HANDLE ProgramPicture(const std::filesystem::path& file, UINT type);
 
 }  // namespace gux::runtime

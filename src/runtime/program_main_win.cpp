@@ -17,6 +17,7 @@
 #include "runtime/long_work_win.h"
 #include "runtime/program_host_win.h"
 #include "runtime/user_code.h"
+#include "win/unicode_win.h"
 
 namespace {
 
@@ -32,13 +33,6 @@ std::string_view EmbeddedProject(HINSTANCE instance) {
     return {static_cast<const char*>(bytes), SizeofResource(instance, found)};
 }
 
-// The folder the program file lies in: its pictures are there.
-std::filesystem::path ProgramFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    return std::filesystem::path(path).parent_path();
-}
-
 }  // namespace
 
 int main() {
@@ -47,13 +41,13 @@ int main() {
     const gux::FileStatus status = gux::ParseProject(EmbeddedProject(instance), project);
     if (!status.Ok()) {
         const std::string message = "The interface of this program cannot be read: " + status.Reason;
-        MessageBoxA(nullptr, message.c_str(), kCaption, MB_ICONHAND | MB_TASKMODAL);
+        gux::win::ShowUtf8MessageBox(nullptr, message, kCaption, MB_ICONHAND | MB_TASKMODAL);
         return 1;
     }
     gux_user_on_init_();
     gux::preview::UsePictureSource(gux::runtime::ProgramPicture);
     gux::preview::Preview::Instance().Start(
-        std::make_unique<gux::runtime::ProgramHost>(instance, std::move(project), ProgramFolder()));
+        std::make_unique<gux::runtime::ProgramHost>(instance, std::move(project), gux::win::ProgramFileFolder()));
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
         // Modeless dialogs take their keyboard navigation before the message is dispatched.

@@ -6,6 +6,7 @@
 
 #include "model/atomic_file.h"
 #include "model/file_reading.h"
+#include "model/unicode_text.h"
 
 namespace gux {
 namespace {
@@ -152,7 +153,7 @@ FileStatus ProjectHistory::Apply(Project& project, const ProjectState& state, co
         if (Restore(files[done])) continue;
         for (std::size_t back = done + 1; back < files.size(); ++back) (void)Restore(otherwise[back]);
         return FileStatus::Failure(FileErrorKind::CannotWrite,
-                                   "The file \"" + files[done].File.string() + "\" could not be put back.");
+                                   "The file \"" + Utf8FromPath(files[done].File) + "\" could not be put back.");
     }
     Project restored;
     restored.Parameters = state.Parameters;

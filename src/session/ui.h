@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,8 @@ struct RectangleSize {
 class Ui {
 public:
     virtual ~Ui() = default;
+    // `text` and `caption` are UTF-8, so that a path in them keeps every letter; the Windows-1252 texts of a
+    // project are converted where they are put into a message (Utf8FromWindows1252).
     virtual Answer ShowMessage(std::string_view text, std::string_view caption, MessageStyle style) = 0;
     // Runs a name dialog over `entries` (the folder's entries in list order), with `preselected`
     // selected when it is in the list.
@@ -58,9 +61,9 @@ public:
     // The font chooser; nothing when cancelled.
     virtual std::optional<LogFont> ChooseFont(const LogFont& initial) = 0;
     // The file dialog, `filter` written as "Icons (*.ico)|*.ico||"; the chosen file, nothing when cancelled.
-    virtual std::optional<std::string> ChooseFileToOpen(std::string_view title, std::string_view filter) = 0;
+    virtual std::optional<std::filesystem::path> ChooseFileToOpen(std::string_view title, std::string_view filter) = 0;
     // Shows the bitmap `file` and returns the colour (a COLORREF) of the pixel clicked; nothing when cancelled.
-    virtual std::optional<std::int32_t> PickColourFromImage(const std::string& file) = 0;
+    virtual std::optional<std::int32_t> PickColourFromImage(const std::filesystem::path& file) = 0;
 };
 
 }  // namespace gux

@@ -148,7 +148,7 @@ void FilePage::RunCommand(CommandResult (*command)(Session&, Ui&)) {
         wizard_.OnProjectChanged();
     }
     // Between commands the current project's folder is the working directory.
-    SetCurrentDirectoryA(session.CurrentProjectFolder().string().c_str());
+    SetCurrentDirectoryW(session.CurrentProjectFolder().c_str());
 }
 
 }  // namespace gux

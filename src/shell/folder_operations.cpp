@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "model/atomic_file.h"
+#include "model/plain_file_name.h"
+#include "model/unicode_text.h"
 
 namespace gux {
 namespace {
@@ -28,7 +31,10 @@ bool IsFile(const fs::directory_entry& entry) {
 
 std::vector<std::string> FolderEntries(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const fs::directory_entry& entry : Entries(folder)) names.push_back(entry.path().filename().string());
+    for (const fs::directory_entry& entry : Entries(folder)) {
+        // A name the code page cannot hold could never be a project's name, which the project file stores in it.
+        if (std::optional<std::string> name = Windows1252Text(entry.path().filename())) names.push_back(*name);
+    }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
             return std::toupper(static_cast<unsigned char>(x)) < std::toupper(static_cast<unsigned char>(y));
@@ -42,7 +48,7 @@ std::vector<std::string> CopyFolderFiles(const fs::path& from, const fs::path& t
     for (const fs::directory_entry& entry : Entries(from)) {
         if (!IsFile(entry)) continue;
         if (CopyFileAtomically(entry.path(), to / entry.path().filename())) {
-            failed.push_back(entry.path().filename().string());
+            failed.push_back(Utf8FromPath(entry.path().filename()));
         }
     }
     return failed;
@@ -51,12 +57,13 @@ std::vector<std::string> CopyFolderFiles(const fs::path& from, const fs::path& t
 std::vector<std::string> DeleteFolderFiles(const fs::path& folder, const std::vector<std::string>& kept) {
     std::vector<std::string> failed;
     for (const fs::directory_entry& entry : Entries(folder)) {
-        if (!IsFile(entry) || std::find(kept.begin(), kept.end(), entry.path().filename().string()) != kept.end()) {
+        if (!IsFile(entry) ||
+            std::find(kept.begin(), kept.end(), Utf8FromPath(entry.path().filename())) != kept.end()) {
             continue;
         }
         std::error_code error;
         fs::remove(entry.path(), error);
-        if (error) failed.push_back(entry.path().filename().string());
+        if (error) failed.push_back(Utf8FromPath(entry.path().filename()));
     }
     return failed;
 }

@@ -8,6 +8,7 @@
 #include "model/default_project.h"
 #include "model/program_folders.h"
 #include "model/project_file.h"
+#include "model/windows_1252.h"
 #include "session/name_dialog.h"
 #include "shell/folder_operations.h"
 
@@ -51,7 +52,9 @@ void RemoveNewFolder(const fs::path& folder) {
 bool CreateFolder(Ui& ui, const fs::path& folder, const std::string& name, const char* caption) {
     std::error_code error;
     if (fs::create_directories(folder, error) || fs::is_directory(folder)) return true;
-    ShowError(ui, "The folder <<" + name + ">> could not be created:\r" + error.message() + "\r" + kCanceledMessage,
+    ShowError(ui,
+              "The folder <<" + Utf8FromWindows1252(name) + ">> could not be created:\r" + error.message() + "\r" +
+                  kCanceledMessage,
               caption);
     return false;
 }
@@ -121,7 +124,8 @@ CommandResult LoadProjectFromArchive(Session& session, Ui& ui) {
     const fs::path file = ProjectFilePath(ProjectFolder(session.ProgramFolder, outcome.Name), outcome.Name);
     std::unique_ptr<Project> project;
     if (const FileStatus read = ReadProjectFile(file, project); !read.Ok()) {
-        ShowError(ui, "The project <<" + outcome.Name + ">> cannot be loaded:\r" + read.Reason, kLoadCaption);
+        ShowError(ui, "The project <<" + Utf8FromWindows1252(outcome.Name) + ">> cannot be loaded:\r" + read.Reason,
+                  kLoadCaption);
         return {};
     }
     session.Current = std::move(project);
@@ -156,7 +160,7 @@ CommandResult SaveCurrentProjectAs(Session& session, Ui& ui) {
     if (isNew) {
         if (!CreateFolder(ui, target, outcome.Name, kSaveCaption)) return {};
     } else {
-        const std::string question = "The project <<" + outcome.Name + ">>" + "\r" +
+        const std::string question = "The project <<" + Utf8FromWindows1252(outcome.Name) + ">>" + "\r" +
                                      "already exists. Would you like to overwrite" + " existing project?";
         if (ui.ShowMessage(question, "Save As...", MessageStyle::StopQuestion) != Answer::Yes) {
             ShowCanceled(ui, kSaveCaption);
@@ -164,8 +168,8 @@ CommandResult SaveCurrentProjectAs(Session& session, Ui& ui) {
         }
         if (const auto failed = DeleteFolderFiles(target); !failed.empty()) {
             ShowError(ui,
-                      "These files of the project <<" + outcome.Name + ">> could not be deleted: " + JoinNames(failed) +
-                          "\r" + kCanceledMessage,
+                      "These files of the project <<" + Utf8FromWindows1252(outcome.Name) +
+                          ">> could not be deleted: " + JoinNames(failed) + "\r" + kCanceledMessage,
                       kSaveCaption);
             return {};
         }
@@ -219,7 +223,7 @@ CommandResult GenerateFortranProgram(Session& session, Ui& ui) {
         *session.Current, {session.ProgramFolder, session.CurrentProjectFolder(), target}, options);
     if (!result.NotDeleted.empty()) {
         ShowError(ui,
-                  "These files of the FORTRAN project <<" + outcome.Name +
+                  "These files of the FORTRAN project <<" + Utf8FromWindows1252(outcome.Name) +
                       ">> could not be deleted: " + JoinNames(result.NotDeleted) + "\r" + kCanceledMessage,
                   kGenerateCaption);
         return {};

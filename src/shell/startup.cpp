@@ -7,7 +7,8 @@ bool ScreenIsLargeEnough(int width, int height) {
 }
 
 std::string DefaultProjectFailure(const FileStatus& status) {
-    return std::string(kDamagedInitialDataMessage) + "\r" + status.Reason;
+    const bool damaged = status.Kind == FileErrorKind::Damaged || status.Kind == FileErrorKind::SignatureMismatch;
+    return std::string(damaged ? kDamagedInitialDataMessage : kUnreadableInitialDataMessage) + "\r" + status.Reason;
 }
 
 }  // namespace gux

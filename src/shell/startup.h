@@ -18,6 +18,7 @@ inline constexpr const char* kErrorCaption = "Error";
 inline constexpr const char* kCriticalErrorCaption = "Critical Error";
 inline constexpr const char* kCommonControlsFailure = "Can't initialize the common controls library";
 inline constexpr const char* kDamagedInitialDataMessage = "Initial data file is damaged or corrupted...";
+inline constexpr const char* kUnreadableInitialDataMessage = "Initial data file cannot be read...";
 
 inline constexpr const char* kMainWindowTitle = "Dazorad EDA Dirarurir for CVF 6.x. Version " GUX_VERSION ".";
 inline constexpr const char* kBackdropTitle = "GUX GUI Generator for CVF 6.x.";
@@ -46,7 +47,8 @@ inline constexpr std::array<WizardClassName, 8> kWizardClasses{{
 // The wizard's pages need a screen of at least 1024 x 768 pixels.
 [[nodiscard]] bool ScreenIsLargeEnough(int width, int height);
 
-// The critical error for a default project that cannot be read: the fixed text, then the reason.
+// The critical error for a default project that cannot be read: the fixed text (damaged only when its bytes were
+// read and are wrong), then the reason.
 std::string DefaultProjectFailure(const FileStatus& status);
 
 }  // namespace gux

@@ -13,6 +13,7 @@
 #include "shell/startup.h"
 #include "shell/wizard_classes_win.h"
 #include "shell/wizard_preview_win.h"
+#include "win/unicode_win.h"
 
 namespace gux {
 
@@ -52,7 +53,7 @@ std::string Wizard::Initialise(const std::filesystem::path& programFolder) {
     if (std::string failure = CreateShellPictures(instance_, resources_); !failure.empty()) return failure;
 
     session_.ProgramFolder = programFolder;
-    SetCurrentDirectoryA(ProjectFolder(programFolder, kDefaultProjectName).string().c_str());
+    SetCurrentDirectoryW(ProjectFolder(programFolder, kDefaultProjectName).c_str());
     if (const FileStatus status = LoadDefaultProject(session_); !status.Ok()) return DefaultProjectFailure(status);
     return {};
 }
@@ -207,11 +208,9 @@ int Wizard::RunMessageLoop() {
 
 int RunWizard(HINSTANCE instance) {
     if (!CheckScreenSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN))) return 0;
-    char folder[MAX_PATH] = {};
-    GetCurrentDirectoryA(MAX_PATH, folder);
     Wizard wizard(instance);
-    if (const std::string failure = wizard.Initialise(folder); !failure.empty()) {
-        MessageBoxA(nullptr, failure.c_str(), kCriticalErrorCaption, MB_ICONHAND | MB_TASKMODAL);
+    if (const std::string failure = wizard.Initialise(win::CurrentFolder()); !failure.empty()) {
+        win::ShowUtf8MessageBox(nullptr, failure, kCriticalErrorCaption, MB_ICONHAND | MB_TASKMODAL);
         return 0;
     }
     if (wizard.CreateBackdrop(true) == nullptr) return 0;

@@ -41,6 +41,9 @@ python3 "$here/add_user_code.py" "$out/Controls" controls
 "$guxgen" build "$out/Controls" --arch "$arch"
 # The image loaded from the program's resources must not need its file.
 rm "$out/Controls/Back_001_01.bmp"
+# The same program in a folder named with letters that no ANSI code page holds: its picture files load there too.
+mkdir -p "$out/Дмитрий 数据 🙂"
+cp -r "$out/Controls" "$out/Дмитрий 数据 🙂/Controls"
 
 "$guxgen" generate "$projects/Dialog" "$out/Dialog" --home "$home"
 python3 "$here/add_user_code.py" "$out/Dialog" demo

@@ -23,6 +23,7 @@
 #include "file_bytes.h"
 #include "model/project_file.h"
 #include "model/style_tables.h"
+#include "model/unicode_text.h"
 #include "preview/plot_axes.h"
 #include "preview/window_placement.h"
 #include "win_test_support.h"
@@ -331,25 +332,31 @@ TEST_F(GeneratedProgramTest, ADialogBasedApplicationRunsAsAModalDialog) {
     EXPECT_TRUE(fs::exists(folder / "on_exit.txt"));
 }
 
+// Also from a folder named with letters that the ANSI code page lacks, where the program finds its files by their
+// wide names.
 TEST_F(GeneratedProgramTest, ImagesComeFromTheProgramsResourcesOrFromFilesBesideIt) {
-    const fs::path folder = Folder("Controls");
-    ASSERT_FALSE(fs::exists(folder / "Back_001_01.bmp")) << "the resource image must not be found as a file";
-    ChildProcess program((folder / "Controls.exe").string(), folder);
-    ASSERT_TRUE(program.Started());
-    HWND window = program.WaitForWindow("GUX_Window001 Class", "First Application Window");
-    ASSERT_NE(window, nullptr);
-    RECT client{};
-    GetClientRect(window, &client);
-    const auto pixel = [&](int x, int y) {
-        HDC dc = GetDC(window);
-        const COLORREF colour = GetPixel(dc, x, y);
-        ReleaseDC(window, dc);
-        return colour;
-    };
-    EXPECT_TRUE(WaitUntil([&] { return pixel(3, 3) == RGB(255, 0, 0); }, 5000)) << "the top-left image, a resource";
-    EXPECT_EQ(pixel(client.right - 3, 3), RGB(0, 255, 0)) << "the top-right image, a file";
-    PostMessageA(window, WM_CLOSE, 0, 0);
-    EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));
+    for (const fs::path& folder :
+         {Folder("Controls"), ProgramsFolder() / fs::path(u8"Дмитрий 数据 🙂") / "Controls"}) {
+        SCOPED_TRACE(Utf8FromPath(folder));
+        ASSERT_FALSE(fs::exists(folder / "Back_001_01.bmp")) << "the resource image must not be found as a file";
+        ASSERT_TRUE(fs::exists(folder / "Back_001_02.bmp")) << "the file image";
+        ChildProcess program(Utf8FromPath(folder / "Controls.exe"), folder);
+        ASSERT_TRUE(program.Started());
+        HWND window = program.WaitForWindow("GUX_Window001 Class", "First Application Window");
+        ASSERT_NE(window, nullptr);
+        RECT client{};
+        GetClientRect(window, &client);
+        const auto pixel = [&](int x, int y) {
+            HDC dc = GetDC(window);
+            const COLORREF colour = GetPixel(dc, x, y);
+            ReleaseDC(window, dc);
+            return colour;
+        };
+        EXPECT_TRUE(WaitUntil([&] { return pixel(3, 3) == RGB(255, 0, 0); }, 5000)) << "the top-left image, a resource";
+        EXPECT_EQ(pixel(client.right - 3, 3), RGB(0, 255, 0)) << "the top-right image, a file";
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));
+    }
 }
 
 // The client area of a control of another process as it is on the screen (read from the screen: a window of

@@ -25,7 +25,10 @@ TEST(PlainFileName, EveryClauseOfTheRule) {
         {"a background image name", "Back_001_01", ""},
         {"blanks and dots inside", "my picture v1.2 final", ""},
         {"a leading blank", " Wallpaper", ""},
-        {"Windows-1252 letters", "Gr\xFC\xDF" "e \xE9t\xE9 \x80 \x9A", ""},
+        {"Windows-1252 letters",
+         "Gr\xFC\xDF"
+         "e \xE9t\xE9 \x80 \x9A",
+         ""},
         {"a device name inside a longer name", "CONSOLE", ""},
         {"COM0 is no device", "COM0", ""},
         {"LPT10 is no device", "LPT10", ""},

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "model/default_project.h"
+#include "model/program_folders.h"
+#include "model/unicode_text.h"
 #include "program_folder_fixture.h"
 #include "scripted_ui.h"
 
@@ -163,6 +165,23 @@ TEST_F(ProjectCommands, DamagedArchiveProjectIsRefusedAndTheCurrentOneStays) {
     EXPECT_EQ(session_.Current.get(), before);
     EXPECT_EQ(session_.ProjectToLoad, "Plate");
     EXPECT_FALSE(session_.ProjectNotSaved());
+}
+
+// The message is UTF-8: the project's name (Windows-1252) and the path keep their letters; a missing file is not
+// called damaged.
+TEST_F(ProjectCommands, AProjectWithoutItsFileIsNamedInTheMessageAsMissing) {
+    MakeProject("Plate", "Heat in a plate");
+    fs::create_directories(ProjectFolder(folder_.Path(), "Caf\xE9 \x80"));
+    ui_.dialogAnswers.push_back({kNameDialogListedName, "Caf\xE9 \x80"});
+    EXPECT_FALSE(LoadProjectFromArchive(session_, ui_).ProjectChanged);
+    const std::string separator(1, static_cast<char>(fs::path::preferred_separator));
+    const std::string named = "Caf\xC3\xA9 \xE2\x82\xAC";
+    EXPECT_EQ(ui_.shown,
+              (std::vector<Shown>{{"The project <<" + named + ">> cannot be loaded:\rCannot open the file \"" +
+                                       Utf8FromPath(Projects()) + separator + named + separator + named +
+                                       ".gux\": it does not exist.",
+                                   "Load Project...", MessageStyle::Error}}));
+    EXPECT_EQ(session_.ProjectToLoad, "Plate");
 }
 
 TEST_F(ProjectCommands, SavingInPlaceKeepsDescriptionAndDate) {

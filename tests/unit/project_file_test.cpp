@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "bytes.h"
 #include "file_bytes.h"
 #include "model/default_project.h"
 #include "model/file_comparison.h"
+#include "model/unicode_text.h"
 #include "temp_folder.h"
 
 namespace gux {
@@ -147,16 +149,46 @@ TEST(ProjectFile, WriteThenReadThroughTheFileSystem) {
     }
 }
 
-TEST(ProjectFile, MissingFileIsAnErrorNotACrash) {
+// A file that cannot be opened is never called damaged: the reason says why it cannot be, and the project stays.
+TEST(ProjectFile, FileThatCannotBeOpenedIsNamedWithTheReason) {
     TempFolder folder;
+    const std::filesystem::path missing = folder.Path() / "Nothing here.gux";
+    const std::filesystem::path aFolder = folder.Path() / "A folder.gux";
+    std::filesystem::create_directory(aFolder);
+    struct Case {
+        std::filesystem::path File;
+        FileErrorKind Kind;
+        std::string Reason;
+    };
+    const Case cases[] = {
+        {missing, FileErrorKind::NotFound,
+         "Cannot open the file \"" + Utf8FromPath(missing) + "\": it does not exist."},
+        {aFolder, FileErrorKind::CannotOpen, "Cannot open the file \"" + Utf8FromPath(aFolder) + "\": it is a folder."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Reason);
+        auto project = std::make_unique<Project>();
+        FillDefaultProject(*project);
+        Project* before = project.get();
+        const FileStatus status = ReadProjectFile(c.File, project);
+        EXPECT_EQ(status.Kind, c.Kind);
+        EXPECT_EQ(status.Reason, c.Reason);
+        EXPECT_EQ(project.get(), before);
+        EXPECT_EQ(CheckProjectFile(c.File).Reason, status.Reason);
+    }
+}
+
+TEST(ProjectFile, FileTheUserMayNotReadSaysSo) {
+    TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "Locked.gux";
     auto project = std::make_unique<Project>();
     FillDefaultProject(*project);
-    Project* before = project.get();
-    const FileStatus status = ReadProjectFile(folder.Path() / "Nothing here.gux", project);
-    EXPECT_EQ(status.Kind, FileErrorKind::CannotOpen);
-    EXPECT_NE(status.Reason.find("Nothing here.gux"), std::string::npos) << status.Reason;
-    EXPECT_EQ(project.get(), before);
-    EXPECT_EQ(CheckProjectFile(folder.Path() / "Nothing here.gux").Reason, status.Reason);
+    ASSERT_TRUE(WriteProjectFile(*project, file).Ok());
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    if (std::ifstream(file)) GTEST_SKIP() << "this user may read any file (an administrator, or Windows' read-only)";
+    const FileStatus status = ReadProjectFile(file, project);
+    EXPECT_EQ(status.Kind, FileErrorKind::NoPermission);
+    EXPECT_EQ(status.Reason, "Cannot open the file \"" + Utf8FromPath(file) + "\": you have no permission to read it.");
 }
 
 TEST(ProjectFile, FailedWriteKeepsTheLastGoodFile) {
@@ -365,9 +397,12 @@ TEST_F(RefusedFile, NamesThatAreNotPlainFileNames) {
         void (*set)(Project&, const char*);
         const char* reason;
     } cases[] = {
-        {"../../../outside/escaped_pwn", [](Project& p, const char* n) { p.Parameters.Wallpaper.Image.ImageFile.Assign(n); },
-         "The project file is damaged: the wallpaper: ImageFile \"../../../outside/escaped_pwn\" is not a plain file name."},
-        {"C:\\Users\\me\\Documents\\thesis", [](Project& p, const char* n) { p.Parameters.Wallpaper.IconFile.Assign(n); },
+        {"../../../outside/escaped_pwn",
+         [](Project& p, const char* n) { p.Parameters.Wallpaper.Image.ImageFile.Assign(n); },
+         "The project file is damaged: the wallpaper: ImageFile \"../../../outside/escaped_pwn\" is not a plain file "
+         "name."},
+        {"C:\\Users\\me\\Documents\\thesis",
+         [](Project& p, const char* n) { p.Parameters.Wallpaper.IconFile.Assign(n); },
          "the wallpaper: IconFile \"C:\\Users\\me\\Documents\\thesis\" is not a plain file name."},
         {"CON", [](Project& p, const char* n) { p.Parameters.Wallpaper.SmallIconFile.Assign(n); },
          "the wallpaper: SmallIconFile \"CON\" names a device."},
@@ -402,11 +437,15 @@ TEST_F(RefusedFile, NamesThatAreNotPlainFileNames) {
 TEST_F(RefusedFile, EmptyNamesAndWindows1252LettersAreRead) {
     const std::unique_ptr<Project> project = RichProject();
     project->Window(1).IconFile.Assign("");
-    project->Window(3).Button(1).ImageFile().Assign("Gr\xFC\xDF" "e \x80 Bild v1.2");
+    project->Window(3).Button(1).ImageFile().Assign(
+        "Gr\xFC\xDF"
+        "e \x80 Bild v1.2");
     std::unique_ptr<Project> read;
     const FileStatus status = ParseProject(SerializeProject(*project), read);
     ASSERT_TRUE(status.Ok()) << status.Reason;
-    EXPECT_EQ(read->Window(3).Button(1).ImageFile().Visible(), "Gr\xFC\xDF" "e \x80 Bild v1.2");
+    EXPECT_EQ(read->Window(3).Button(1).ImageFile().Visible(),
+              "Gr\xFC\xDF"
+              "e \x80 Bild v1.2");
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "model/unicode_text.h"
 #include "session/ui.h"
 
 // A Ui that answers from a script and records every message and dialog it was shown.
@@ -48,7 +50,7 @@ public:
     std::deque<std::optional<gux::RectangleSize>> rectangleAnswers;
     std::deque<std::optional<std::int32_t>> colourAnswers;
     std::deque<std::optional<gux::LogFont>> fontAnswers;
-    std::deque<std::optional<std::string>> fileAnswers;
+    std::deque<std::optional<std::filesystem::path>> fileAnswers;
     std::vector<Shown> shown;
     std::vector<DialogRun> dialogs;
     std::vector<PickerRun> pickers;
@@ -91,12 +93,12 @@ public:
         pickers.push_back({"font", ""});
         return Next(fontAnswers, "font chooser");
     }
-    std::optional<std::string> ChooseFileToOpen(std::string_view title, std::string_view filter) override {
+    std::optional<std::filesystem::path> ChooseFileToOpen(std::string_view title, std::string_view filter) override {
         pickers.push_back({"file " + std::string(filter), std::string(title)});
         return Next(fileAnswers, "file dialog");
     }
-    std::optional<std::int32_t> PickColourFromImage(const std::string& file) override {
-        pickers.push_back({"colour from image", file});
+    std::optional<std::int32_t> PickColourFromImage(const std::filesystem::path& file) override {
+        pickers.push_back({"colour from image", gux::Utf8FromPath(file)});
         return Next(colourAnswers, "colour from image picker");
     }
 

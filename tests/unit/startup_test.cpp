@@ -15,10 +15,22 @@ TEST(Startup, ScreenOfAtLeast1024x768IsLargeEnough) {
     EXPECT_FALSE(ScreenIsLargeEnough(800, 600));
 }
 
-TEST(Startup, UnreadableDefaultProjectNamesTheReasonAfterTheFixedText) {
-    const FileStatus status = FileStatus::Failure(FileErrorKind::Damaged, "the file ends inside window 1");
-    EXPECT_EQ(DefaultProjectFailure(status),
-              "Initial data file is damaged or corrupted...\rthe file ends inside window 1");
+TEST(Startup, DefaultProjectIsCalledDamagedOnlyWhenItsBytesAreWrong) {
+    struct Case {
+        FileErrorKind Kind;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {FileErrorKind::Damaged, "Initial data file is damaged or corrupted...\rthe reason"},
+        {FileErrorKind::SignatureMismatch, "Initial data file is damaged or corrupted...\rthe reason"},
+        {FileErrorKind::NotFound, "Initial data file cannot be read...\rthe reason"},
+        {FileErrorKind::NoPermission, "Initial data file cannot be read...\rthe reason"},
+        {FileErrorKind::CannotOpen, "Initial data file cannot be read...\rthe reason"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DefaultProjectFailure(FileStatus::Failure(c.Kind, "the reason")), c.Expected)
+            << static_cast<int>(c.Kind);
+    }
 }
 
 }  // namespace

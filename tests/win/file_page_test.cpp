@@ -189,8 +189,7 @@ TEST_F(FilePageTest, LoadDialogShowsDescriptionsAndLoadingRefreshesThePanelTreeA
     char status[128] = {};
     SendMessageA(wizard_->Main()->StatusBar(), SB_GETTEXTA, 1, reinterpret_cast<LPARAM>(status));
     EXPECT_STREQ(status, "Beams");
-    char current[MAX_PATH] = {};
-    GetCurrentDirectoryA(MAX_PATH, current);
+    const std::filesystem::path current = win::CurrentFolder();
     EXPECT_EQ(std::filesystem::equivalent(current, folder), true) << current;
 }
 
@@ -217,11 +216,13 @@ TEST_F(FilePageTest, AProjectNamingAFileOutsideItsFolderIsRefusedAndTheOpenProje
     });
     const SeenMessageBox refused = Press(kCmdLoadProjectFromArchive, watcher);
     ASSERT_TRUE(refused.Found);
-    EXPECT_EQ(refused.Text, "The project <<Crafted>> cannot be loaded:\rThe project file is damaged: window 1: IconFile "
-                            "\"..\\..\\Windows\\win\" is not a plain file name.");
+    EXPECT_EQ(refused.Text,
+              "The project <<Crafted>> cannot be loaded:\rThe project file is damaged: window 1: IconFile "
+              "\"..\\..\\Windows\\win\" is not a plain file name.");
     Pump(20);
     EXPECT_EQ(wizard_->CurrentSession().ProjectToLoad, "Default project");
-    EXPECT_EQ(wizard_->CurrentSession().Current->Window(1).IconFile.Visible(), CurrentProject().Window(1).IconFile.Visible());
+    EXPECT_EQ(wizard_->CurrentSession().Current->Window(1).IconFile.Visible(),
+              CurrentProject().Window(1).IconFile.Visible());
     EXPECT_NE(FindChild(Page(), "Static", "Default project"), nullptr);
 }
 
@@ -289,8 +290,7 @@ TEST_F(FilePageTest, GenerateAsksForATargetNameAndWritesTheCompilerProject) {
     EXPECT_TRUE(std::filesystem::exists(target / "Beams CVF.rc"));
     EXPECT_TRUE(std::filesystem::exists(target / "GUX_Button_Handlers.f90"));
     Pump(20);
-    char current[MAX_PATH] = {};
-    GetCurrentDirectoryA(MAX_PATH, current);
+    const std::filesystem::path current = win::CurrentFolder();
     EXPECT_TRUE(std::filesystem::equivalent(current, program_.Projects() / "Default project")) << current;
 }
 

@@ -185,8 +185,7 @@ TEST_F(PickersTest, FontChooserReturnsTheFontItWasGiven) {
 }
 
 TEST_F(PickersTest, FileDialogCarriesItsTitleAndACancelReturnsNothing) {
-    char before[MAX_PATH] = {};
-    GetCurrentDirectoryA(MAX_PATH, before);
+    const std::filesystem::path before = win::CurrentFolder();
     auto watcher = std::async(std::launch::async, [] {
         HWND dialog = WaitForDialog("Select new icon");
         if (dialog == nullptr) return false;
@@ -195,9 +194,7 @@ TEST_F(PickersTest, FileDialogCarriesItsTitleAndACancelReturnsNothing) {
     });
     EXPECT_EQ(RunOpenFileDialog(nullptr, "Select new icon", "Icons (*.ico)|*.ico||"), std::nullopt);
     EXPECT_TRUE(watcher.get());
-    char after[MAX_PATH] = {};
-    GetCurrentDirectoryA(MAX_PATH, after);
-    EXPECT_STREQ(after, before);
+    EXPECT_EQ(win::CurrentFolder(), before);
 }
 
 }  // namespace

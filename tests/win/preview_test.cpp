@@ -119,7 +119,7 @@ TEST_F(PreviewTest, DefaultProjectShowsWallpaperThenWindowOneWithItsControlsAndG
     // Its brush (the desktop colour), and "Wallpaper.bmp" centred at its own size; the yellow 2 x 2 frame
     // covers the outermost two pixels of the image rectangle grown by one pixel.
     const auto picture = static_cast<HBITMAP>(
-        LoadImageA(nullptr, (ProjectFolder() / "Wallpaper.bmp").string().c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+        LoadImageW(nullptr, (ProjectFolder() / "Wallpaper.bmp").c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
     ASSERT_NE(picture, nullptr);
     BITMAP size{};
     GetObjectA(picture, sizeof size, &size);
@@ -616,8 +616,7 @@ TEST_F(PreviewTest, EveryButtonKindEditBoxDirectoryListAndTheirObjectsFreedAtThe
     SetWindowStyle(list.WindowStyleFlags, "WS_VSCROLL");
     list.ControlId = 201;
 
-    char folderBefore[MAX_PATH] = {};
-    GetCurrentDirectoryA(MAX_PATH, folderBefore);
+    const std::filesystem::path folderBefore = win::CurrentFolder();
     PressPreviewProgram();
     HWND shown = PreviewWindowHandle(1);
     ASSERT_NE(shown, nullptr);
@@ -662,9 +661,7 @@ TEST_F(PreviewTest, EveryButtonKindEditBoxDirectoryListAndTheirObjectsFreedAtThe
         driveListed |= std::string(item).rfind("[-", 0) == 0;
     }
     EXPECT_TRUE(driveListed) << count << " items without a drive";
-    char folderAfter[MAX_PATH] = {};
-    GetCurrentDirectoryA(MAX_PATH, folderAfter);
-    EXPECT_STREQ(folderAfter, folderBefore);
+    EXPECT_EQ(win::CurrentFolder(), folderBefore);
 
     // Closing window 1 frees every object made for its controls.
     PressBack();

@@ -12,13 +12,16 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <initializer_list>
 #include <future>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "model/unicode_text.h"
+#include "win/unicode_win.h"
 
 // Window rectangles compare and print as their four sides; RECT lives in the global namespace, where the
 // test macros look for them.
@@ -93,7 +96,8 @@ inline std::vector<HWND> ChildrenOf(HWND parent) {
 }
 
 // A program started in `folder` (`program` may be written with '/'), ended at the latest with this object.
-// A whole command line, the program quoted by the caller; the folder as the ANSI calls take it.
+// A whole command line in UTF-8, the program quoted by the caller; it reaches the program as wide text, as a
+// user's shortcut hands over a folder of any letters.
 struct CommandLine {
     std::string Text;
 };
@@ -101,12 +105,13 @@ struct CommandLine {
 class ChildProcess {
 public:
     ChildProcess(std::string program, const std::filesystem::path& folder)
-        : ChildProcess(QuotedProgram(std::move(program)), folder.string()) {}
-    ChildProcess(CommandLine command, const std::string& folder) {
-        STARTUPINFOA startup{};
+        : ChildProcess(QuotedProgram(std::move(program)), folder) {}
+    ChildProcess(const CommandLine& command, const std::filesystem::path& folder) {
+        STARTUPINFOW startup{};
         startup.cb = sizeof startup;
-        started_ = CreateProcessA(nullptr, command.Text.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                                  &startup, &info_) != FALSE;
+        std::wstring text = gux::WideFromUtf8(command.Text);
+        started_ = CreateProcessW(nullptr, text.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                                  &info_) != FALSE;
     }
     ~ChildProcess() {
         if (!started_) return;

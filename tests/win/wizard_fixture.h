@@ -30,9 +30,7 @@ private:
 class WizardFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        char folder[MAX_PATH] = {};
-        GetCurrentDirectoryA(MAX_PATH, folder);
-        startFolder_ = folder;
+        startFolder_ = win::CurrentFolder();
         ASSERT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024) << "the tests expect a 1024 x 768 screen";
         ASSERT_EQ(GetSystemMetrics(SM_CYSCREEN), 768) << "the tests expect a 1024 x 768 screen";
         wizard_ = std::make_unique<Wizard>(GetModuleHandleA(nullptr));
@@ -46,7 +44,7 @@ protected:
         wizard_.reset();
         Pump(20);
         // Give the folder back, so that the temporary program folder can be removed.
-        SetCurrentDirectoryA(startFolder_.c_str());
+        SetCurrentDirectoryW(startFolder_.c_str());
     }
 
     [[nodiscard]] HWND Main() const { return wizard_->MainHwnd(); }
@@ -61,7 +59,7 @@ protected:
 
     ProgramFolderCopy program_;
     std::unique_ptr<Wizard> wizard_;
-    std::string startFolder_;
+    std::filesystem::path startFolder_;
 };
 
 }  // namespace gux::test

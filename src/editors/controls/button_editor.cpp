@@ -9,9 +9,9 @@
 #include "editors/framework/control_options.h"
 #include "model/atomic_file.h"
 #include "model/bitmap_header.h"
+#include "model/plain_file_name.h"
 #include "model/style_tables.h"
 #include "model/window_names.h"
-#include "model/plain_file_name.h"
 
 namespace gux {
 namespace {

@@ -375,7 +375,7 @@ struct ButtonRules {
                 header ? std::to_string(header->Width) + " x " + std::to_string(header->Height) : "-";
             SetDlgItemTextA(env.Page, kXpSizeFirstId + state, size.c_str());
             env.Pictures.emplace_back(
-                static_cast<HBITMAP>(LoadImageA(nullptr, file.string().c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
+                static_cast<HBITMAP>(LoadImageW(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
             SendDlgItemMessageA(env.Page, kXpThumbnailFirstId + state, STM_SETIMAGE, IMAGE_BITMAP,
                                 reinterpret_cast<LPARAM>(env.Pictures.back().Get()));
         }

@@ -250,12 +250,12 @@ struct StaticRules {
         if (control.ImageKind == 1) {
             const fs::path icon = StaticIconFile(control, env.Folder);
             env.Icons.emplace_back(
-                static_cast<HICON>(LoadImageA(nullptr, icon.string().c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE)));
+                static_cast<HICON>(LoadImageW(nullptr, icon.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE)));
             SendMessageA(shown, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(env.Icons.back().Get()));
         } else {
             const fs::path bitmap = StaticBitmapFile(control, env.Folder);
-            env.Pictures.emplace_back(static_cast<HBITMAP>(
-                LoadImageA(nullptr, bitmap.string().c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
+            env.Pictures.emplace_back(
+                static_cast<HBITMAP>(LoadImageW(nullptr, bitmap.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
             SendMessageA(shown, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(env.Pictures.back().Get()));
         }
     }

@@ -12,6 +12,7 @@
 #include "model/atomic_file.h"
 #include "model/file_reading.h"
 #include "model/new_controls.h"
+#include "model/unicode_text.h"
 #include "session/file_keeping.h"
 #include "session/project_history.h"
 
@@ -176,7 +177,7 @@ std::optional<std::vector<ControlRef>> PasteControls(Session& session, int windo
             copied.Record);
         if (!written) {
             writes.Undo();
-            ui.ShowMessage("The file \"" + writes.Failed().filename().string() +
+            ui.ShowMessage("The file \"" + Utf8FromPath(writes.Failed().filename()) +
                                "\" could not be written, so nothing was changed...",
                            verb + " Controls...", MessageStyle::Error);
             return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "model/atomic_file.h"
 #include "model/bitmap_header.h"
+#include "model/unicode_text.h"
 #include "session/file_keeping.h"
 
 namespace gux {
@@ -14,13 +15,14 @@ constexpr const char* kBitmapFilter = "BMP-files (*.bmp)|*.bmp||";
 
 }  // namespace
 
-bool CopyChosenFile(const std::string& chosen, const fs::path& target, Ui& ui) {
+bool CopyChosenFile(const fs::path& chosen, const fs::path& target, Ui& ui) {
     std::error_code error;
     if (fs::equivalent(chosen, target, error)) return true;
     KeepBeforeChange(target);
     if ((error = CopyFileAtomically(chosen, target))) {
-        ui.ShowMessage("The file \"" + chosen + "\" could not be copied into the project: " + error.message(), "Error",
-                       MessageStyle::Error);
+        ui.ShowMessage(
+            "The file \"" + Utf8FromPath(chosen) + "\" could not be copied into the project: " + error.message(),
+            "Error", MessageStyle::Error);
         return false;
     }
     // A copy of a read-only file stays read-only; the project's copy must be replaceable next time.
@@ -69,14 +71,15 @@ void CopyTemplateIfMissing(const fs::path& programFolder, const char* templateNa
     (void)CopyFileAtomically(programFolder / "Templates" / templateName, target);
 }
 
-bool AcceptBitmap(const std::string& chosen, Ui& ui) {
+bool AcceptBitmap(const fs::path& chosen, Ui& ui) {
     if (ReadBitmapHeader(chosen)) return true;
-    ui.ShowMessage("The file \"" + chosen + "\" is not a bitmap that can be used...", "Error", MessageStyle::Error);
+    ui.ShowMessage("The file \"" + Utf8FromPath(chosen) + "\" is not a bitmap that can be used...", "Error",
+                   MessageStyle::Error);
     return false;
 }
 
 bool ReplaceBitmap(const fs::path& target, const ImageFlowTexts& texts, Ui& ui) {
-    const std::optional<std::string> chosen = ui.ChooseFileToOpen(texts.DialogTitle, kBitmapFilter);
+    const std::optional<fs::path> chosen = ui.ChooseFileToOpen(texts.DialogTitle, kBitmapFilter);
     if (!chosen) {
         ui.ShowMessage(kCanceled, texts.CancelCaption, MessageStyle::Notice);
         return false;
@@ -101,7 +104,7 @@ void SelectIcon(std::int32_t& stdIcon, bool standard, const fs::path& target, co
         }
         return;
     }
-    const std::optional<std::string> chosen = ui.ChooseFileToOpen("Select new icon", "Icons (*.ico)|*.ico||");
+    const std::optional<fs::path> chosen = ui.ChooseFileToOpen("Select new icon", "Icons (*.ico)|*.ico||");
     if (!chosen) {
         ui.ShowMessage(kCanceled, "New icon selection...", MessageStyle::Notice);
         return;

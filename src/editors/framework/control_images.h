@@ -38,10 +38,10 @@ void CopyTemplateIfMissing(const std::filesystem::path& programFolder, const cha
 
 // Copies a file the user chose over `target` (nothing to do when it is that file); a failure is told, naming
 // the file.
-bool CopyChosenFile(const std::string& chosen, const std::filesystem::path& target, Ui& ui);
+bool CopyChosenFile(const std::filesystem::path& chosen, const std::filesystem::path& target, Ui& ui);
 
 // A chosen file that is not a bitmap Windows can load is refused with a message; true when it is one.
-bool AcceptBitmap(const std::string& chosen, Ui& ui);
+bool AcceptBitmap(const std::filesystem::path& chosen, Ui& ui);
 
 // A bitmap from a file dialog copied over `target` after the question; true when it was replaced.
 bool ReplaceBitmap(const std::filesystem::path& target, const ImageFlowTexts& texts, Ui& ui);

@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "model/unicode_text.h"
 #include "session/file_keeping.h"
 
 namespace gux {
@@ -78,7 +79,7 @@ void RemoveFiles(const std::vector<fs::path>& files) {
 }
 
 void ShowRenameFailure(Ui& ui, const fs::path& file, const char* caption) {
-    ui.ShowMessage("The file \"" + file.filename().string() + "\" could not be renamed, so nothing was changed...",
+    ui.ShowMessage("The file \"" + Utf8FromPath(file.filename()) + "\" could not be renamed, so nothing was changed...",
                    caption, MessageStyle::Error);
 }
 

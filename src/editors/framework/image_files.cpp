@@ -1,7 +1,8 @@
 #include "editors/framework/image_files.h"
-#include "model/plain_file_name.h"
 
 #include <string>
+
+#include "model/plain_file_name.h"
 
 namespace gux {
 

@@ -4,9 +4,9 @@
 
 #include "editors/framework/control_colours.h"
 #include "editors/framework/image_area.h"
+#include "model/plain_file_name.h"
 #include "preview/image_placement.h"
 #include "session/ui.h"
-#include "model/plain_file_name.h"
 
 namespace gux {
 namespace {
@@ -91,7 +91,7 @@ void ChooseTransparentColour(ImageBlock& image, const fs::path& imageFile, Ui& u
     if (answer == Answer::Yes) {
         ChooseColourValue(image.TransparentColor, "Select new transparent color", kCaption, ui);
     } else if (answer == Answer::No) {
-        if (const std::optional<std::int32_t> picked = ui.PickColourFromImage(imageFile.string())) {
+        if (const std::optional<std::int32_t> picked = ui.PickColourFromImage(imageFile)) {
             image.TransparentColor = *picked;
         } else {
             ui.ShowMessage(kCanceledMessage, kCaption, MessageStyle::Notice);

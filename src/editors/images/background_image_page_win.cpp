@@ -3,6 +3,7 @@
 #include "editors/framework/image_area.h"
 #include "editors/framework/record_page_win.h"
 #include "editors/images/background_image_editor.h"
+#include "model/plain_file_name.h"
 #include "win/handles_win.h"
 
 namespace gux {
@@ -72,7 +73,7 @@ public:
         const HWND page = Hwnd();
         const ImageBlock& image = EditedImageBlock(Editor());
         loading_ = true;
-        SetText(page, kImageFileNameId, EditedImageFile(Editor()).filename().string());
+        SetText(page, kImageFileNameId, Windows1252Text(EditedImageFile(Editor()).filename()).value_or(""));
         const ImageFileFacts facts = DescribeImageFile(EditedImageFile(Editor()));
         SetText(page, kImageDimensionsTextId, facts.Dimensions);
         SetText(page, kImageResolutionTextId, facts.ColourResolution);

@@ -3,8 +3,8 @@
 #include <system_error>
 
 #include "editors/framework/control_images.h"
-#include "session/ui.h"
 #include "model/plain_file_name.h"
+#include "session/ui.h"
 
 namespace gux {
 
@@ -66,7 +66,7 @@ void SelectWallpaperImage(WallpaperRecord& wallpaper, const fs::path& projectFol
         if (ReplaceBitmap(target, kWallpaperImageTexts, ui)) wallpaper.Image.ImageFile.Assign(kWallpaperImageName);
         return;
     }
-    const std::optional<std::string> chosen =
+    const std::optional<std::filesystem::path> chosen =
         ui.ChooseFileToOpen("Select background image for the wallpaper", "BMP-files (*.bmp)|*.bmp||");
     if (!chosen) {
         ui.ShowMessage(kCanceledMessage, "Wallpaper image selection...", MessageStyle::Notice);

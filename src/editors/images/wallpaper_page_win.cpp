@@ -145,7 +145,7 @@ private:
         RECT box{};
         GetClientRect(GetDlgItem(Hwnd(), kWallpaperThumbnailId), &box);
         thumbnail_.Reset(
-            static_cast<HBITMAP>(LoadImageA(nullptr, WallpaperImageFile(ProjectFolder()).string().c_str(), IMAGE_BITMAP,
+            static_cast<HBITMAP>(LoadImageW(nullptr, WallpaperImageFile(ProjectFolder()).c_str(), IMAGE_BITMAP,
                                             box.right - 4, box.bottom - 4, LR_LOADFROMFILE)));
         SendDlgItemMessageA(Hwnd(), kWallpaperThumbnailId, STM_SETIMAGE, IMAGE_BITMAP,
                             reinterpret_cast<LPARAM>(thumbnail_.Get()));

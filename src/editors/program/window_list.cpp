@@ -8,10 +8,10 @@
 #include "editors/program/program_editor.h"
 #include "editors/window/window_editor.h"
 #include "model/new_controls.h"
+#include "model/plain_file_name.h"
 #include "model/style_tables.h"
 #include "model/window_names.h"
 #include "session/ui.h"
-#include "model/plain_file_name.h"
 
 namespace gux {
 namespace {

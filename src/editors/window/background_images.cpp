@@ -5,8 +5,8 @@
 #include "editors/framework/control_images.h"
 #include "editors/framework/file_renames.h"
 #include "model/new_controls.h"
-#include "session/ui.h"
 #include "model/plain_file_name.h"
+#include "session/ui.h"
 
 namespace gux {
 namespace {
@@ -48,7 +48,8 @@ public:
         if (window_.Images.Full()) {
             return Refuse(ui, "Maximal number of background images was achieved...", kSelectionCaption, Count());
         }
-        const std::optional<std::string> chosen = ui.ChooseFileToOpen("Add new image", "BMP-files (*.bmp)|*.bmp||");
+        const std::optional<std::filesystem::path> chosen =
+            ui.ChooseFileToOpen("Add new image", "BMP-files (*.bmp)|*.bmp||");
         if (!chosen) return Notice(ui, kCanceledMessage, kSelectionCaption, Count());
         if (ui.ShowMessage("You selected new image...\rWould you like to add this image?", kSelectionCaption,
                            MessageStyle::Question) != Answer::Yes) {
@@ -148,7 +149,8 @@ public:
         window_.Images.Exchange(selection, other);
         NameForPosition(window_.Image(selection), number_, selection);
         NameForPosition(window_.Image(other), number_, other);
-        return Changed(other, "Move " + Name(selection) + (step < 0 ? " up" : " down"), {Image(selection), Image(other)});
+        return Changed(other, "Move " + Name(selection) + (step < 0 ? " up" : " down"),
+                       {Image(selection), Image(other)});
     }
 
 private:

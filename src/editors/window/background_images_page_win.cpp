@@ -211,11 +211,11 @@ private:
     void ShowThumbnail(bool selected) {
         thumbnail_.Reset();
         if (selected) {
-            const std::string file = ImageFileOf(Committed().Image(selection_), ProjectFolder()).string();
+            const std::filesystem::path file = ImageFileOf(Committed().Image(selection_), ProjectFolder());
             RECT box{};
             GetClientRect(GetDlgItem(Hwnd(), kSelectedImageThumbnailId), &box);
             thumbnail_.Reset(static_cast<HBITMAP>(
-                LoadImageA(nullptr, file.c_str(), IMAGE_BITMAP, box.right - 4, box.bottom - 4, LR_LOADFROMFILE)));
+                LoadImageW(nullptr, file.c_str(), IMAGE_BITMAP, box.right - 4, box.bottom - 4, LR_LOADFROMFILE)));
         }
         SendDlgItemMessageA(Hwnd(), kSelectedImageThumbnailId, STM_SETIMAGE, IMAGE_BITMAP,
                             reinterpret_cast<LPARAM>(thumbnail_.Get()));

@@ -6,8 +6,9 @@
 #include "model/atomic_file.h"
 #include "model/bitmap_header.h"
 #include "model/new_controls.h"
-#include "session/file_keeping.h"
 #include "model/plain_file_name.h"
+#include "model/unicode_text.h"
+#include "session/file_keeping.h"
 
 namespace gux {
 namespace {
@@ -69,7 +70,7 @@ std::optional<int> PickOrSayCanceled(Ui& ui, ListPicker picker, std::string_view
 // A custom picture chosen in a file dialog and copied into the project's folder as `name` + `extension`.
 bool CopyPictureFile(Ui& ui, const char* title, const char* filter, const char* cancelCaption, const fs::path& folder,
                      const std::string& name, const char* extension) {
-    const std::optional<std::string> chosen = ui.ChooseFileToOpen(title, filter);
+    const std::optional<std::filesystem::path> chosen = ui.ChooseFileToOpen(title, filter);
     if (!chosen) {
         ui.ShowMessage(kCanceled, cancelCaption, MessageStyle::Notice);
         return false;
@@ -302,7 +303,7 @@ std::optional<std::string> ProvideSizeImage(Project& project, int windowNumber, 
     const fs::path source = programFolder / "Templates" / "WND_BACKGROUND.bmp";
     const std::string name = BackgroundImageName(windowNumber, 1);
     const std::optional<BitmapHeader> header = ReadBitmapHeader(source);
-    if (!header) return "The template image \"" + source.string() + "\" cannot be read.";
+    if (!header) return "The template image \"" + Utf8FromPath(source) + "\" cannot be read.";
     const fs::path target = StoredFileIn(folder, name, ".bmp");
     KeepBeforeChange(target);
     if (const std::error_code failed = CopyFileAtomically(source, target)) {

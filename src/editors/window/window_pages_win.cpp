@@ -11,11 +11,11 @@
 #include "editors/window/background_images_page_win.h"
 #include "editors/window/window_contents.h"
 #include "editors/window/window_editor.h"
+#include "model/plain_file_name.h"
 #include "model/style_tables.h"
 #include "preview/placement_preview_win.h"
 #include "win/handles_win.h"
 #include "win/window_thunk_win.h"
-#include "model/plain_file_name.h"
 
 namespace gux {
 namespace {
@@ -194,12 +194,11 @@ private:
         const WindowRecord& committed = Editor().CurrentSession().Current->Window(WindowNumber());
         thumbnail_.Reset();
         if (committed.ImageCount() > 0) {
-            const fs::path file =
-                StoredFileIn(ProjectFolder(), committed.Image(1).Image.ImageFile.Visible(), ".bmp");
+            const fs::path file = StoredFileIn(ProjectFolder(), committed.Image(1).Image.ImageFile.Visible(), ".bmp");
             RECT box{};
             GetClientRect(GetDlgItem(Hwnd(), kWindowThumbnailId), &box);
-            thumbnail_.Reset(static_cast<HBITMAP>(LoadImageA(nullptr, file.string().c_str(), IMAGE_BITMAP,
-                                                             box.right - 4, box.bottom - 4, LR_LOADFROMFILE)));
+            thumbnail_.Reset(static_cast<HBITMAP>(
+                LoadImageW(nullptr, file.c_str(), IMAGE_BITMAP, box.right - 4, box.bottom - 4, LR_LOADFROMFILE)));
         }
         SendDlgItemMessageA(Hwnd(), kWindowThumbnailId, STM_SETIMAGE, IMAGE_BITMAP,
                             reinterpret_cast<LPARAM>(thumbnail_.Get()));
@@ -313,8 +312,8 @@ private:
     HICON LoadPicture(int kind, const PathText& file, bool cursor, int side) {
         const fs::path path = StoredFileIn(ProjectFolder(), file.Visible(), cursor ? ".cur" : ".ico");
         if (kind == 0) {
-            HANDLE loaded = LoadImageA(nullptr, path.string().c_str(), cursor ? IMAGE_CURSOR : IMAGE_ICON, side, side,
-                                       LR_LOADFROMFILE);
+            HANDLE loaded =
+                LoadImageW(nullptr, path.c_str(), cursor ? IMAGE_CURSOR : IMAGE_ICON, side, side, LR_LOADFROMFILE);
             if (loaded != nullptr) owned_.push_back({static_cast<HICON>(loaded), cursor});
             return static_cast<HICON>(loaded);
         }
