@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <system_error>
 
 namespace gux {
 namespace {
@@ -10,7 +11,11 @@ constexpr std::size_t kFileBufferSize = 1 << 16;
 
 }  // namespace
 
-FileSource::FileSource(const std::filesystem::path& file) : in_(file, std::ios::binary), buffer_(kFileBufferSize) {
+FileSource::FileSource(const std::filesystem::path& file) : buffer_(kFileBufferSize) {
+    // A folder opens for reading on POSIX systems, but it is no file to read.
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) return;
+    in_.open(file, std::ios::binary);
     if (!in_) return;
     in_.seekg(0, std::ios::end);
     const std::streamoff size = in_.tellg();

@@ -52,19 +52,20 @@ TEST(UnicodeText, Utf8AndWideTextAndPathsCarryEveryLetter) {
     const struct {
         const char* Utf8;
         const wchar_t* Wide;
+        const char8_t* Element;
     } cases[] = {
-        {"Beam", L"Beam"},
-        {"Caf\xC3\xA9", L"Caf\u00E9"},
-        {"\xD0\x94\xD0\xBC", L"\u0414\u043C"},
-        {"\xE6\x95\xB0\xE6\x8D\xAE", L"\u6570\u636E"},
-        {"\xF0\x9F\x99\x82", L"\U0001F642"},
+        {"Beam", L"Beam", u8"Beam"},
+        {"Caf\xC3\xA9", L"Caf\u00E9", u8"Café"},
+        {"\xD0\x94\xD0\xBC", L"\u0414\u043C", u8"Дм"},
+        {"\xE6\x95\xB0\xE6\x8D\xAE", L"\u6570\u636E", u8"数据"},
+        {"\xF0\x9F\x99\x82", L"\U0001F642", u8"🙂"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Utf8);
         EXPECT_EQ(WideFromUtf8(c.Utf8), c.Wide);
         EXPECT_EQ(Utf8FromWide(c.Wide), c.Utf8);
-        EXPECT_EQ(PathFromUtf8(c.Utf8), fs::path(c.Wide));
-        EXPECT_EQ(Utf8FromPath(fs::path(c.Wide)), c.Utf8);
+        EXPECT_EQ(PathFromUtf8(c.Utf8), fs::path(c.Element));
+        EXPECT_EQ(Utf8FromPath(fs::path(c.Element)), c.Utf8);
     }
 }
 

@@ -111,7 +111,9 @@ TEST_F(ReleasePackage, TheWizardCreatesSavesLoadsAndGeneratesThere) {
     ASSERT_TRUE(done.Found);
     EXPECT_EQ(done.Text.substr(0, 30), "Fortran Project was created...");
     EXPECT_EQ(done.Text.find("not found"), std::string::npos) << done.Text;
+    // A loaded project counts as unsaved: closing asks, and "No" ends the wizard.
     PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_TRUE(AnswerMessageBox("Warning", IDNO, wizard.Id()).Found);
     EXPECT_EQ(wizard.WaitForExit(10000), DWORD{0});
 
     for (const char* project : {"Beams", "Beams copy"}) {
