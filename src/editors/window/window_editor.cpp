@@ -302,7 +302,7 @@ std::optional<std::string> ProvideSizeImage(Project& project, int windowNumber, 
     const std::string name = BackgroundImageName(windowNumber, 1);
     const std::optional<BitmapHeader> header = ReadBitmapHeader(source);
     if (!header) return "The template image \"" + source.string() + "\" cannot be read.";
-    KeepBeforeChange(folder / (name + ".bmp"));
+    if (!KeepBeforeChange(folder / (name + ".bmp"))) return kFileChangeRefused;
     if (const std::error_code failed = CopyFileAtomically(source, folder / (name + ".bmp"))) {
         return "The template image could not be copied into the project: " + failed.message();
     }
