@@ -254,6 +254,18 @@ TEST_F(UnsavedChangesTest, AJournalCutAnywhereInItsLastRecordRecoversToTheLastWh
     }
 }
 
+TEST_F(UnsavedChangesTest, ACrashDuringASaveInPlaceIsToldByWhetherTheProjectFileWasReplaced) {
+    ASSERT_TRUE(DeleteContent(session_, 1, ContentKind::Button, 1, ui_).Changed);
+    const ProjectFileSum sum = SumOfProjectFile(*session_.Current);
+    EXPECT_EQ(sum.Size, SerializeProject(*session_.Current).size());
+    ASSERT_TRUE(session_.Journal->Saving(sum));
+    // Stopped before the project file was replaced: the changes are still unsaved.
+    EXPECT_EQ(ReadJournal(Folder(), ProjectFile()).What, JournalFindings::Kind::Recoverable);
+    // Stopped after: the save was done and the journal is over.
+    ASSERT_TRUE(WriteProjectFile(*session_.Current, ProjectFile()).Ok());
+    EXPECT_EQ(ReadJournal(Folder(), ProjectFile()).What, JournalFindings::Kind::Obsolete);
+}
+
 TEST_F(UnsavedChangesTest, ADamagedJournalLeavesTheFolderAlone) {
     ASSERT_TRUE(DeleteContent(session_, 1, ContentKind::Button, 1, ui_).Changed);
     AddButton(session_, ui_);
