@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <random>
 
 #include "bitmap_files.h"
 #include "editors/design/design_commands.h"
@@ -251,6 +252,67 @@ TEST_F(UnsavedChangesTest, AJournalCutAnywhereInItsLastRecordRecoversToTheLastWh
         }
         ASSERT_TRUE(PutFilesBack(findings.SavedFiles).Ok());
         EXPECT_EQ(FilesIn(Folder()), saved_);
+    }
+}
+
+// Sequences of commands drawn at random, saves among them: after each, undoing everything gives the start back byte
+// for byte, redoing everything the end, and a discard at the end gives the folder and project of the last save.
+TEST_F(UnsavedChangesTest, RandomCommandSequencesUndoRedoAndDiscardToTheirStates) {
+    std::mt19937 random(35);
+    const auto pick = [&random](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        session_.StartHistory(true);
+        const FolderBytes start = FilesIn(Folder());
+        const std::string startProject = SerializeProject(*session_.Current);
+        FolderBytes lastSaved = start;
+        for (int n = 0; n < 10; ++n) {
+            const int buttons = session_.Current->Window(1).ButtonCount();
+            switch (pick(6)) {
+                case 0:
+                    AddButton(session_, ui_);
+                    break;
+                case 1:
+                    if (buttons > 0) (void)DeleteContent(session_, 1, ContentKind::Button, 1 + pick(buttons), ui_);
+                    break;
+                case 2:
+                    if (buttons > 1) (void)MoveContentUp(session_, 1, ContentKind::Button, 2 + pick(buttons - 1), ui_);
+                    break;
+                case 3:
+                    if (buttons > 0) {
+                        const design::ControlRef copied{ContentKind::Button, 1 + pick(buttons)};
+                        (void)design::PasteControls(session_, 1, design::CopyControls(session_, 1, {copied}), 10, ui_);
+                    }
+                    break;
+                case 4:
+                    ui_.fileAnswers = {Chosen(20 + n)};
+                    ui_.questionAnswers = {Answer::Yes};
+                    (void)AddImage(session_, 1, ui_);
+                    break;
+                default:
+                    ui_.dialogAnswers.push_back({kNameDialogListedName, "Heat Flow"});
+                    (void)SaveCurrentProjectAs(session_, ui_);
+                    lastSaved = FilesIn(Folder());
+                    ASSERT_EQ(lastSaved.at("Heat Flow.gux"), SerializeProject(*session_.Current));
+                    break;
+            }
+            ui_.fileAnswers.clear();
+            ui_.questionAnswers.clear();
+        }
+        const FolderBytes end = FilesIn(Folder());
+        const std::string endProject = SerializeProject(*session_.Current);
+        while (session_.History.CanUndo()) ASSERT_TRUE(session_.History.Undo(*session_.Current).Status.Ok());
+        EXPECT_EQ(SerializeProject(*session_.Current), startProject);
+        FolderBytes undone = FilesIn(Folder());
+        undone["Heat Flow.gux"] = start.at("Heat Flow.gux");  // a save writes the project file, which no undo takes
+        EXPECT_EQ(undone, start);
+        while (session_.History.CanRedo()) ASSERT_TRUE(session_.History.Redo(*session_.Current).Status.Ok());
+        EXPECT_EQ(SerializeProject(*session_.Current), endProject);
+        EXPECT_EQ(FilesIn(Folder()), end);
+        ASSERT_TRUE(DiscardUnsavedChanges(session_, ui_, "Error"));
+        EXPECT_EQ(FilesIn(Folder()), lastSaved);
+        EXPECT_EQ(SerializeProject(*session_.Current), lastSaved.at("Heat Flow.gux"));
+        EXPECT_FALSE(fs::exists(JournalFile()));
     }
 }
 
