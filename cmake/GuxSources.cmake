@@ -13,10 +13,23 @@ set(GUX_ROOM_USES_dialogs model session win)
 set(GUX_ROOM_USES_editors model session win preview dialogs)
 set(GUX_ROOM_USES_shell model generator session win preview dialogs editors)
 
-# The portable sources of a room of src/, its sub-rooms included.
+# Files of the portable rooms whose body differs by platform: "<name>_win.cpp" in the Windows tree,
+# "<name>_posix.cpp" in the native one.
+set(GUX_PLATFORM_PAIRS ${GUX_SRC}/session/journal_files)
+
+# The portable sources of a room of src/, its sub-rooms included, with the bodies of its platform pairs.
 function(gux_portable_sources variable room)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${GUX_SRC}/${room}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "_win\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "_(win|posix)\\.cpp$")
+  foreach(pair IN LISTS GUX_PLATFORM_PAIRS)
+    if(pair MATCHES "^${GUX_SRC}/${room}/")
+      if(WIN32)
+        list(APPEND sources ${pair}_win.cpp)
+      else()
+        list(APPEND sources ${pair}_posix.cpp)
+      endif()
+    endif()
+  endforeach()
   set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 

@@ -13,6 +13,7 @@
 #include "model/default_project.h"
 #include "model/new_controls.h"
 #include "model/project_file.h"
+#include "session/journal_records.h"
 
 namespace {
 
@@ -59,6 +60,14 @@ int main(int argc, char** argv) {
     const std::filesystem::path merge = root / "user_code_merge_fuzzer";
     Put(merge, "button-lines", "\x00\x00\x30\t\t\t\tcall Compute(x)\n\x00\x90   y = 2 ! mine"sv);
     Put(merge, "window-removed", "\x0a\x00\x45\t\t\t\tcall Plot(1)"sv);
+
+    // A journal: a picture before a change, a step that names one window of the step before and writes another,
+    // the save that ends it.
+    namespace journal = gux::journal;
+    Put(root / "journal_fuzzer", "steps",
+        journal::EncodeHead(1234, 0xCAFE) + journal::EncodeFileBefore("Button_001_001.bmp", BitmapFile(4, 3, 24)) +
+            journal::EncodeFileBefore("Static_001_001.ico", std::nullopt) +
+            journal::EncodeStepDone("head", {{0u, {}}, {std::nullopt, "window"}}) + journal::EncodeSaving(1234, 7));
 
     const std::filesystem::path arguments = root / "guxgen_arguments_fuzzer";
     Put(arguments, "generate", "generate\0P\0T\0--home\0H\0--discard-user-code"sv);

@@ -16,8 +16,12 @@ FileKeeping::~FileKeeping() {
     keepingHistory = previous_;
 }
 
-void KeepBeforeChange(const std::filesystem::path& file) {
-    if (keepingHistory != nullptr) keepingHistory->KeepFile(file);
+bool KeepBeforeChange(const std::filesystem::path& file) {
+    return KeepBeforeChange(std::vector<std::filesystem::path>{file});
+}
+
+bool KeepBeforeChange(const std::vector<std::filesystem::path>& files) {
+    return keepingHistory == nullptr || keepingHistory->KeepFiles(files);
 }
 
 }  // namespace gux

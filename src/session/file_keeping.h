@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "session/project_history.h"
 
@@ -22,7 +23,12 @@ private:
     ProjectHistory* previous_;
 };
 
-// Called by every command before it renames, copies over or removes `file`.
-void KeepBeforeChange(const std::filesystem::path& file);
+// Called by every command before it renames, copies over or removes `file` (or each of `files`). False when the
+// file must not change: the project is open read-only, or its journal cannot be written.
+[[nodiscard]] bool KeepBeforeChange(const std::filesystem::path& file);
+inline constexpr const char* kFileChangeRefused =
+    "The files of the project cannot change: it is open read-only, or its journal of unsaved changes cannot be "
+    "written.";
+[[nodiscard]] bool KeepBeforeChange(const std::vector<std::filesystem::path>& files);
 
 }  // namespace gux

@@ -62,15 +62,14 @@ std::vector<FileState> FilesNow(const std::vector<FileState>& kept) {
     return now;
 }
 
-// Makes `file` what the state says: its bytes, or no file.
-bool Restore(const FileState& file) {
+}  // namespace
+
+bool PutFile(const FileState& file) {
     if (file.Bytes) return WriteFileAtomically(file.File, *file.Bytes).Ok();
     std::error_code error;
     std::filesystem::remove(file.File, error);
     return !error;
 }
-
-}  // namespace
 
 void ProjectHistory::Start(const Project& project) {
     current_ = StateOf(project, {});
@@ -82,8 +81,21 @@ void ProjectHistory::Start(const Project& project) {
     Notify();
 }
 
-void ProjectHistory::KeepFile(const std::filesystem::path& file) {
-    if (keptNames_.insert(file).second) kept_.push_back({file, ReadFileBytes(file)});
+bool ProjectHistory::KeepFiles(const std::vector<std::filesystem::path>& files) {
+    std::vector<FileState> added;
+    for (const std::filesystem::path& file : files) {
+        if (!keptNames_.contains(file) &&
+            std::none_of(added.begin(), added.end(), [&file](const FileState& a) { return a.File == file; })) {
+            added.push_back({file, ReadFileBytes(file)});
+        }
+    }
+    if (added.empty()) return true;
+    if (journal_ != nullptr && !journal_->FilesBefore(added)) return false;
+    for (FileState& file : added) {
+        keptNames_.insert(file.File);
+        kept_.push_back(std::move(file));
+    }
+    return true;
 }
 
 void ProjectHistory::Commit(const Project& project, std::string name, StepFocus focus) {
@@ -110,6 +122,7 @@ void ProjectHistory::Commit(const Project& project, std::string name, StepFocus 
     current_ = std::move(after);
     ClearKept();
     DropOldestOverBound();
+    if (journal_ != nullptr) journal_->StepDone(current_);
     Notify();
 }
 
@@ -126,6 +139,7 @@ HistoryMove ProjectHistory::Undo(Project& project) {
     --position_;
     memoryUsed_ = memoryUsed_ + NotSharedBy(step.After, step.Before) - NotSharedBy(step.Before, step.After);
     current_ = step.Before;
+    if (journal_ != nullptr) journal_->StepDone(current_);
     Notify();
     return move;
 }
@@ -142,16 +156,22 @@ HistoryMove ProjectHistory::Redo(Project& project) {
     ++position_;
     memoryUsed_ = memoryUsed_ + NotSharedBy(step.Before, step.After) - NotSharedBy(step.After, step.Before);
     current_ = step.After;
+    if (journal_ != nullptr) journal_->StepDone(current_);
     Notify();
     return move;
 }
 
 FileStatus ProjectHistory::Apply(Project& project, const ProjectState& state, const std::vector<FileState>& files,
                                  const std::vector<FileState>& otherwise) {
+    // The journal keeps the files as they are before any is put back.
+    if (journal_ != nullptr && !files.empty() && !journal_->FilesBefore(FilesNow(files))) {
+        return FileStatus::Failure(FileErrorKind::CannotWrite,
+                                   "The files of the step cannot be kept in the journal of unsaved changes.");
+    }
     // The files first, last touched first: when one cannot be put back, those already put back are restored.
     for (std::size_t done = files.size(); done-- > 0;) {
-        if (Restore(files[done])) continue;
-        for (std::size_t back = done + 1; back < files.size(); ++back) (void)Restore(otherwise[back]);
+        if (PutFile(files[done])) continue;
+        for (std::size_t back = done + 1; back < files.size(); ++back) (void)PutFile(otherwise[back]);
         return FileStatus::Failure(FileErrorKind::CannotWrite,
                                    "The file \"" + Utf8FromPath(files[done].File) + "\" could not be put back.");
     }

@@ -46,6 +46,19 @@ struct HistoryMove {
     EditorSelection Show;
 };
 
+// Where the history tells, before a file changes and after each step, undo and redo, what a crash must not lose.
+class HistoryJournal {
+public:
+    virtual ~HistoryJournal() = default;
+    // `files` as they are now, before they change; false when they must not change.
+    [[nodiscard]] virtual bool FilesBefore(const std::vector<FileState>& files) = 0;
+    // The project as it is after a step, an undo or a redo.
+    virtual void StepDone(const ProjectState& state) = 0;
+};
+
+// Makes `file` what the state says: its bytes, or no file. False when it cannot.
+[[nodiscard]] bool PutFile(const FileState& file);
+
 class ProjectHistory {
 public:
     // The memory the steps may hold together beyond the history's copy of the project as it is now; the oldest steps
@@ -62,8 +75,12 @@ public:
     // The project counts as unsaved until it is saved; no undo or redo makes it saved.
     void ForgetSavedPoint() { savedPosition_.reset(); }
 
-    // Before a change touches `file`: the file as it is now is kept for its undo (once per change).
-    void KeepFile(const std::filesystem::path& file);
+    // Every file change goes through `journal` first (none: the history keeps its files in memory only).
+    void SetJournal(HistoryJournal* journal) { journal_ = journal; }
+
+    // Before a change touches `files`: each as it is now is kept for its undo (once per change). False when the
+    // journal refuses: they must not change.
+    [[nodiscard]] bool KeepFiles(const std::vector<std::filesystem::path>& files);
 
     // After a change: one step named `name` ("Delete Button_002 of Window_001"). The steps that could have been
     // redone are dropped. Nothing is recorded when neither the project nor a kept file changed.
@@ -90,6 +107,8 @@ public:
     [[nodiscard]] bool AtSavedPoint() const { return savedPosition_ == position_; }
 
     [[nodiscard]] std::size_t StepCount() const { return steps_.size(); }
+    // The project as it is now, its windows shared with the steps.
+    [[nodiscard]] const ProjectState& CurrentState() const { return current_; }
     // The memory the steps hold: their own records, the windows of theirs that the project as it is now does not
     // have, and the kept files.
     [[nodiscard]] std::size_t MemoryUsed() const { return memoryUsed_; }
@@ -121,6 +140,7 @@ private:
     std::vector<FileState> kept_;
     std::set<std::filesystem::path> keptNames_;  // finds a kept file among the many a renumbering touches
     std::function<void()> listener_;
+    HistoryJournal* journal_ = nullptr;
 };
 
 }  // namespace gux

@@ -16,6 +16,7 @@ std::filesystem::path Session::CurrentProjectFolder() const {
 
 void Session::StartHistory(bool saved) {
     History.Start(*Current);
+    if (Journal) Journal->Start(History.CurrentState());
     if (!saved) History.ForgetSavedPoint();
 }
 

@@ -9,6 +9,7 @@
 #include "model/file_status.h"
 #include "model/local_time.h"
 #include "model/records.h"
+#include "session/change_journal.h"
 #include "session/project_history.h"
 
 namespace gux {
@@ -20,6 +21,9 @@ struct Session {
     std::string ProjectToLoad;  // the current project's name: its folder under "Projects" and its file name
     // The current project's undo and redo; it knows whether the project is as last saved.
     ProjectHistory History;
+    // The journal of the current project's folder, through which every file change goes; none until the folder is
+    // taken (AdoptProject), as in tests of single commands.
+    std::unique_ptr<ChangeJournal> Journal;
     // Today's date as a project's creation date, "dd Month yyyy".
     std::function<std::string()> Today;
     // The local time, which names the copy of a regenerated program's previous sources.
@@ -29,6 +33,13 @@ struct Session {
     [[nodiscard]] std::filesystem::path CurrentProjectFolder() const;
 
     [[nodiscard]] bool ProjectNotSaved() const { return !History.AtSavedPoint(); }
+    // Changes were made since the last save, or recovered (a project just loaded or created counts as not saved
+    // without any).
+    [[nodiscard]] bool HasUnsavedChanges() const {
+        return ProjectNotSaved() && (History.StepCount() > 0 || (Journal && Journal->HoldsRecords()));
+    }
+    // Opened while another wizard has it, or with a journal that cannot be trusted: no file of it may change.
+    [[nodiscard]] bool ReadOnly() const { return Journal && Journal->CurrentMode() == ChangeJournal::Mode::ReadOnly; }
     // A change to the current project is done: one step of its history.
     void Commit(std::string name, StepFocus focus) { History.Commit(*Current, std::move(name), focus); }
     // The current project was just loaded or made: its history starts empty. Unless `saved`, it counts as unsaved

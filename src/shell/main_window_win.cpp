@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "dialogs/win32_ui_win.h"
+#include "session/unsaved_changes.h"
 #include "shell/about_page_win.h"
 #include "shell/edit_page_win.h"
 #include "shell/file_page_win.h"
@@ -116,10 +118,14 @@ void MainWindow::OpenPage(MainPage page) {
 }
 
 bool MainWindow::OnSysCommandClose() {
-    if (!wizard_.CurrentSession().ProjectNotSaved()) return true;
+    Session& session = wizard_.CurrentSession();
+    if (!session.ProjectNotSaved()) return true;
     const int answer =
         MessageBoxA(Hwnd(), kUnsavedProjectQuestion, kWarningCaption, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL);
-    return answer != IDYES;
+    if (answer == IDYES) return false;
+    // The changes are thrown away: the folder goes back to the saved project file, or the wizard stays open.
+    win::Win32Ui ui(wizard_.Instance(), Hwnd(), session.ProgramFolder);
+    return DiscardFolderChanges(session, ui, kErrorCaption);
 }
 
 void MainWindow::OnDestroy() {

@@ -10,7 +10,9 @@
 #include "model/project_file.h"
 #include "model/windows_1252.h"
 #include "session/name_dialog.h"
+#include "session/unsaved_changes.h"
 #include "shell/folder_operations.h"
+#include "shell/startup.h"
 
 namespace gux {
 namespace {
@@ -70,6 +72,53 @@ FileStatus WriteInFolder(const Project& project, const fs::path& folder) {
     return WriteProjectFile(project, ProjectFilePath(folder, project.Parameters.ApplicationName.Raw()));
 }
 
+// Writes the current project over its own file. The journal knows of the save before the file is replaced, so that
+// a crash just after it is not taken for unsaved changes, and begins anew after it.
+bool SaveInPlace(Session& session, Ui& ui) {
+    if (session.ReadOnly()) {
+        ShowError(ui,
+                  "The project <<" + session.ProjectToLoad +
+                      ">> is open read-only, so it cannot be saved in place. Save it under another name...",
+                  kSaveCaption);
+        return false;
+    }
+    const ProjectFileSum sum = session.Journal ? SumOfProjectFile(*session.Current) : ProjectFileSum{};
+    if (session.Journal && !session.Journal->Saving(sum)) {
+        ShowError(ui, "The journal of unsaved changes cannot be written, so the project was not saved...",
+                  kSaveCaption);
+        return false;
+    }
+    if (const FileStatus written = WriteInFolder(*session.Current, session.CurrentProjectFolder()); !written.Ok()) {
+        ShowError(ui, written.Reason, kSaveCaption);
+        return false;
+    }
+    session.History.MarkSaved();
+    if (session.Journal) session.Journal->Saved(sum, session.History.CurrentState());
+    return true;
+}
+
+bool RefuseDefaultProject(Ui& ui, std::string_view name) {
+    // The default project is the template of every new project: it stays as shipped.
+    if (!SameNameIgnoringCase(name, kDefaultProjectName)) return false;
+    ShowError(ui, "Sorry, but you can't overwrite the default project...", kSaveCaption);
+    return true;
+}
+
+// Before another project replaces the current one: its unsaved changes are saved first or discarded, as the user
+// answers; false when it stays the current project.
+bool LeaveCurrentProject(Session& session, Ui& ui, const char* caption) {
+    if (!session.HasUnsavedChanges()) return true;
+    switch (ui.ShowMessage(kLeaveUnsavedProjectQuestion, kWarningCaption, MessageStyle::Choice)) {
+        case Answer::Yes:
+            return !RefuseDefaultProject(ui, session.ProjectToLoad) && SaveInPlace(session, ui);
+        case Answer::No:
+            return DiscardUnsavedChanges(session, ui, caption);
+        default:
+            ShowCanceled(ui, caption);
+            return false;
+    }
+}
+
 }  // namespace
 
 CommandResult CreateNewProject(Session& session, Ui& ui) {
@@ -88,6 +137,7 @@ CommandResult CreateNewProject(Session& session, Ui& ui) {
         ShowError(ui, "The default project cannot be read:\r" + read.Reason + "\r" + kCanceledMessage, kCreateCaption);
         return {};
     }
+    if (!LeaveCurrentProject(session, ui, kCreateCaption)) return {};
     const fs::path folder = ProjectFolder(session.ProgramFolder, outcome.Name);
     if (!CreateFolder(ui, folder, outcome.Name, kCreateCaption)) return {};
     if (const auto failed = CopyFolderFiles(defaultFolder, folder); !failed.empty()) {
@@ -106,9 +156,8 @@ CommandResult CreateNewProject(Session& session, Ui& ui) {
         ShowError(ui, written.Reason + "\r" + kCanceledMessage, kCreateCaption);
         return {};
     }
-    session.Current = std::move(project);
-    session.ProjectToLoad = outcome.Name;
-    session.StartHistory(false);
+    ProjectClaim claim = ClaimProject(session.ProgramFolder, outcome.Name, project, ui);
+    AdoptProject(session, std::move(project), outcome.Name, std::move(claim), false);
     return {true};
 }
 
@@ -128,9 +177,13 @@ CommandResult LoadProjectFromArchive(Session& session, Ui& ui) {
                   kLoadCaption);
         return {};
     }
-    session.Current = std::move(project);
-    session.ProjectToLoad = outcome.Name;
-    session.StartHistory(false);
+    if (!LeaveCurrentProject(session, ui, kLoadCaption)) return {};
+    ProjectClaim claim = ClaimProject(session.ProgramFolder, outcome.Name, project, ui);
+    if (!claim.Journal) {
+        ShowCanceled(ui, kLoadCaption);
+        return {};
+    }
+    AdoptProject(session, std::move(project), outcome.Name, std::move(claim), false);
     return {true};
 }
 
@@ -139,24 +192,18 @@ CommandResult SaveCurrentProjectAs(Session& session, Ui& ui) {
                                session.ProjectToLoad, kSaveCaption);
     if (!asked) return {};
     const NameDialogOutcome& outcome = *asked;
-    // The default project is the template of every new project: it stays as shipped.
-    if (SameNameIgnoringCase(outcome.Name, kDefaultProjectName)) {
-        ShowError(ui, "Sorry, but you can't overwrite the default project...", kSaveCaption);
-        return {};
-    }
+    if (RefuseDefaultProject(ui, outcome.Name)) return {};
     const fs::path current = session.CurrentProjectFolder();
     // The current project's own folder, in any letter case, is saved in place: emptying it first
     // would delete the files it is about to copy.
     if (SameNameIgnoringCase(outcome.Name, session.ProjectToLoad)) {
-        if (const FileStatus written = WriteInFolder(*session.Current, current); !written.Ok()) {
-            ShowError(ui, written.Reason, kSaveCaption);
-            return {};
-        }
-        session.History.MarkSaved();
+        (void)SaveInPlace(session, ui);
         return {};
     }
     const fs::path target = ProjectFolder(session.ProgramFolder, outcome.Name);
     const bool isNew = outcome.Result == kNameDialogNewName;
+    // The target's folder is this wizard's from now on: a journal left there belongs to the project overwritten.
+    auto journal = std::make_unique<ChangeJournal>();
     if (isNew) {
         if (!CreateFolder(ui, target, outcome.Name, kSaveCaption)) return {};
     } else {
@@ -164,6 +211,13 @@ CommandResult SaveCurrentProjectAs(Session& session, Ui& ui) {
                                      "already exists. Would you like to overwrite" + " existing project?";
         if (ui.ShowMessage(question, "Save As...", MessageStyle::StopQuestion) != Answer::Yes) {
             ShowCanceled(ui, kSaveCaption);
+            return {};
+        }
+        if (journal->Claim(target, ProjectFilePath(target, outcome.Name)) == LockOutcome::HeldElsewhere) {
+            ShowError(ui,
+                      "The project <<" + outcome.Name + ">> is open in another GUX Wizard, so it cannot be "
+                      "overwritten.\r" + kCanceledMessage,
+                      kSaveCaption);
             return {};
         }
         if (const auto failed = DeleteFolderFiles(target); !failed.empty()) {
@@ -192,9 +246,17 @@ CommandResult SaveCurrentProjectAs(Session& session, Ui& ui) {
         ShowError(ui, written.Reason + "\r" + kCanceledMessage, kSaveCaption);
         return {};
     }
+    if (isNew) (void)journal->Claim(target, ProjectFilePath(target, outcome.Name));
+    // The former folder goes back to its own saved project file: the pictures it names are there again.
+    if (!DiscardFolderChanges(session, ui, kSaveCaption)) {
+        ShowError(ui,
+                  "The unsaved changes of the project <<" + session.ProjectToLoad +
+                      ">> stay in its folder, to be recovered or discarded when it is loaded again...",
+                  kSaveCaption);
+    }
     // The history's files are those of the former folder: the project saved under its new name starts anew.
-    session.ProjectToLoad = outcome.Name;
-    session.StartHistory(true);
+    std::unique_ptr<Project> saved = std::move(session.Current);
+    AdoptProject(session, std::move(saved), outcome.Name, ProjectClaim{std::move(journal)}, true);
     return {true};
 }
 

@@ -19,6 +19,8 @@ inline constexpr const char* kCriticalErrorCaption = "Critical Error";
 inline constexpr const char* kCommonControlsFailure = "Can't initialize the common controls library";
 inline constexpr const char* kDamagedInitialDataMessage = "Initial data file is damaged or corrupted...";
 inline constexpr const char* kUnreadableInitialDataMessage = "Initial data file cannot be read...";
+inline constexpr const char* kDefaultProjectInUseMessage =
+    "The default project is open in another GUX Wizard\rProgram terminates now...";
 
 inline constexpr const char* kMainWindowTitle = "Dazorad EDA Dirarurir for CVF 6.x. Version " GUX_VERSION ".";
 inline constexpr const char* kBackdropTitle = "GUX GUI Generator for CVF 6.x.";
@@ -27,6 +29,9 @@ inline constexpr const char* kUnsavedProjectQuestion =
     "Your current project was not saved. Would you like to save it before exiting?\rSelect YES, if you want to "
     "save project, or select NO to exit program\rwithout saving.";
 inline constexpr const char* kWarningCaption = "Warning";
+inline constexpr const char* kLeaveUnsavedProjectQuestion =
+    "Your current project was not saved. Would you like to save it first?\rSelect YES to save it, select NO to "
+    "discard its changes, or select CANCEL to go on with it.";
 
 // The wizard's window classes in the order they are registered, with the message shown when one fails.
 struct WizardClassName {

@@ -7,6 +7,7 @@
 #include "model/default_project.h"
 #include "model/program_folders.h"
 #include "preview/preview_win.h"
+#include "session/unsaved_changes.h"
 #include "shell/backdrop_window_win.h"
 #include "shell/edit_page_win.h"
 #include "shell/main_window_win.h"
@@ -32,6 +33,7 @@ Wizard::Wizard(HINSTANCE instance) : instance_(instance) {
 Wizard::~Wizard() {
     session_.History.SetListener({});
     DestroyWindows();
+    CloseProject(session_);
     if (classesRegistered_) UnregisterWizardClasses(instance_);
 }
 
@@ -55,6 +57,11 @@ std::string Wizard::Initialise(const std::filesystem::path& programFolder) {
     session_.ProgramFolder = programFolder;
     SetCurrentDirectoryW(ProjectFolder(programFolder, kDefaultProjectName).c_str());
     if (const FileStatus status = LoadDefaultProject(session_); !status.Ok()) return DefaultProjectFailure(status);
+    // The default project's folder: another wizard may have it, or a wizard that ended may have left changes.
+    win::Win32Ui ui(instance_, nullptr, programFolder);
+    ProjectClaim claim = ClaimProject(programFolder, kDefaultProjectName, session_.Current, ui);
+    if (!claim.Journal) return kDefaultProjectInUseMessage;
+    AdoptProject(session_, std::move(session_.Current), kDefaultProjectName, std::move(claim), true);
     return {};
 }
 

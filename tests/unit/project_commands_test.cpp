@@ -9,6 +9,7 @@
 #include "model/unicode_text.h"
 #include "program_folder_fixture.h"
 #include "scripted_ui.h"
+#include "session/change_journal.h"
 
 namespace gux {
 namespace {
@@ -34,9 +35,12 @@ std::vector<std::string> With(std::vector<std::string> names, const std::string&
     return names;
 }
 
+// The entries of a folder; the journal's hidden folder, which an open project's folder holds, left out.
 std::vector<std::string> Entries(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename() != kJournalFolderName) names.push_back(entry.path().filename().string());
+    }
     std::sort(names.begin(), names.end());
     return names;
 }

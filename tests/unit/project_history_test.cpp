@@ -124,7 +124,7 @@ TEST(ProjectHistory, FilesComeBackByteForByte) {
     Project project = DefaultProject();
     ProjectHistory history;
     history.Start(project);
-    for (const fs::path& file : {moved, target, removed, replaced}) history.KeepFile(file);
+    ASSERT_TRUE(history.KeepFiles({moved, target, removed, replaced}));
     fs::rename(moved, target);
     fs::remove(removed);
     PutFileBytes(replaced, "new picture");
@@ -158,8 +158,8 @@ TEST(ProjectHistory, AFileThatCannotBePutBackLeavesProjectAndFilesAsTheyWere) {
     Project project = DefaultProject();
     ProjectHistory history;
     history.Start(project);
-    history.KeepFile(removed);
-    history.KeepFile(changed);
+    ASSERT_TRUE(history.KeepFiles({removed}));
+    ASSERT_TRUE(history.KeepFiles({changed}));
     fs::remove(removed);
     PutFileBytes(changed, "after");
     project.Window(1).XLeft = 99;

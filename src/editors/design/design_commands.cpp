@@ -82,7 +82,10 @@ public:
     bool Write(const std::vector<fs::path>& files, const std::vector<std::optional<std::string>>& bytes) {
         for (std::size_t i = 0; i < files.size() && i < bytes.size(); ++i) {
             if (!bytes[i]) continue;
-            KeepBeforeChange(files[i]);
+            if (!KeepBeforeChange(files[i])) {
+                failed_ = files[i];
+                return false;
+            }
             FileState before{files[i], ReadFileBytes(files[i])};
             if (!WriteFileAtomically(files[i], *bytes[i]).Ok()) {
                 failed_ = files[i];

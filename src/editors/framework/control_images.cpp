@@ -18,7 +18,10 @@ constexpr const char* kBitmapFilter = "BMP-files (*.bmp)|*.bmp||";
 bool CopyChosenFile(const fs::path& chosen, const fs::path& target, Ui& ui) {
     std::error_code error;
     if (fs::equivalent(chosen, target, error)) return true;
-    KeepBeforeChange(target);
+    if (!KeepBeforeChange(target)) {
+        ui.ShowMessage(kFileChangeRefused, "Error", MessageStyle::Error);
+        return false;
+    }
     if ((error = CopyFileAtomically(chosen, target))) {
         ui.ShowMessage(
             "The file \"" + Utf8FromPath(chosen) + "\" could not be copied into the project: " + error.message(),
@@ -67,8 +70,7 @@ const ImageFlowTexts kBackgroundImageTexts{"Replace current image",
 void CopyTemplateIfMissing(const fs::path& programFolder, const char* templateName, const fs::path& target) {
     std::error_code error;
     if (fs::exists(target, error)) return;
-    KeepBeforeChange(target);
-    (void)CopyFileAtomically(programFolder / "Templates" / templateName, target);
+    if (KeepBeforeChange(target)) (void)CopyFileAtomically(programFolder / "Templates" / templateName, target);
 }
 
 bool AcceptBitmap(const fs::path& chosen, Ui& ui) {

@@ -30,8 +30,10 @@ bool FileRenames::Move(const fs::path& from, const fs::path& to) {
         failed_ = NameBefore(done_, from);
         return false;
     }
-    KeepBeforeChange(from);
-    KeepBeforeChange(to);
+    if (!KeepBeforeChange(std::vector<fs::path>{from, to})) {
+        failed_ = NameBefore(done_, from);
+        return false;
+    }
     fs::rename(from, to, error);
     if (error) {
         failed_ = NameBefore(done_, from);
@@ -42,6 +44,16 @@ bool FileRenames::Move(const fs::path& from, const fs::path& to) {
 }
 
 bool FileRenames::MoveAll(const std::vector<fs::path>& from, const std::vector<fs::path>& to) {
+    // Kept together: the journal writes them to the disk once for the whole renumbering.
+    std::vector<fs::path> touched;
+    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
+        touched.push_back(from[i]);
+        touched.push_back(to[i]);
+    }
+    if (!from.empty() && !KeepBeforeChange(touched)) {
+        failed_ = NameBefore(done_, from.front());
+        return false;
+    }
     for (std::size_t i = 0; i < from.size(); ++i) {
         if (!Move(from[i], to[i])) return false;
     }
@@ -71,11 +83,10 @@ void FileRenames::Undo() {
 }
 
 void RemoveFiles(const std::vector<fs::path>& files) {
+    // Refused, the files stay: the project no longer names them.
+    if (!KeepBeforeChange(files)) return;
     std::error_code ignored;
-    for (const fs::path& file : files) {
-        KeepBeforeChange(file);
-        fs::remove(file, ignored);
-    }
+    for (const fs::path& file : files) fs::remove(file, ignored);
 }
 
 void ShowRenameFailure(Ui& ui, const fs::path& file, const char* caption) {

@@ -305,7 +305,7 @@ std::optional<std::string> ProvideSizeImage(Project& project, int windowNumber, 
     const std::optional<BitmapHeader> header = ReadBitmapHeader(source);
     if (!header) return "The template image \"" + Utf8FromPath(source) + "\" cannot be read.";
     const fs::path target = StoredFileIn(folder, name, ".bmp");
-    KeepBeforeChange(target);
+    if (!KeepBeforeChange(target)) return kFileChangeRefused;
     if (const std::error_code failed = CopyFileAtomically(source, target)) {
         return "The template image could not be copied into the project: " + failed.message();
     }
