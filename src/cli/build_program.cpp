@@ -412,8 +412,8 @@ private:
     }
 
     std::optional<std::string> CompileSource(const std::string& source, const std::string& object) {
-        std::vector<std::string> arguments = {tools_.FortranCompiler.Name, "-c", InputArgument(source), "-o", object,
-                                              "-J" + objects_};
+        std::vector<std::string> arguments = {
+            tools_.FortranCompiler.Name, "-c", InputArgument(source), "-o", object, "-J" + objects_};
         const std::vector<std::string> flags = CompileFlags(options_);
         arguments.insert(arguments.end(), flags.begin(), flags.end());
         return Step("compiling " + source, tools_.FortranCompiler, fortranCompiler_, arguments, {});

@@ -26,10 +26,10 @@ inline constexpr std::string_view kBuildFolderName = "build";
 
 // How a build compiles and links, besides what every build of a generated program needs.
 struct BuildOptions {
-    bool Debug = false;                      // unoptimised, with run-time checks and debugging information
-    std::vector<std::string> CompileFlags;   // after the default compile options
-    std::vector<std::string> LinkFlags;      // after the default link options, before the objects
-    std::vector<std::string> Libraries;      // at the end of the link line, after the run-time library
+    bool Debug = false;                     // unoptimised, with run-time checks and debugging information
+    std::vector<std::string> CompileFlags;  // after the default compile options
+    std::vector<std::string> LinkFlags;     // after the default link options, before the objects
+    std::vector<std::string> Libraries;     // at the end of the link line, after the run-time library
 };
 
 // The options of a build, `debug` or not, with the words of the variables FFLAGS (compile options), LDFLAGS

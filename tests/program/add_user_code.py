@@ -18,6 +18,8 @@ Usage: add_user_code.py PROGRAM_FOLDER demo|windows|controls
             a progress of 1.7; "Work" counts its starts in static 3 ("Running N", then "Done N"), works three
             seconds with a progress bar in static 2 and ProcessGUXMessages, leaves the bar at 0.4 and appends
             N to work_done.txt; the end hook appends a line to exits.txt
+  library   "Start" calls sum_to(100), a function of a static library of the user's own (not in the folder,
+            linked through LDLIBS), and writes "Sum 5050" into static 1
   example   the README's example: "Start" computes a damped oscillation with a progress bar in static 2 and
             plots it with its envelope in static 1; the window's creation runs it, so that its picture
             needs no click
@@ -143,6 +145,12 @@ elif sys.argv[2] == 'plots':
         "\t\t\t\tclose(13)"])
     insert('GUX_User_On_Exit.f90', 'return', ["open(12,file='exits.txt',position='append')", "write(12,'(A)') 'exit'",
                                               "close(12)"], before=True)
+elif sys.argv[2] == 'library':
+    after_declarations('GUX_Button_Handlers.f90', 'ButtonDefinedAction',
+                       [' integer*4, external :: sum_to', ' character*32 line'])
+    insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #1', [
+        "\t\t\t\twrite(line,'(A,I0)') 'Sum ', sum_to(100)",
+        "\t\t\t\tcall SetGUXStaticCaption(1,1,line)"])
 elif sys.argv[2] == 'example':
     after_declarations('GUX_Button_Handlers.f90', 'ButtonDefinedAction',
                        [' real*8 t(400), x(400), envelope(400)', ' integer*4 i'])

@@ -265,8 +265,12 @@ TEST(BuildProgram, CompilesAndLinksWithTheDefaultAndTheGivenOptions) {
         std::string kind;       // as the first line names the build
         std::string objects;
     } cases[] = {
-        {"release", {}, {"-c", "a.f90", "-o", "build/a.f90.o", "-Jbuild", "-O2"}, {"-static", "-mwindows"},
-         "optimised release build (-O2), objects in build", "build"},
+        {"release",
+         {},
+         {"-c", "a.f90", "-o", "build/a.f90.o", "-Jbuild", "-O2"},
+         {"-static", "-mwindows"},
+         "optimised release build (-O2), objects in build",
+         "build"},
         {"debug",
          {true, {}, {}, {}},
          {"-c", "a.f90", "-o", "build/debug/a.f90.o", "-Jbuild/debug", "-O0", "-g", "-fcheck=all", "-fbacktrace"},
@@ -274,7 +278,10 @@ TEST(BuildProgram, CompilesAndLinksWithTheDefaultAndTheGivenOptions) {
          "debug build (-O0 -g -fcheck=all -fbacktrace), objects in build/debug",
          "build/debug"},
         {"release with options and libraries",
-         {false, {"-O3", "-I'my dir'", "-DNAME=a b"}, {"-L/opt/my libs", "-fopenmp"}, {"-lsolver", "/opt/my libs/libbeam.a"}},
+         {false,
+          {"-O3", "-I'my dir'", "-DNAME=a b"},
+          {"-L/opt/my libs", "-fopenmp"},
+          {"-lsolver", "/opt/my libs/libbeam.a"}},
          {"-c", "a.f90", "-o", "build/a.f90.o", "-Jbuild", "-O2", "-O3", "-I'my dir'", "-DNAME=a b"},
          {"-static", "-mwindows", "-L/opt/my libs", "-fopenmp"},
          "optimised release build (-O2), objects in build",
@@ -328,16 +335,17 @@ TEST(BuildProgram, PrintsTheGivenOptionsAsAShellReadsThem) {
 
     ASSERT_EQ(BuildProgram(folder.Path(), kCross64Tools, options, runner, out).Problem, "");
 
-    EXPECT_EQ(out.str(), "Building Demo.exe for 64-bit Windows (x64) in " + folder.Path().string() +
-                             ": optimised release build (-O2), objects in build\n"
-                             "x86_64-w64-mingw32-windres -F pe-x86-64 -J rc -O coff -o build/Demo.rc.o < build/Demo.rc\n"
-                             R"(x86_64-w64-mingw32-gfortran -c a.f90 -o build/a.f90.o -Jbuild -O2 '-I'\''my dir'\''')"
-                             "\n"
-                             "x86_64-w64-mingw32-gfortran -static -mwindows '-L/opt/my libs' -o Demo.exe "
-                             "build/Demo.rc.o build/a.f90.o GUX64.lib -lstdc++ -lcomctl32 -lcomdlg32 -lgdi32 -luser32 "
-                             "-lmsimg32 -lkernel32 -lx\n"
-                             "Built " +
-                             (folder.Path() / "Demo.exe").string() + "\n");
+    EXPECT_EQ(out.str(),
+              "Building Demo.exe for 64-bit Windows (x64) in " + folder.Path().string() +
+                  ": optimised release build (-O2), objects in build\n"
+                  "x86_64-w64-mingw32-windres -F pe-x86-64 -J rc -O coff -o build/Demo.rc.o < build/Demo.rc\n"
+                  R"(x86_64-w64-mingw32-gfortran -c a.f90 -o build/a.f90.o -Jbuild -O2 '-I'\''my dir'\''')"
+                  "\n"
+                  "x86_64-w64-mingw32-gfortran -static -mwindows '-L/opt/my libs' -o Demo.exe "
+                  "build/Demo.rc.o build/a.f90.o GUX64.lib -lstdc++ -lcomctl32 -lcomdlg32 -lgdi32 -luser32 "
+                  "-lmsimg32 -lkernel32 -lx\n"
+                  "Built " +
+                  (folder.Path() / "Demo.exe").string() + "\n");
 }
 #endif
 
@@ -417,8 +425,7 @@ void SetBuiltTimes(const fs::path& folder) {
         if (!entry.is_regular_file()) continue;
         const fs::path relative = entry.path().lexically_relative(folder);
         const bool built = *relative.begin() == "build";
-        fs::last_write_time(entry.path(),
-                            relative == "Demo.exe" ? kProgramTime : (built ? kObjectTime : kSourceTime));
+        fs::last_write_time(entry.path(), relative == "Demo.exe" ? kProgramTime : (built ? kObjectTime : kSourceTime));
     }
 }
 
@@ -442,18 +449,21 @@ TEST(BuildProgram, DoesAgainOnlyWhatAChangeNeeds) {
     } cases[] = {
         {"nothing changed", [](const ProgramFolder&, BuildOptions&) {}, {}},
         {"a source of no module", touch("d_other.f90"), {"d_other.f90", "link"}},
-        {"the module at the bottom: its users and theirs", touch("c_units.f90"),
+        {"the module at the bottom: its users and theirs",
+         touch("c_units.f90"),
          {"c_units.f90", "b_mesh.f90", "a_main.f90", "link"}},
         {"a module in the middle", touch("b_mesh.f90"), {"b_mesh.f90", "a_main.f90", "link"}},
         {"a module's object newer than its user's", touch("build/b_mesh.f90.o"), {"a_main.f90", "link"}},
-        {"an object removed", [](const ProgramFolder& f, BuildOptions&) { f.Remove("build/d_other.f90.o"); },
+        {"an object removed",
+         [](const ProgramFolder& f, BuildOptions&) { f.Remove("build/d_other.f90.o"); },
          {"d_other.f90", "link"}},
-        {"a new source", [](const ProgramFolder& f, BuildOptions&) { f.Put("e_new.f90", " subroutine e\n end\n"); },
+        {"a new source",
+         [](const ProgramFolder& f, BuildOptions&) { f.Put("e_new.f90", " subroutine e\n end\n"); },
          {"e_new.f90", "link"}},
         {"compile options changed", [](const ProgramFolder&, BuildOptions& o) { o.CompileFlags = {"-O3"}; },
          everything},
-        {"the stamp of the objects removed", [](const ProgramFolder& f, BuildOptions&) { f.Remove("build/objects.stamp"); },
-         everything},
+        {"the stamp of the objects removed",
+         [](const ProgramFolder& f, BuildOptions&) { f.Remove("build/objects.stamp"); }, everything},
         {"link options changed", [](const ProgramFolder&, BuildOptions& o) { o.LinkFlags = {"-fopenmp"}; }, {"link"}},
         {"libraries changed", [](const ProgramFolder&, BuildOptions& o) { o.Libraries = {"-llapack"}; }, {"link"}},
         {"the program removed", [](const ProgramFolder& f, BuildOptions&) { f.Remove("Demo.exe"); }, {"link"}},
@@ -465,7 +475,8 @@ TEST(BuildProgram, DoesAgainOnlyWhatAChangeNeeds) {
              fs::last_write_time(f.Path() / "Demo.exe.manifest", kSourceTime);
          },
          {"windres", "link"}},
-        {"the resource object removed", [](const ProgramFolder& f, BuildOptions&) { f.Remove("build/Demo.rc.o"); },
+        {"the resource object removed",
+         [](const ProgramFolder& f, BuildOptions&) { f.Remove("build/Demo.rc.o"); },
          {"windres", "link"}},
     };
     for (const auto& c : cases) {
@@ -525,8 +536,7 @@ TEST(BuildProgram, ReleaseAndDebugObjectsNeverMix) {
     const BuildOptions debug{true, {}, {}, {}};
 
     EXPECT_EQ(build(release), (std::vector<std::string>{"build/Demo.rc.o", "build/a.f90.o", "Demo.exe"}));
-    EXPECT_EQ(build(debug),
-              (std::vector<std::string>{"build/debug/Demo.rc.o", "build/debug/a.f90.o", "Demo.exe"}));
+    EXPECT_EQ(build(debug), (std::vector<std::string>{"build/debug/Demo.rc.o", "build/debug/a.f90.o", "Demo.exe"}));
     // The program holds the debug objects now: the release objects stand, the program is linked from them again.
     EXPECT_EQ(build(release), (std::vector<std::string>{"Demo.exe"}));
     EXPECT_EQ(build(release), (std::vector<std::string>{}));

@@ -49,7 +49,8 @@ TEST(ModuleSuppliers, AreTheSourcesDefiningTheModulesASourceUses) {
           {"c.f90", "module units\nend module units\n"},
           {"d.f90", "module own\nend module\nsubroutine s\n use own\nend\n"}},
          {{"b.f90", "c.f90"}, {"c.f90"}, {}, {}}},
-        {"a circle", {{"a.f90", "module one\n use two\nend module\n"}, {"b.f90", "module two\n use one\nend module\n"}},
+        {"a circle",
+         {{"a.f90", "module one\n use two\nend module\n"}, {"b.f90", "module two\n use one\nend module\n"}},
          {{"b.f90"}, {"a.f90"}}},
     };
     for (const auto& c : cases) {
