@@ -468,8 +468,11 @@ private:
 };
 
 std::string BuildKind(const BuildOptions& options) {
-    return std::string(options.Debug ? "debug build" : "optimised release build") + " (" +
-           CommandText(DefaultCompileFlags(options)) + "), objects in " + ObjectFolderName(options);
+    // The options as words of the text, not quoted for a shell as the commands are.
+    std::string defaults;
+    for (const std::string& flag : DefaultCompileFlags(options)) defaults += (defaults.empty() ? "" : " ") + flag;
+    return std::string(options.Debug ? "debug build" : "optimised release build") + " (" + defaults + "), objects in " +
+           ObjectFolderName(options);
 }
 
 }  // namespace

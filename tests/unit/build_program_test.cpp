@@ -230,7 +230,7 @@ TEST(BuildProgram, BuildsWithTheToolsAndLibraryOfItsArchitecture) {
         link.insert(link.end(), kWindowsLibraries.begin(), kWindowsLibraries.end());
         const std::vector<ArgumentList> expected = {
             {windres, "-F", c.objectFormat, "-J", "rc", "-O", "coff", "-o", "build/Demo.rc.o"},
-            {gfortran, "-c", "GUX_Button_Handlers.f90", "-o", "build/GUX_Button_Handlers.f90.o", "-Jbuild"},
+            {gfortran, "-c", "GUX_Button_Handlers.f90", "-o", "build/GUX_Button_Handlers.f90.o", "-Jbuild", "-O2"},
             link,
         };
         ASSERT_EQ(runner.runs.size(), expected.size());
@@ -239,11 +239,12 @@ TEST(BuildProgram, BuildsWithTheToolsAndLibraryOfItsArchitecture) {
         EXPECT_EQ(runner.asked[0].Arguments, (ArgumentList{gfortran, "-dumpmachine"}));
 
         // Each command is printed on its line before it runs.
-        const std::string head = "Building Demo.exe for " + c.architecture + " in " + folder.Path().string() + "\n";
+        const std::string head = "Building Demo.exe for " + c.architecture + " in " + folder.Path().string() +
+                                 ": optimised release build (-O2), objects in build\n";
         const std::string script =
             windres + " -F " + c.objectFormat + " -J rc -O coff -o build/Demo.rc.o < build/Demo.rc\n";
         const std::string compile =
-            gfortran + " -c GUX_Button_Handlers.f90 -o build/GUX_Button_Handlers.f90.o -Jbuild\n";
+            gfortran + " -c GUX_Button_Handlers.f90 -o build/GUX_Button_Handlers.f90.o -Jbuild -O2\n";
         const std::string linked = gfortran + " -static -mwindows -o Demo.exe build/Demo.rc.o " +
                                    "build/GUX_Button_Handlers.f90.o " + c.library +
                                    " -lstdc++ -lcomctl32 -lcomdlg32 -lgdi32 -luser32 -lmsimg32 -lkernel32\n";
