@@ -59,9 +59,10 @@ def main():
     work.mkdir(parents=True, exist_ok=True)
     optimised = loop_seconds(built_program(home, work, 'Optimised', []), arguments.runs)
     debug = loop_seconds(built_program(home, work, 'Debug', ['--debug']), arguments.runs)
-    print(f'numerical loop, guxgen build (-O2)                                {optimised:8.3f} s')
-    print(f'numerical loop, guxgen build --debug (-O0 -g -fcheck=all -fbacktrace) {debug:8.3f} s')
-    print(f'ratio, debug / optimised                                          {debug / optimised:8.1f}')
+    for label, figure in (('numerical loop, guxgen build (-O2)', f'{optimised:8.3f} s'),
+                          ('numerical loop, guxgen build --debug (-O0 -g -fcheck=all -fbacktrace)', f'{debug:8.3f} s'),
+                          ('ratio, debug / optimised', f'{debug / optimised:8.1f}')):
+        print(f'{label:<72}{figure}')
 
 
 if __name__ == '__main__':
