@@ -69,6 +69,12 @@ int main(int argc, char** argv) {
             journal::EncodeFileBefore("Static_001_001.ico", std::nullopt) +
             journal::EncodeStepDone("head", {{0u, {}}, {std::nullopt, "window"}}) + journal::EncodeSaving(1234, 7));
 
+    // The wizard's commands, a byte each (the command is the byte modulo 11): every kind once, then a save among
+    // changes, an undo and a redo, a killed wizard recovered, and a discard.
+    const std::filesystem::path commands = root / "session_fuzzer";
+    Put(commands, "every-command", "\x00\x01\x00\x02\x03\x04\x05\x06\x07\x08\x09\x0a"sv);
+    Put(commands, "save-undo-kill", "\x01\x04\x06\x03\x07\x07\x08\x0a\x05\x09"sv);
+
     const std::filesystem::path arguments = root / "guxgen_arguments_fuzzer";
     Put(arguments, "generate", "generate\0P\0T\0--home\0H\0--discard-user-code"sv);
     Put(arguments, "build", "build\0T\0--arch\0x86"sv);

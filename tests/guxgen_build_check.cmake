@@ -7,6 +7,8 @@
 # commands:       every command runs with the expected arguments in the program folder, and is printed; the
 #                 program is for 64-bit Windows, the default
 # commands-x86:   the same with --arch x86: the i686 tools, the 32-bit object format and GUX.lib
+# options:        --debug, and FFLAGS, LDFLAGS and LDLIBS with quotes: the debug options and the object folder
+#                 build/debug, the words of the variables after the defaults; a second build does nothing
 # no-tools:       a PATH without the tools gives a message that names both and their Debian packages
 # failing-step:   a source that does not compile stops the build before the link, naming the step
 # real-compilers: the installed x86_64 windres and gfortran compile the generated script and sources as they
@@ -29,10 +31,39 @@ if(CASE STREQUAL "commands-x86")
   set(building "32-bit Windows (x86)")
 else()
   set(arch_options "")
+  if(CASE STREQUAL "options")
+    set(arch_options --debug)
+  endif()
   set(prefix x86_64-w64-mingw32)
   set(object_format pe-x86-64)
   set(library GUX64.lib)
   set(building "64-bit Windows (x64)")
+endif()
+# The options of the build, one a line as the stand-ins log them, and as guxgen prints them.
+set(ENV{FFLAGS})
+set(ENV{LDFLAGS})
+set(ENV{LDLIBS})
+if(CASE STREQUAL "options")
+  set(ENV{FFLAGS} "-fopenmp \"-I my dir\"")
+  set(ENV{LDFLAGS} "-L'my libs'")
+  set(ENV{LDLIBS} "-lsolver my\\ lib.a")
+  set(objects_folder build/debug)
+  set(kind "debug build (-O0 -g -fcheck=all -fbacktrace), objects in build/debug")
+  set(compile_logged "-O0\n-g\n-fcheck=all\n-fbacktrace\n-fopenmp\n-I my dir\n")
+  set(compile_printed "-O0 -g '-fcheck=all' -fbacktrace -fopenmp '-I my dir'")
+  set(link_logged "-Lmy libs\n")
+  set(link_printed " '-Lmy libs'")
+  set(libraries_logged "-lsolver\nmy lib.a\n")
+  set(libraries_printed " -lsolver 'my lib.a'")
+else()
+  set(objects_folder build)
+  set(kind "optimised release build (-O2), objects in build")
+  set(compile_logged "-O2\n")
+  set(compile_printed "-O2")
+  set(link_logged "")
+  set(link_printed "")
+  set(libraries_logged "")
+  set(libraries_printed "")
 endif()
 
 # Each stand-in writes "== <its name> in <working folder>" and then its arguments, one a line (windres also
@@ -126,17 +157,17 @@ endif()
 
 # (file(READ) turns the CR LF that ends the script's first line into LF.)
 set(expected_log "== ${prefix}-windres in ${folder}\n-F\n${object_format}\n-J\nrc\n-O\ncoff\n-o\n\
-build/${name}.rc.o\ninput:  //Microsoft Developer Studio generated resource script.\n")
-set(expected_printed "Building ${name}.exe for ${building} in ${folder}\n\
-${prefix}-windres -F ${object_format} -J rc -O coff -o 'build/It'\\''s $HOME & (GUI).rc.o' \
-< 'build/It'\\''s $HOME & (GUI).rc'\n")
+${objects_folder}/${name}.rc.o\ninput:  //Microsoft Developer Studio generated resource script.\n")
+set(expected_printed "Building ${name}.exe for ${building} in ${folder}: ${kind}\n\
+${prefix}-windres -F ${object_format} -J rc -O coff -o '${objects_folder}/It'\\''s $HOME & (GUI).rc.o' \
+< '${objects_folder}/It'\\''s $HOME & (GUI).rc'\n")
 set(objects "")
 foreach(source IN LISTS sources)
-  string(APPEND expected_log
-    "== ${prefix}-gfortran in ${folder}\n-c\n${source}.f90\n-o\nbuild/${source}.f90.o\n-Jbuild\n")
-  string(APPEND expected_printed
-    "${prefix}-gfortran -c ${source}.f90 -o build/${source}.f90.o -Jbuild\n")
-  string(APPEND objects "build/${source}.f90.o\n")
+  string(APPEND expected_log "== ${prefix}-gfortran in ${folder}\n-c\n${source}.f90\n-o\n\
+${objects_folder}/${source}.f90.o\n-J${objects_folder}\n${compile_logged}")
+  string(APPEND expected_printed "${prefix}-gfortran -c ${source}.f90 -o ${objects_folder}/${source}.f90.o \
+-J${objects_folder} ${compile_printed}\n")
+  string(APPEND objects "${objects_folder}/${source}.f90.o\n")
 endforeach()
 
 if(CASE STREQUAL "failing-step")
@@ -152,12 +183,13 @@ guxgen: compiling GUX_ListBox_Handlers.f90 failed: ${prefix}-gfortran exited wit
   return()
 endif()
 
-string(APPEND expected_log "== ${prefix}-gfortran in ${folder}\n-static\n-mwindows\n-o\n${name}.exe\n\
-build/${name}.rc.o\n${objects}${library}\n-lstdc++\n-lcomctl32\n-lcomdlg32\n-lgdi32\n-luser32\n-lmsimg32\n-lkernel32\n")
+string(APPEND expected_log "== ${prefix}-gfortran in ${folder}\n-static\n-mwindows\n${link_logged}-o\n${name}.exe\n\
+${objects_folder}/${name}.rc.o\n${objects}${library}\n-lstdc++\n-lcomctl32\n-lcomdlg32\n-lgdi32\n-luser32\n\
+-lmsimg32\n-lkernel32\n${libraries_logged}")
 string(REPLACE "\n" " " object_words "${objects}")
-string(APPEND expected_printed "${prefix}-gfortran -static -mwindows -o 'It'\\''s $HOME & (GUI).exe' \
-'build/It'\\''s $HOME & (GUI).rc.o' ${object_words}${library} -lstdc++ -lcomctl32 -lcomdlg32 -lgdi32 -luser32 -lmsimg32 \
--lkernel32\nBuilt ${folder}/${name}.exe\n")
+string(APPEND expected_printed "${prefix}-gfortran -static -mwindows${link_printed} -o 'It'\\''s $HOME & (GUI).exe' \
+'${objects_folder}/It'\\''s $HOME & (GUI).rc.o' ${object_words}${library} -lstdc++ -lcomctl32 -lcomdlg32 -lgdi32 \
+-luser32 -lmsimg32 -lkernel32${libraries_printed}\nBuilt ${folder}/${name}.exe\n")
 
 expect_equal("exit code" "${built}" "0")
 expect_equal("messages" "${problems}" "")
@@ -166,4 +198,16 @@ expect_equal("commands run" "${recorded}" "${expected_log}")
 expect_equal("printed commands" "${printed}" "${expected_printed}")
 if(NOT EXISTS "${folder}/${name}.exe")
   message(FATAL_ERROR "no program in ${folder}")
+endif()
+
+# Nothing changed: nothing runs again.
+file(REMOVE "${log}")
+execute_process(COMMAND "${GUXGEN}" build "${folder}" ${arch_options}
+  RESULT_VARIABLE built OUTPUT_VARIABLE printed ERROR_VARIABLE problems)
+expect_equal("exit code of the second build" "${built}" "0")
+expect_equal("messages of the second build" "${problems}" "")
+expect_equal("second build" "${printed}" "Building ${name}.exe for ${building} in ${folder}: ${kind}\n\
+Nothing to do: ${folder}/${name}.exe is up to date\n")
+if(EXISTS "${log}")
+  message(FATAL_ERROR "a tool ran again although nothing changed")
 endif()

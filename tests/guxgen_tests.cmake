@@ -46,7 +46,7 @@ endif()
 # build: stand-in tools that record their arguments, or none at all, on the PATH (shell scripts, so not on
 # Windows); with the real cross tools installed, the generated script and sources must also compile.
 if(NOT WIN32)
-  set(GUX_BUILD_CASES commands commands-x86 no-tools failing-step)
+  set(GUX_BUILD_CASES commands commands-x86 options no-tools failing-step)
   find_program(GUX_X86_64_WINDRES x86_64-w64-mingw32-windres)
   find_program(GUX_X86_64_GFORTRAN x86_64-w64-mingw32-gfortran)
   if(GUX_X86_64_WINDRES AND GUX_X86_64_GFORTRAN)

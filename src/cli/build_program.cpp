@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -11,9 +12,11 @@
 #include "cli/architecture_manifest.h"
 #include "cli/argument_quoting.h"
 #include "cli/fortran_build_order.h"
+#include "cli/shell_words.h"
 #include "model/ascii_case.h"
 #include "model/atomic_file.h"
 #include "model/file_reading.h"
+#include "model/plain_file_name.h"
 #include "model/unicode_text.h"
 
 namespace gux {
@@ -65,23 +68,21 @@ std::string ToolchainFor(std::optional<BuildArchitecture> architecture) {
     return "a MinGW-w64 toolchain for " + std::string(Facts(*architecture).Name);
 }
 
-struct BuildStep {
-    std::string What;  // for the message when the step fails
-    const BuildTool* Tool;
-    const fs::path* Program;
-    std::vector<std::string> Arguments;
-    std::string Input;  // a file of the folder that the tool reads as its standard input, or empty
-};
-
 bool IsFortranSource(const fs::directory_entry& entry) {
     std::error_code error;
     if (!entry.is_regular_file(error)) return false;
     return AsciiLowercase(entry.path().extension().string()) == ".f90";
 }
 
+// A Fortran source of the folder and the sources that define the modules it uses.
+struct SourceToCompile {
+    std::string Name;
+    std::vector<std::string> Suppliers;
+};
+
 // The Fortran sources of the folder in the order they compile: by name, except that a source defining a
 // module comes before those that use it. Every build of the same sources runs the same commands.
-std::vector<std::string> FortranSources(const fs::path& folder) {
+std::vector<SourceToCompile> FortranSources(const fs::path& folder) {
     std::vector<FortranSource> sources;
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
@@ -90,7 +91,14 @@ std::vector<std::string> FortranSources(const fs::path& folder) {
     }
     std::sort(sources.begin(), sources.end(),
               [](const FortranSource& a, const FortranSource& b) { return a.Name < b.Name; });
-    return BuildOrder(sources);
+    const std::vector<std::vector<std::string>> suppliers = ModuleSuppliers(sources);
+    std::vector<SourceToCompile> ordered;
+    for (const std::string& name : BuildOrder(sources)) {
+        const auto at = std::find_if(sources.begin(), sources.end(),
+                                     [&name](const FortranSource& source) { return source.Name == name; });
+        ordered.push_back({name, suppliers[static_cast<std::size_t>(at - sources.begin())]});
+    }
+    return ordered;
 }
 
 // A file of the folder as an input argument: a name that begins with "-" would be taken for an option.
@@ -98,14 +106,14 @@ std::string InputArgument(const std::string& name) {
     return name.starts_with('-') ? "./" + name : name;
 }
 
-// A file of the build sub-folder as an argument, its path taken from the program folder.
-std::string BuildFileName(std::string_view name) {
-    return std::string(kBuildFolderName) + "/" + std::string(name);
+// A file of the object folder as an argument, its path taken from the program folder.
+std::string ObjectFolderFile(const std::string& objects, std::string_view name) {
+    return objects + "/" + std::string(name);
 }
 
 // The object of a source is named after the whole source name, so that no two sources share one.
-std::string ObjectArgument(std::string_view sourceName) {
-    return BuildFileName(std::string(sourceName) + ".o");
+std::string ObjectArgument(const std::string& objects, std::string_view sourceName) {
+    return ObjectFolderFile(objects, std::string(sourceName) + ".o");
 }
 
 std::string Problem(const fs::path& folder, std::string_view what) {
@@ -168,10 +176,6 @@ std::string HowItEnded(const RunResult& result) {
     return result.Failure.empty() ? "exited with code " + std::to_string(result.ExitCode) : result.Failure;
 }
 
-std::string FailedStepProblem(const BuildStep& step, const RunResult& result) {
-    return step.What + " failed: " + step.Tool->Name + " " + HowItEnded(result);
-}
-
 // The architecture of programs for the machine that "gfortran -dumpmachine" names, such as
 // "x86_64-w64-mingw32" or "i686-w64-mingw32", or nothing for another machine.
 std::optional<BuildArchitecture> MachineArchitecture(std::string_view machine) {
@@ -223,14 +227,15 @@ struct ResourceFiles {
     std::string Problem;
 };
 
-ResourceFiles AdaptedResources(const fs::path& folder, const std::string& targetName, BuildArchitecture architecture) {
+ResourceFiles AdaptedResources(const fs::path& folder, const std::string& targetName, const std::string& objects,
+                               BuildArchitecture architecture) {
     const std::string scriptName = targetName + ".rc";
     std::optional<std::string> script = ReadFileBytes(folder / PathFromUtf8(scriptName));
     if (!script) return {{}, {}, "cannot read " + Utf8FromPath(folder / PathFromUtf8(scriptName))};
     const std::optional<ScriptFileName> named = FindManifestFileName(*script);
     if (!named) return {std::move(*script), {}, {}};
     const std::string manifestName = script->substr(named->Offset, named->Length);
-    const std::optional<std::string> manifest = ReadFileBytes(folder / manifestName);
+    const std::optional<std::string> manifest = ReadFileBytes(folder / Windows1252Path(manifestName));
     if (!manifest) {
         return {{},
                 {},
@@ -238,55 +243,241 @@ ResourceFiles AdaptedResources(const fs::path& folder, const std::string& target
                                     " embeds; generate the project into it again")};
     }
     // Paths in the script are taken from the folder, where windres runs.
-    script->replace(named->Offset, named->Length, BuildFileName(targetName + ".exe.manifest"));
+    script->replace(named->Offset, named->Length, ObjectFolderFile(objects, targetName + ".exe.manifest"));
     return {std::move(*script), WithProcessorArchitecture(*manifest, Facts(architecture).ManifestArchitecture), {}};
 }
 
-// Writes the adapted files into the build sub-folder; returns why one could not be written, or nothing.
-std::optional<std::string> WriteResourceFiles(const fs::path& folder, const std::string& targetName,
-                                              const ResourceFiles& files) {
-    if (files.Manifest) {
-        const FileStatus status = WriteFileAtomically(
-            folder / kBuildFolderName / PathFromUtf8(targetName + ".exe.manifest"), *files.Manifest);
-        if (!status.Ok()) return status.Reason;
-    }
-    const FileStatus status =
-        WriteFileAtomically(folder / kBuildFolderName / PathFromUtf8(targetName + ".rc"), files.Script);
-    if (!status.Ok()) return status.Reason;
-    return std::nullopt;
+// What writing a file of the build left: whether its bytes changed, or why it could not be written.
+struct FileUpdate {
+    bool Changed = false;
+    std::string Problem;
+};
+
+// Writes `bytes` to `file` unless it holds them already, so that its time tells when it last changed.
+FileUpdate UpdateFile(const fs::path& file, std::string_view bytes) {
+    if (ReadFileBytes(file) == bytes) return {};
+    const FileStatus status = WriteFileAtomically(file, bytes);
+    return {true, status.Ok() ? std::string() : status.Reason};
 }
 
-std::vector<BuildStep> Steps(const std::string& targetName, const std::vector<std::string>& sources,
-                             const BuildTools& tools, BuildArchitecture architecture, const fs::path& resourceCompiler,
-                             const fs::path& fortranCompiler) {
-    const ArchitectureFacts& facts = Facts(architecture);
-    const std::string script = BuildFileName(targetName + ".rc");
-    const std::string program = targetName + ".exe";
-    std::vector<BuildStep> steps;
-    // windres hands the name of its input file to the preprocessor through a shell, which would take a
-    // "$" or a quote of the folder's name for its own; a script read from standard input has no name. The
-    // explicit object format makes a windres of the other architecture fail here, not the linker later.
-    const std::string scriptObject = ObjectArgument(targetName + ".rc");
-    steps.push_back({"compiling the resource script " + script,
-                     &tools.ResourceCompiler,
-                     &resourceCompiler,
-                     {tools.ResourceCompiler.Name, "-F", std::string(facts.ObjectFormat), "-J", "rc", "-O", "coff",
-                      "-o", scriptObject},
-                     script});
-    std::vector<std::string> link = {tools.FortranCompiler.Name, "-static", "-mwindows", "-o", program, scriptObject};
-    for (const std::string& source : sources) {
-        steps.push_back({"compiling " + source,
-                         &tools.FortranCompiler,
-                         &fortranCompiler,
-                         {tools.FortranCompiler.Name, "-c", InputArgument(source), "-o", ObjectArgument(source),
-                          "-J" + std::string(kBuildFolderName)},
-                         {}});
-        link.push_back(ObjectArgument(source));
+// Writes the adapted files into the object folder.
+FileUpdate UpdateResourceFiles(const fs::path& objectFolder, const std::string& targetName,
+                               const ResourceFiles& files) {
+    FileUpdate update;
+    if (files.Manifest) update = UpdateFile(objectFolder / PathFromUtf8(targetName + ".exe.manifest"), *files.Manifest);
+    if (!update.Problem.empty()) return update;
+    const FileUpdate script = UpdateFile(objectFolder / PathFromUtf8(targetName + ".rc"), files.Script);
+    return {update.Changed || script.Changed, script.Problem};
+}
+
+// The time a file was last written, or nothing when it does not exist.
+std::optional<fs::file_time_type> WriteTime(const fs::path& file) {
+    std::error_code error;
+    const fs::file_time_type time = fs::last_write_time(file, error);
+    if (error) return std::nullopt;
+    return time;
+}
+
+// Whether the file `made` from `inputs` is missing or older than one of them (a missing input counts not).
+bool OlderThanAny(const fs::path& made, const std::vector<fs::path>& inputs) {
+    const std::optional<fs::file_time_type> madeTime = WriteTime(made);
+    if (!madeTime) return true;
+    return std::any_of(inputs.begin(), inputs.end(), [&madeTime](const fs::path& input) {
+        const std::optional<fs::file_time_type> time = WriteTime(input);
+        return time && *time > *madeTime;
+    });
+}
+
+// The files of the folder that the script names in double quotes: the pictures and the project file that it
+// embeds, and the header it includes.
+std::vector<fs::path> FilesNamedBy(const fs::path& folder, std::string_view script) {
+    std::vector<fs::path> files;
+    for (std::size_t open = script.find('"'); open != std::string_view::npos;) {
+        const std::size_t close = script.find('"', open + 1);
+        if (close == std::string_view::npos) break;
+        const std::string_view name = script.substr(open + 1, close - open - 1);
+        std::error_code error;
+        if (!name.empty() && name.find('\n') == std::string_view::npos &&
+            fs::is_regular_file(folder / Windows1252Path(name), error)) {
+            files.push_back(folder / Windows1252Path(name));
+        }
+        open = script.find('"', close + 1);
     }
-    link.emplace_back(facts.RuntimeLibrary);
-    link.insert(link.end(), std::begin(kWindowsLibraries), std::end(kWindowsLibraries));
-    steps.push_back({"linking " + program, &tools.FortranCompiler, &fortranCompiler, std::move(link), {}});
-    return steps;
+    return files;
+}
+
+constexpr std::string_view kReleaseCompileFlags[] = {"-O2"};
+constexpr std::string_view kDebugCompileFlags[] = {"-O0", "-g", "-fcheck=all", "-fbacktrace"};
+
+std::vector<std::string> DefaultCompileFlags(const BuildOptions& options) {
+    if (options.Debug) return {std::begin(kDebugCompileFlags), std::end(kDebugCompileFlags)};
+    return {std::begin(kReleaseCompileFlags), std::end(kReleaseCompileFlags)};
+}
+
+std::vector<std::string> CompileFlags(const BuildOptions& options) {
+    std::vector<std::string> flags = DefaultCompileFlags(options);
+    flags.insert(flags.end(), options.CompileFlags.begin(), options.CompileFlags.end());
+    return flags;
+}
+
+// Everything that decides what the objects of a build are, as the stamp file of the object folder holds it.
+std::string ObjectStamp(const fs::path& resourceCompiler, const fs::path& fortranCompiler,
+                        BuildArchitecture architecture, const BuildOptions& options) {
+    return "resource compiler " + Utf8FromPath(resourceCompiler) + "\nFortran compiler " +
+           Utf8FromPath(fortranCompiler) + "\narchitecture " + std::string(Facts(architecture).Option) +
+           "\ncompile options " + CommandText(CompileFlags(options)) + "\n";
+}
+
+std::string LinkStamp(const fs::path& linker, const std::vector<std::string>& link) {
+    return Utf8FromPath(linker) + "\n" + CommandText(link) + "\n";
+}
+
+constexpr std::string_view kObjectStampName = "objects.stamp";
+constexpr std::string_view kLinkStampName = "link.stamp";
+
+// Whether `file` holds `stamp`; when not, the file is removed, so that a build that stops before it writes the
+// new stamp does everything again the next time.
+bool StampHolds(const fs::path& file, const std::string& stamp) {
+    if (ReadFileBytes(file) == stamp) return true;
+    std::error_code error;
+    fs::remove(file, error);
+    return false;
+}
+
+// The build of one program: the steps it needs and what decides whether each is needed.
+class ProgramBuild {
+public:
+    ProgramBuild(const fs::path& folder, const BuildTools& tools, const BuildOptions& options,
+                 BuildArchitecture architecture, const fs::path& resourceCompiler, const fs::path& fortranCompiler,
+                 ProgramRunner& runner, std::ostream& out)
+        : folder_(folder),
+          targetName_(Utf8FromPath(folder.filename())),
+          tools_(tools),
+          options_(options),
+          architecture_(architecture),
+          objects_(ObjectFolderName(options)),
+          resourceCompiler_(resourceCompiler),
+          fortranCompiler_(fortranCompiler),
+          runner_(runner),
+          out_(out) {}
+
+    // Why the build stopped, or nothing.
+    std::optional<std::string> Run(const ResourceFiles& resources, bool resourcesChanged) {
+        const fs::path stamp = folder_ / objects_ / kObjectStampName;
+        const std::string objectStamp = ObjectStamp(resourceCompiler_, fortranCompiler_, architecture_, options_);
+        const bool all = !StampHolds(stamp, objectStamp);
+
+        const std::string scriptObject = ObjectArgument(objects_, targetName_ + ".rc");
+        std::vector<fs::path> scriptInputs = FilesNamedBy(folder_, resources.Script);
+        scriptInputs.push_back(folder_ / objects_ / PathFromUtf8(targetName_ + ".rc"));
+        if (all || resourcesChanged || OlderThanAny(folder_ / PathFromUtf8(scriptObject), scriptInputs)) {
+            if (auto problem = CompileScript(scriptObject)) return problem;
+        }
+        std::vector<std::string> linkedObjects = {scriptObject};
+        std::set<std::string> compiled;
+        for (const SourceToCompile& source : FortranSources(folder_)) {
+            const std::string object = ObjectArgument(objects_, source.Name);
+            linkedObjects.push_back(object);
+            if (!all && !NeedsCompiling(source, compiled)) continue;
+            if (auto problem = CompileSource(source.Name, object)) return problem;
+            compiled.insert(source.Name);
+        }
+        if (all) {
+            if (const FileStatus status = WriteFileAtomically(stamp, objectStamp); !status.Ok()) return status.Reason;
+        }
+        return Link(linkedObjects, ran_ > 0);
+    }
+
+    [[nodiscard]] bool RanAnything() const { return ran_ > 0; }
+
+private:
+    // Whether a source must be compiled again, `compiled` being the sources compiled so far in this build.
+    [[nodiscard]] bool NeedsCompiling(const SourceToCompile& source, const std::set<std::string>& compiled) const {
+        const fs::path object = folder_ / PathFromUtf8(ObjectArgument(objects_, source.Name));
+        if (OlderThanAny(object, {folder_ / PathFromUtf8(source.Name)})) return true;
+        std::vector<fs::path> supplierObjects;
+        for (const std::string& supplier : source.Suppliers) {
+            if (compiled.count(supplier) != 0) return true;
+            supplierObjects.push_back(folder_ / PathFromUtf8(ObjectArgument(objects_, supplier)));
+        }
+        return OlderThanAny(object, supplierObjects);
+    }
+
+    std::optional<std::string> CompileScript(const std::string& scriptObject) {
+        // windres hands the name of its input file to the preprocessor through a shell, which would take a
+        // "$" or a quote of the folder's name for its own; a script read from standard input has no name. The
+        // explicit object format makes a windres of the other architecture fail here, not the linker later.
+        const std::string script = ObjectFolderFile(objects_, targetName_ + ".rc");
+        return Step("compiling the resource script " + script, tools_.ResourceCompiler, resourceCompiler_,
+                    {tools_.ResourceCompiler.Name, "-F", std::string(Facts(architecture_).ObjectFormat), "-J", "rc",
+                     "-O", "coff", "-o", scriptObject},
+                    script);
+    }
+
+    std::optional<std::string> CompileSource(const std::string& source, const std::string& object) {
+        std::vector<std::string> arguments = {
+            tools_.FortranCompiler.Name, "-c", InputArgument(source), "-o", object, "-J" + objects_};
+        const std::vector<std::string> flags = CompileFlags(options_);
+        arguments.insert(arguments.end(), flags.begin(), flags.end());
+        return Step("compiling " + source, tools_.FortranCompiler, fortranCompiler_, arguments, {});
+    }
+
+    std::optional<std::string> Link(const std::vector<std::string>& linkedObjects, bool compiledAnything) {
+        const ArchitectureFacts& facts = Facts(architecture_);
+        const std::string program = targetName_ + ".exe";
+        std::vector<std::string> link = {tools_.FortranCompiler.Name, "-static", "-mwindows"};
+        link.insert(link.end(), options_.LinkFlags.begin(), options_.LinkFlags.end());
+        link.insert(link.end(), {"-o", program});
+        link.insert(link.end(), linkedObjects.begin(), linkedObjects.end());
+        link.emplace_back(facts.RuntimeLibrary);
+        link.insert(link.end(), std::begin(kWindowsLibraries), std::end(kWindowsLibraries));
+        link.insert(link.end(), options_.Libraries.begin(), options_.Libraries.end());
+
+        std::vector<fs::path> inputs = {folder_ / facts.RuntimeLibrary};
+        for (const std::string& object : linkedObjects) inputs.push_back(folder_ / PathFromUtf8(object));
+        const fs::path stamp = folder_ / kBuildFolderName / kLinkStampName;
+        const std::string linkStamp = LinkStamp(fortranCompiler_, link);
+        const bool sameLink = StampHolds(stamp, linkStamp);
+        if (sameLink && !compiledAnything && !OlderThanAny(folder_ / PathFromUtf8(program), inputs))
+            return std::nullopt;
+        if (auto problem = Step("linking " + program, tools_.FortranCompiler, fortranCompiler_, link, {})) {
+            return problem;
+        }
+        const FileStatus status = WriteFileAtomically(stamp, linkStamp);
+        if (!status.Ok()) return status.Reason;
+        return std::nullopt;
+    }
+
+    std::optional<std::string> Step(const std::string& what, const BuildTool& tool, const fs::path& program,
+                                    const std::vector<std::string>& arguments, const std::string& input) {
+        // Flushed, so that the command shows before what the tool itself prints.
+        out_ << CommandText(arguments) << (input.empty() ? "" : " < " + CommandText({input})) << std::endl;
+        ++ran_;
+        const RunResult result =
+            runner_.Run(program, arguments, folder_, input.empty() ? fs::path() : folder_ / PathFromUtf8(input));
+        if (!result.Succeeded()) return what + " failed: " + tool.Name + " " + HowItEnded(result);
+        return std::nullopt;
+    }
+
+    const fs::path& folder_;
+    std::string targetName_;
+    const BuildTools& tools_;
+    const BuildOptions& options_;
+    BuildArchitecture architecture_;
+    std::string objects_;
+    const fs::path& resourceCompiler_;
+    const fs::path& fortranCompiler_;
+    ProgramRunner& runner_;
+    std::ostream& out_;
+    int ran_ = 0;
+};
+
+std::string BuildKind(const BuildOptions& options) {
+    // The options as words of the text, not quoted for a shell as the commands are.
+    std::string defaults;
+    for (const std::string& flag : DefaultCompileFlags(options)) defaults += (defaults.empty() ? "" : " ") + flag;
+    return std::string(options.Debug ? "debug build" : "optimised release build") + " (" + defaults + "), objects in " +
+           ObjectFolderName(options);
 }
 
 }  // namespace
@@ -299,6 +490,26 @@ std::string_view ArchitectureOption(BuildArchitecture architecture) {
     return Facts(architecture).Option;
 }
 
+std::variant<BuildOptions, std::string> BuildOptionsFrom(
+    bool debug, const std::function<std::optional<std::string>(const char*)>& variable) {
+    BuildOptions options;
+    options.Debug = debug;
+    const std::pair<const char*, std::vector<std::string>*> variables[] = {
+        {"FFLAGS", &options.CompileFlags}, {"LDFLAGS", &options.LinkFlags}, {"LDLIBS", &options.Libraries}};
+    for (const auto& [name, words] : variables) {
+        const std::optional<std::string> value = variable(name);
+        if (!value) continue;
+        auto split = SplitShellWords(*value);
+        if (auto* problem = std::get_if<std::string>(&split)) return std::string(name) + ": " + *problem;
+        *words = std::move(std::get<std::vector<std::string>>(split));
+    }
+    return options;
+}
+
+std::string ObjectFolderName(const BuildOptions& options) {
+    return options.Debug ? std::string(kBuildFolderName) + "/debug" : std::string(kBuildFolderName);
+}
+
 BuildTools HostBuildTools(std::optional<BuildArchitecture> architecture) {
 #ifdef _WIN32
     return {{"windres", ""}, {"gfortran", ""}, architecture};
@@ -308,7 +519,8 @@ BuildTools HostBuildTools(std::optional<BuildArchitecture> architecture) {
 #endif
 }
 
-BuildResult BuildProgram(const fs::path& folder, const BuildTools& tools, ProgramRunner& runner, std::ostream& out) {
+BuildResult BuildProgram(const fs::path& folder, const BuildTools& tools, const BuildOptions& options,
+                         ProgramRunner& runner, std::ostream& out) {
     const std::string targetName = Utf8FromPath(folder.filename());
     if (const std::optional<std::string> problem = FolderProblem(folder, targetName)) return {{}, *problem};
 
@@ -322,27 +534,24 @@ BuildResult BuildProgram(const fs::path& folder, const BuildTools& tools, Progra
     const ArchitectureChoice choice = ChooseArchitecture(tools, *fortranCompiler, runner);
     if (!choice.Problem.empty()) return {{}, choice.Problem};
     if (const std::optional<std::string> problem = LibraryProblem(folder, choice.Architecture)) return {{}, *problem};
-    const ResourceFiles resources = AdaptedResources(folder, targetName, choice.Architecture);
+    const std::string objects = ObjectFolderName(options);
+    const ResourceFiles resources = AdaptedResources(folder, targetName, objects, choice.Architecture);
     if (!resources.Problem.empty()) return {{}, resources.Problem};
 
     std::error_code error;
-    fs::create_directories(folder / kBuildFolderName, error);
-    if (error) return {{}, "cannot create " + Utf8FromPath(folder / kBuildFolderName) + ": " + error.message()};
-    if (const std::optional<std::string> problem = WriteResourceFiles(folder, targetName, resources)) {
-        return {{}, *problem};
-    }
+    fs::create_directories(folder / objects, error);
+    if (error) return {{}, "cannot create " + Utf8FromPath(folder / objects) + ": " + error.message()};
+    const FileUpdate written = UpdateResourceFiles(folder / objects, targetName, resources);
+    if (!written.Problem.empty()) return {{}, written.Problem};
 
     const BuildResult built{folder / PathFromUtf8(targetName + ".exe"), {}};
     out << "Building " << Utf8FromPath(built.Program.filename()) << " for " << Facts(choice.Architecture).Name << " in "
-        << Utf8FromPath(folder) << '\n';
-    for (const BuildStep& step :
-         Steps(targetName, FortranSources(folder), tools, choice.Architecture, *resourceCompiler, *fortranCompiler)) {
-        // Flushed, so that the command shows before what the tool itself prints.
-        out << CommandText(step.Arguments) << (step.Input.empty() ? "" : " < " + CommandText({step.Input}))
-            << std::endl;
-        const RunResult result = runner.Run(*step.Program, step.Arguments, folder,
-                                            step.Input.empty() ? fs::path() : folder / PathFromUtf8(step.Input));
-        if (!result.Succeeded()) return {{}, FailedStepProblem(step, result)};
+        << Utf8FromPath(folder) << ": " << BuildKind(options) << '\n';
+    ProgramBuild build(folder, tools, options, choice.Architecture, *resourceCompiler, *fortranCompiler, runner, out);
+    if (const std::optional<std::string> problem = build.Run(resources, written.Changed)) return {{}, *problem};
+    if (!build.RanAnything()) {
+        out << "Nothing to do: " << Utf8FromPath(built.Program) << " is up to date\n";
+        return built;
     }
     out << "Built " << Utf8FromPath(built.Program) << '\n';
     return built;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "cli/run_program.h"
 
@@ -15,10 +18,28 @@ namespace gux {
 enum class BuildArchitecture { X86, X64 };
 
 // The sub-folder of the program folder that receives the object files (and the module files of the
-// user's own Fortran modules), and the resource script and manifest adapted to the architecture built. It
-// is kept, as a compiler's output folder is, and overwritten by the next build; regenerating the project
-// deletes only files, so it survives that too.
+// user's own Fortran modules), and the resource script and manifest adapted to the architecture built, of a
+// release build; a debug build keeps its own in its "debug" sub-folder, so that the two never mix. It is
+// kept, as a compiler's output folder is, so that the next build compiles only what changed; regenerating
+// the project deletes only files, so it survives that too.
 inline constexpr std::string_view kBuildFolderName = "build";
+
+// How a build compiles and links, besides what every build of a generated program needs.
+struct BuildOptions {
+    bool Debug = false;                     // unoptimised, with run-time checks and debugging information
+    std::vector<std::string> CompileFlags;  // after the default compile options
+    std::vector<std::string> LinkFlags;     // after the default link options, before the objects
+    std::vector<std::string> Libraries;     // at the end of the link line, after the run-time library
+};
+
+// The options of a build, `debug` or not, with the words of the variables FFLAGS (compile options), LDFLAGS
+// (link options) and LDLIBS (libraries) that `variable` reads (nothing when one is not set), each split as a
+// POSIX shell splits words; or why one cannot be split.
+[[nodiscard]] std::variant<BuildOptions, std::string> BuildOptionsFrom(
+    bool debug, const std::function<std::optional<std::string>(const char*)>& variable);
+
+// The folder, taken from the program folder, of a build's objects: "build", or "build/debug" for a debug build.
+[[nodiscard]] std::string ObjectFolderName(const BuildOptions& options);
 
 // The run-time library that programs for `architecture` link, copied into the folder by the generator:
 // "GUX.lib" for x86, "GUX64.lib" for x64.
@@ -54,12 +75,19 @@ struct BuildResult {
 
 // Builds the generated program in `folder` (an absolute path whose name is the target name). It asks the
 // Fortran compiler which machine it makes programs for and refuses one of another architecture. It writes
-// "<name>.rc" and the manifest that it names, adapted to the architecture, into the build sub-folder and
-// compiles that script to a COFF object and every "*.f90" into the build sub-folder, then links them with
-// the run-time library of the architecture and the Windows libraries into "<name>.exe" in `folder`. The
-// tools run in `folder`. Every command is written to `out` as one line before it runs; the first failure
-// ends the build.
+// "<name>.rc" and the manifest that it names, adapted to the architecture, into the object folder and
+// compiles that script to a COFF object and every "*.f90" into the object folder with the default options
+// ("-O2", or "-O0 -g -fcheck=all -fbacktrace" for a debug build) and the options given, then links them with
+// the run-time library of the architecture, the Windows libraries and the libraries given into "<name>.exe" in
+// `folder`. Only what changed is done again: a stamp file in the object folder holds the tools, architecture
+// and compile options, and one in the build folder the link command, so that a change of either redoes
+// everything it decides; otherwise a source is compiled when its object is missing or older than it, or when
+// a source defining a module that it uses was compiled or has a newer object; the script when its adapted
+// files changed or a file it names is newer than its object; the program is linked when anything was
+// compiled, or it is missing or older than an object or the run-time library. The tools run in `folder`.
+// Every command is written to `out` as one line before it runs, and a line says so when nothing needed to be
+// done; the first failure ends the build.
 [[nodiscard]] BuildResult BuildProgram(const std::filesystem::path& folder, const BuildTools& tools,
-                                       ProgramRunner& runner, std::ostream& out);
+                                       const BuildOptions& options, ProgramRunner& runner, std::ostream& out);
 
 }  // namespace gux

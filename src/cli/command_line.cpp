@@ -50,6 +50,10 @@ std::optional<BuildArchitecture> ArchitectureNamed(std::string_view option) {
 std::variant<GuxgenCommand, std::string> BuildCommand(const std::vector<std::string>& args) {
     GuxgenCommand command = CommandOf(GuxgenCommandKind::Build);
     for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--debug") {
+            command.Debug = true;
+            continue;
+        }
         if (args[i] != "--arch") {
             command.Operands.push_back(args[i]);
             continue;

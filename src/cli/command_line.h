@@ -20,6 +20,7 @@ struct GuxgenCommand {
     std::string Home;                   // generate: the program folder of --home, empty when not given
     bool DiscardUserCode = false;       // generate: --discard-user-code
     std::optional<BuildArchitecture> Architecture;  // build: --arch
+    bool Debug = false;                             // build: --debug
 };
 
 // The command `args` (the arguments after the program's name) ask for, or the problem to show above the usage.

@@ -17,6 +17,12 @@ std::vector<std::string> Utf8Arguments(int, char**) {
     return arguments;
 }
 
+// The narrow environment went through the ANSI code page too.
+std::optional<std::string> Utf8EnvironmentVariable(const char* name) {
+    const wchar_t* value = _wgetenv(WideFromUtf8(name).c_str());
+    return value != nullptr ? std::optional<std::string>(Utf8FromWide(value)) : std::nullopt;
+}
+
 void UseUtf8Console() {
     SetConsoleOutputCP(CP_UTF8);
 }

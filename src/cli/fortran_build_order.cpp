@@ -58,16 +58,14 @@ ModuleLines ReadModuleLines(const std::string& text) {
     return found;
 }
 
-}  // namespace
-
-std::vector<std::string> BuildOrder(const std::vector<FortranSource>& sources) {
+// What each source waits for: the other sources whose modules it uses.
+std::vector<std::set<std::size_t>> WaitsFor(const std::vector<FortranSource>& sources) {
     std::vector<ModuleLines> modules;
     std::map<std::string, std::size_t> definedIn;
     for (std::size_t i = 0; i < sources.size(); ++i) {
         modules.push_back(ReadModuleLines(sources[i].Text));
         for (const std::string& name : modules.back().Defined) definedIn.try_emplace(name, i);
     }
-    // What a source waits for: the other sources whose modules it uses.
     std::vector<std::set<std::size_t>> waitsFor(sources.size());
     for (std::size_t i = 0; i < sources.size(); ++i) {
         for (const std::string& name : modules[i].Used) {
@@ -76,6 +74,22 @@ std::vector<std::string> BuildOrder(const std::vector<FortranSource>& sources) {
             }
         }
     }
+    return waitsFor;
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> ModuleSuppliers(const std::vector<FortranSource>& sources) {
+    std::vector<std::vector<std::string>> suppliers;
+    for (const std::set<std::size_t>& waited : WaitsFor(sources)) {
+        suppliers.emplace_back();
+        for (const std::size_t other : waited) suppliers.back().push_back(sources[other].Name);
+    }
+    return suppliers;
+}
+
+std::vector<std::string> BuildOrder(const std::vector<FortranSource>& sources) {
+    const std::vector<std::set<std::size_t>> waitsFor = WaitsFor(sources);
     // Name order, each source preceded by the sources it waits for; a source met again while its own wait is
     // being resolved (a circle) is not waited for again, and the compiler tells what it cannot find.
     std::vector<std::string> order;

@@ -45,12 +45,15 @@ constexpr const char* kUsage =
     "                              default from the installation that holds PROJECT_FOLDER's parent.\n"
     "                              Code you wrote into an earlier generation there is kept, the previous\n"
     "                              files copied to a sub-folder first; --discard-user-code replaces it\n"
-    "  guxgen build TARGET_FOLDER [--arch x86|x64]\n"
+    "  guxgen build TARGET_FOLDER [--arch x86|x64] [--debug]\n"
     "                              build the generated project in TARGET_FOLDER into \"<its name>.exe\" there\n"
     "                              for 64-bit (x64, the default on Linux; on Windows the architecture of\n"
     "                              gfortran on the PATH) or 32-bit (x86) Windows with the mingw-w64 tools\n"
-    "                              (windres, gfortran), printing each command; object files go to\n"
-    "                              TARGET_FOLDER/build\n"
+    "                              (windres, gfortran), printing each command and compiling only what\n"
+    "                              changed; optimised with -O2, or with --debug -O0 -g -fcheck=all\n"
+    "                              -fbacktrace; FFLAGS, LDFLAGS and LDLIBS from the environment are added to\n"
+    "                              the compile options, link options and libraries; object files go to\n"
+    "                              TARGET_FOLDER/build (TARGET_FOLDER/build/debug with --debug)\n"
     "  guxgen export PROJECT [OUTPUT.json]\n"
     "                              write the project (a .gux file, or a project folder holding the file named\n"
     "                              after it) as JSON text to OUTPUT.json, or to standard output\n"
@@ -208,10 +211,16 @@ int GenerateCommand(const gux::GuxgenCommand& command) {
     return Generate(paths, command.DiscardUserCode);
 }
 
-int Build(const std::string& folder, std::optional<gux::BuildArchitecture> architecture) {
+int Build(const gux::GuxgenCommand& command) {
+    const auto options = gux::BuildOptionsFrom(command.Debug, gux::Utf8EnvironmentVariable);
+    if (const auto* problem = std::get_if<std::string>(&options)) {
+        std::cerr << "guxgen: " << *problem << '\n';
+        return 1;
+    }
     gux::SystemProgramRunner runner;
     const gux::BuildResult result =
-        gux::BuildProgram(gux::FolderPath(folder), gux::HostBuildTools(architecture), runner, std::cout);
+        gux::BuildProgram(gux::FolderPath(command.Operands[0]), gux::HostBuildTools(command.Architecture),
+                          std::get<gux::BuildOptions>(options), runner, std::cout);
     if (!result.Problem.empty()) {
         std::cout.flush();
         std::cerr << "guxgen: " << result.Problem << '\n';
@@ -240,7 +249,7 @@ int main(int argc, char** argv) {
         case gux::GuxgenCommandKind::Generate:
             return GenerateCommand(command);
         case gux::GuxgenCommandKind::Build:
-            return Build(command.Operands[0], command.Architecture);
+            return Build(command);
         case gux::GuxgenCommandKind::Export:
             return Export(ProjectFileOf(command.Operands[0]),
                           command.Operands.size() > 1

@@ -8,6 +8,7 @@
 #include "model/project_file.h"
 #include "model/project_layout.h"
 #include "model/project_writer.h"
+#include "model/unicode_text.h"
 #include "session/crc32.h"
 #include "session/journal_records.h"
 
@@ -97,7 +98,8 @@ JournalFindings ReadJournal(const fs::path& folder, const fs::path& projectFile)
     const std::optional<std::string> bytes = ReadFileBytes(JournalFolder(folder) / kJournalFileName);
     if (!bytes || bytes->empty()) return {};
     const journal::Records records = journal::SplitRecords(*bytes);
-    if (records.Condition == journal::Records::State::Damaged) return Unusable("the journal is damaged: " + records.Problem);
+    if (records.Condition == journal::Records::State::Damaged)
+        return Unusable("the journal is damaged: " + records.Problem);
 
     const std::optional<std::string> base = ReadFileBytes(projectFile);
     const std::uint32_t baseCrc = base ? Crc32(*base) : 0;
@@ -175,8 +177,8 @@ FileStatus PutFilesBack(const std::vector<FileState>& files) {
         if (now == file.Bytes) continue;
         if (!PutFile(file)) {
             for (auto back = changed.rbegin(); back != changed.rend(); ++back) (void)PutFile(*back);
-            return FileStatus::Failure(FileErrorKind::CannotWrite,
-                                       "The file \"" + file.File.filename().string() + "\" could not be put back.");
+            return FileStatus::Failure(FileErrorKind::CannotWrite, "The file \"" + Utf8FromPath(file.File.filename()) +
+                                                                       "\" could not be put back.");
         }
         changed.push_back({file.File, std::move(now)});
     }
@@ -240,7 +242,8 @@ FileStatus ChangeJournal::Discard() {
     file_.Close();
     JournalFindings findings = ReadJournal(folder_, projectFile_);
     if (findings.What == JournalFindings::Kind::Unusable) {
-        return FileStatus::Failure(FileErrorKind::Damaged, "The unsaved changes cannot be taken back: " + findings.Problem + ".");
+        return FileStatus::Failure(FileErrorKind::Damaged,
+                                   "The unsaved changes cannot be taken back: " + findings.Problem + ".");
     }
     if (FileStatus status = PutFilesBack(findings.SavedFiles); !status.Ok()) {
         if (!file_.Open(JournalFile(), findings.WholeLength)) file_.Close();

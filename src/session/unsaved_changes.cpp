@@ -4,6 +4,7 @@
 
 #include "model/program_folders.h"
 #include "model/project_file.h"
+#include "model/windows_1252.h"
 
 namespace gux {
 namespace {
@@ -11,8 +12,9 @@ namespace {
 constexpr const char* kWarningCaption = "Warning";
 constexpr const char* kErrorCaption = "Error";
 
+// A project's name in a message: its Windows-1252 text as the UTF-8 of messages.
 std::string Quoted(const std::string& name) {
-    return "<<" + name + ">>";
+    return "<<" + Utf8FromWindows1252(name) + ">>";
 }
 
 bool AskReadOnly(Ui& ui, const std::string& name) {
@@ -38,9 +40,9 @@ bool RecoverOrDiscard(ChangeJournal& journal, const JournalFindings& findings, s
         "go on with the changes, or select NO to discard them and go back to the saved project.";
     const bool recover = ui.ShowMessage(question, kWarningCaption, MessageStyle::Question) == Answer::Yes;
     if (const FileStatus put = PutFilesBack(recover ? findings.UnfinishedFiles : findings.SavedFiles); !put.Ok()) {
-        TellReadOnly(ui, name, "could not be made to match its " +
-                                   std::string(recover ? "unsaved changes" : "saved project file") + ":\r" +
-                                   put.Reason);
+        TellReadOnly(ui, name,
+                     "could not be made to match its " +
+                         std::string(recover ? "unsaved changes" : "saved project file") + ":\r" + put.Reason);
         return false;
     }
     if (recover) {

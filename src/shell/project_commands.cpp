@@ -77,7 +77,7 @@ FileStatus WriteInFolder(const Project& project, const fs::path& folder) {
 bool SaveInPlace(Session& session, Ui& ui) {
     if (session.ReadOnly()) {
         ShowError(ui,
-                  "The project <<" + session.ProjectToLoad +
+                  "The project <<" + Utf8FromWindows1252(session.ProjectToLoad) +
                       ">> is open read-only, so it cannot be saved in place. Save it under another name...",
                   kSaveCaption);
         return false;
@@ -215,8 +215,10 @@ CommandResult SaveCurrentProjectAs(Session& session, Ui& ui) {
         }
         if (journal->Claim(target, ProjectFilePath(target, outcome.Name)) == LockOutcome::HeldElsewhere) {
             ShowError(ui,
-                      "The project <<" + outcome.Name + ">> is open in another GUX Wizard, so it cannot be "
-                      "overwritten.\r" + kCanceledMessage,
+                      "The project <<" + Utf8FromWindows1252(outcome.Name) +
+                          ">> is open in another GUX Wizard, so it cannot be "
+                          "overwritten.\r" +
+                          kCanceledMessage,
                       kSaveCaption);
             return {};
         }
@@ -250,7 +252,7 @@ CommandResult SaveCurrentProjectAs(Session& session, Ui& ui) {
     // The former folder goes back to its own saved project file: the pictures it names are there again.
     if (!DiscardFolderChanges(session, ui, kSaveCaption)) {
         ShowError(ui,
-                  "The unsaved changes of the project <<" + session.ProjectToLoad +
+                  "The unsaved changes of the project <<" + Utf8FromWindows1252(session.ProjectToLoad) +
                       ">> stay in its folder, to be recovered or discarded when it is loaded again...",
                   kSaveCaption);
     }

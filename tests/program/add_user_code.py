@@ -18,6 +18,10 @@ Usage: add_user_code.py PROGRAM_FOLDER demo|windows|controls
             a progress of 1.7; "Work" counts its starts in static 3 ("Running N", then "Done N"), works three
             seconds with a progress bar in static 2 and ProcessGUXMessages, leaves the bar at 0.4 and appends
             N to work_done.txt; the end hook appends a line to exits.txt
+  library   "Start" calls sum_to(100), a function of a static library of the user's own (not in the folder,
+            linked through LDLIBS), and writes "Sum 5050" into static 1
+  loop      "Start" runs a numerical loop (a matrix times a vector, 400 times) and writes its seconds to
+            loop_seconds.txt; the window's creation runs it and ends the program (for bench/optimised_program.py)
   example   the README's example: "Start" computes a damped oscillation with a progress bar in static 2 and
             plots it with its envelope in static 1; the window's creation runs it, so that its picture
             needs no click
@@ -143,6 +147,40 @@ elif sys.argv[2] == 'plots':
         "\t\t\t\tclose(13)"])
     insert('GUX_User_On_Exit.f90', 'return', ["open(12,file='exits.txt',position='append')", "write(12,'(A)') 'exit'",
                                               "close(12)"], before=True)
+elif sys.argv[2] == 'library':
+    after_declarations('GUX_Button_Handlers.f90', 'ButtonDefinedAction',
+                       [' integer*4, external :: sum_to', ' character*32 line'])
+    insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #1', [
+        "\t\t\t\twrite(line,'(A,I0)') 'Sum ', sum_to(100)",
+        "\t\t\t\tcall SetGUXStaticCaption(1,1,line)"])
+elif sys.argv[2] == 'loop':
+    after_declarations('GUX_Button_Handlers.f90', 'ButtonDefinedAction', [
+        ' real*8, allocatable :: a(:,:), x(:), y(:)',
+        ' integer*4 i, j, k, c0, c1, rate'])
+    insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #1', [
+        "\t\t\t\tallocate(a(600,600), x(600), y(600))",
+        "\t\t\t\tdo j = 1, 600",
+        "\t\t\t\t  x(j) = 1d0 / j",
+        "\t\t\t\t  do i = 1, 600",
+        "\t\t\t\t    a(i,j) = sin(dble(i + j))",
+        "\t\t\t\t  end do",
+        "\t\t\t\tend do",
+        "\t\t\t\ty = 0d0",
+        "\t\t\t\tcall system_clock(c0, rate)",
+        "\t\t\t\tdo k = 1, 400",
+        "\t\t\t\t  do j = 1, 600",
+        "\t\t\t\t    do i = 1, 600",
+        "\t\t\t\t      y(i) = y(i) + a(i,j) * x(j) * 1d-3",
+        "\t\t\t\t    end do",
+        "\t\t\t\t  end do",
+        "\t\t\t\t  x(mod(k, 600) + 1) = y(mod(k * 7, 600) + 1)",
+        "\t\t\t\tend do",
+        "\t\t\t\tcall system_clock(c1)",
+        "\t\t\t\topen(14,file='loop_seconds.txt')",
+        "\t\t\t\twrite(14,*) dble(c1 - c0) / rate, sum(y)",
+        "\t\t\t\tclose(14)"])
+    insert('GUX_Window_ON_WM_CREATE.f90', 'case(1)', ["\t\t\tcall ButtonDefinedAction(1, 1, 0, 0, 0)",
+                                                      "\t\t\tcall exit(0)"])
 elif sys.argv[2] == 'example':
     after_declarations('GUX_Button_Handlers.f90', 'ButtonDefinedAction',
                        [' real*8 t(400), x(400), envelope(400)', ' integer*4 i'])

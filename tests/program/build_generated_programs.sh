@@ -5,7 +5,8 @@
 # images ("Controls"), a dialog-based application with the default project's user code ("Dialog"), and
 # a main window whose button opens a dialog, whose user code then writes into the dialog ("Windows"), and
 # the default project with the user code of "Demo" generated again after a button was added ("Regenerated"),
-# and a window whose buttons plot curves into statics and do long work with a progress bar ("Plots").
+# and a window whose buttons plot curves into statics and do long work with a progress bar ("Plots"), and
+# the default project whose button calls a static library of the user's, built here ("Library").
 # Usage: build_generated_programs.sh HOST_GUXGEN PROGRAM_FOLDER PROJECTS_FOLDER OUTPUT_FOLDER x64|x86
 # PROJECTS_FOLDER holds the projects "Controls", "Dialog", "Windows", "Grown" and "Plots" (their .gux files and images); they are given
 # the default project's pictures here.
@@ -61,6 +62,18 @@ python3 "$here/add_user_code.py" "$out/Regenerated" demo
 "$guxgen" generate "$projects/Plots" "$out/Plots" --home "$home"
 python3 "$here/add_user_code.py" "$out/Plots" plots
 "$guxgen" build "$out/Plots" --arch "$arch"
+
+# A static library of the user's own, in a folder whose name holds a blank, linked through LDLIBS (quoted as
+# a shell would read it) into a build with the user's compile options.
+prefix=$([ "$arch" = x64 ] && echo x86_64-w64-mingw32 || echo i686-w64-mingw32)
+mkdir -p "$out/my libs"
+printf ' integer*4 function sum_to(n)\n integer*4 n, i\n sum_to = 0\n do i = 1, n\n   sum_to = sum_to + i\n end do\n end function\n' \
+  >"$out/my libs/sum_to.f90"
+"$prefix-gfortran" -c "$out/my libs/sum_to.f90" -o "$out/my libs/sum_to.o"
+"$prefix-ar" rcs "$out/my libs/libsum.a" "$out/my libs/sum_to.o"
+"$guxgen" generate "$home/Projects/Default project" "$out/Library" --home "$home"
+python3 "$here/add_user_code.py" "$out/Library" library
+FFLAGS="-O3 -Wall" LDLIBS="'$out/my libs/libsum.a'" "$guxgen" build "$out/Library" --arch "$arch"
 
 # Windows refuses to start a program whose embedded manifest is not well-formed XML; the builds embed these.
 for manifest in "$out"/*/build/*.exe.manifest; do

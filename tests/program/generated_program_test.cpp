@@ -3,7 +3,8 @@
 // and its embedded manifest of that architecture, window 1 as the preview shows it, the user's lines of code
 // running in the button's handler, the window's creation and the start and end hooks, the end of the program
 // with window 1, a damaged embedded project refused with a message, and plots, progress bars and long work
-// drawn by the management routines, checked in the pixels of the statics.
+// drawn by the management routines, checked in the pixels of the statics, and a static library of the user's
+// linked through LDLIBS and called from a button's handler.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -88,7 +89,7 @@ protected:
 TEST_F(GeneratedProgramTest, EveryProgramIsOfItsArchitectureAndEmbedsAManifestNamingIt) {
     const unsigned magic = SixtyFourBitPrograms() ? 0x20B : 0x10B;
     const std::string architecture = SixtyFourBitPrograms() ? "amd64" : "X86";
-    for (const char* name : {"Demo", "Damaged", "Controls", "Dialog", "Windows", "Regenerated", "Plots"}) {
+    for (const char* name : {"Demo", "Damaged", "Controls", "Dialog", "Windows", "Regenerated", "Plots", "Library"}) {
         SCOPED_TRACE(name);
         const fs::path folder = Folder(name);
         const fs::path program = folder / (std::string(name) + ".exe");
@@ -311,6 +312,21 @@ TEST_F(GeneratedProgramTest, TheUsersCodeStillRunsAfterTheProgramWasGeneratedAga
     PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));
     EXPECT_TRUE(fs::exists(folder / "on_exit.txt"));
+}
+
+TEST_F(GeneratedProgramTest, AStaticLibraryOfTheUsersLinkedThroughLdlibsRunsInAButtonHandler) {
+    const fs::path folder = Folder("Library");
+    ChildProcess program((folder / "Library.exe").string(), folder);
+    ASSERT_TRUE(program.Started());
+    HWND window = program.WaitForWindow("GUX_Window001 Class", "First Application Window");
+    ASSERT_NE(window, nullptr);
+    HWND start = FindChild(window, "Button", "Start");
+    HWND caption = FindChild(window, "Static", "Text Static Control");
+    ASSERT_TRUE(start != nullptr && caption != nullptr);
+    PostMessageA(start, BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(caption) == "Sum 5050"; }, 5000)) << TextOf(caption);
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));
 }
 
 TEST_F(GeneratedProgramTest, ADialogBasedApplicationRunsAsAModalDialog) {

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -154,7 +156,7 @@ TEST(BuildProgram, CompilesTheScriptAndEverySourceThenLinksInTheFolder) {
     RecordingRunner runner = RunnerWith(kPathTools, "x86_64-w64-mingw32\r\n");
     std::ostringstream out;
 
-    const BuildResult result = BuildProgram(folder.Path(), kPathTools, runner, out);
+    const BuildResult result = BuildProgram(folder.Path(), kPathTools, {}, runner, out);
 
     ASSERT_EQ(result.Problem, "");
     EXPECT_EQ(result.Program, folder.Path() / "Beam solver's #2 $HOME.exe");
@@ -164,9 +166,9 @@ TEST(BuildProgram, CompilesTheScriptAndEverySourceThenLinksInTheFolder) {
     EXPECT_EQ(runner.asked[0].Arguments, (ArgumentList{"gfortran", "-dumpmachine"}));
     std::vector<ArgumentList> expected = {
         {"windres", "-F", "pe-x86-64", "-J", "rc", "-O", "coff", "-o", "build/Beam solver's #2 $HOME.rc.o"},
-        {"gfortran", "-c", "./-dash.f90", "-o", "build/-dash.f90.o", "-Jbuild"},
-        {"gfortran", "-c", "A_Main.F90", "-o", "build/A_Main.F90.o", "-Jbuild"},
-        {"gfortran", "-c", "b_handlers.f90", "-o", "build/b_handlers.f90.o", "-Jbuild"},
+        {"gfortran", "-c", "./-dash.f90", "-o", "build/-dash.f90.o", "-Jbuild", "-O2"},
+        {"gfortran", "-c", "A_Main.F90", "-o", "build/A_Main.F90.o", "-Jbuild", "-O2"},
+        {"gfortran", "-c", "b_handlers.f90", "-o", "build/b_handlers.f90.o", "-Jbuild", "-O2"},
         {"gfortran", "-static", "-mwindows", "-o", "Beam solver's #2 $HOME.exe", "build/Beam solver's #2 $HOME.rc.o",
          "build/-dash.f90.o", "build/A_Main.F90.o", "build/b_handlers.f90.o", "GUX64.lib"},
     };
@@ -218,7 +220,7 @@ TEST(BuildProgram, BuildsWithTheToolsAndLibraryOfItsArchitecture) {
             return RunResult{};
         };
 
-        ASSERT_EQ(BuildProgram(folder.Path(), c.tools, runner, out).Problem, "");
+        ASSERT_EQ(BuildProgram(folder.Path(), c.tools, {}, runner, out).Problem, "");
 
         const std::string& windres = c.tools.ResourceCompiler.Name;
         const std::string& gfortran = c.tools.FortranCompiler.Name;
@@ -228,7 +230,7 @@ TEST(BuildProgram, BuildsWithTheToolsAndLibraryOfItsArchitecture) {
         link.insert(link.end(), kWindowsLibraries.begin(), kWindowsLibraries.end());
         const std::vector<ArgumentList> expected = {
             {windres, "-F", c.objectFormat, "-J", "rc", "-O", "coff", "-o", "build/Demo.rc.o"},
-            {gfortran, "-c", "GUX_Button_Handlers.f90", "-o", "build/GUX_Button_Handlers.f90.o", "-Jbuild"},
+            {gfortran, "-c", "GUX_Button_Handlers.f90", "-o", "build/GUX_Button_Handlers.f90.o", "-Jbuild", "-O2"},
             link,
         };
         ASSERT_EQ(runner.runs.size(), expected.size());
@@ -237,11 +239,12 @@ TEST(BuildProgram, BuildsWithTheToolsAndLibraryOfItsArchitecture) {
         EXPECT_EQ(runner.asked[0].Arguments, (ArgumentList{gfortran, "-dumpmachine"}));
 
         // Each command is printed on its line before it runs.
-        const std::string head = "Building Demo.exe for " + c.architecture + " in " + folder.Path().string() + "\n";
+        const std::string head = "Building Demo.exe for " + c.architecture + " in " + folder.Path().string() +
+                                 ": optimised release build (-O2), objects in build\n";
         const std::string script =
             windres + " -F " + c.objectFormat + " -J rc -O coff -o build/Demo.rc.o < build/Demo.rc\n";
         const std::string compile =
-            gfortran + " -c GUX_Button_Handlers.f90 -o build/GUX_Button_Handlers.f90.o -Jbuild\n";
+            gfortran + " -c GUX_Button_Handlers.f90 -o build/GUX_Button_Handlers.f90.o -Jbuild -O2\n";
         const std::string linked = gfortran + " -static -mwindows -o Demo.exe build/Demo.rc.o " +
                                    "build/GUX_Button_Handlers.f90.o " + c.library +
                                    " -lstdc++ -lcomctl32 -lcomdlg32 -lgdi32 -luser32 -lmsimg32 -lkernel32\n";
@@ -250,6 +253,295 @@ TEST(BuildProgram, BuildsWithTheToolsAndLibraryOfItsArchitecture) {
         EXPECT_EQ(printedBeforeRun,
                   (std::vector<std::string>{head + script, head + script + compile, head + script + compile + linked}));
     }
+}
+
+TEST(BuildProgram, CompilesAndLinksWithTheDefaultAndTheGivenOptions) {
+    // The given options come after the defaults, the libraries at the very end; a debug build keeps its objects,
+    // modules and adapted resource files in a folder of its own.
+    const struct {
+        const char* context;
+        BuildOptions options;
+        ArgumentList compile;   // after the compiler's name
+        ArgumentList linkHead;  // after the compiler's name, before the program's
+        std::string kind;       // as the first line names the build
+        std::string objects;
+    } cases[] = {
+        {"release",
+         {},
+         {"-c", "a.f90", "-o", "build/a.f90.o", "-Jbuild", "-O2"},
+         {"-static", "-mwindows"},
+         "optimised release build (-O2), objects in build",
+         "build"},
+        {"debug",
+         {true, {}, {}, {}},
+         {"-c", "a.f90", "-o", "build/debug/a.f90.o", "-Jbuild/debug", "-O0", "-g", "-fcheck=all", "-fbacktrace"},
+         {"-static", "-mwindows"},
+         "debug build (-O0 -g -fcheck=all -fbacktrace), objects in build/debug",
+         "build/debug"},
+        {"release with options and libraries",
+         {false,
+          {"-O3", "-I'my dir'", "-DNAME=a b"},
+          {"-L/opt/my libs", "-fopenmp"},
+          {"-lsolver", "/opt/my libs/libbeam.a"}},
+         {"-c", "a.f90", "-o", "build/a.f90.o", "-Jbuild", "-O2", "-O3", "-I'my dir'", "-DNAME=a b"},
+         {"-static", "-mwindows", "-L/opt/my libs", "-fopenmp"},
+         "optimised release build (-O2), objects in build",
+         "build"},
+        {"debug with options",
+         {true, {"-ffpe-trap=invalid"}, {}, {"-llapack"}},
+         {"-c", "a.f90", "-o", "build/debug/a.f90.o", "-Jbuild/debug", "-O0", "-g", "-fcheck=all", "-fbacktrace",
+          "-ffpe-trap=invalid"},
+         {"-static", "-mwindows"},
+         "debug build (-O0 -g -fcheck=all -fbacktrace), objects in build/debug",
+         "build/debug"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.context);
+        ProgramFolder folder("Demo");
+        folder.Put("a.f90");
+        RecordingRunner runner = RunnerWith(kCross64Tools, "x86_64-w64-mingw32\n");
+        std::ostringstream out;
+
+        ASSERT_EQ(BuildProgram(folder.Path(), kCross64Tools, c.options, runner, out).Problem, "");
+
+        const std::string gfortran = "x86_64-w64-mingw32-gfortran";
+        ArgumentList compile = {gfortran};
+        compile.insert(compile.end(), c.compile.begin(), c.compile.end());
+        ArgumentList link = {gfortran};
+        link.insert(link.end(), c.linkHead.begin(), c.linkHead.end());
+        link.insert(link.end(), {"-o", "Demo.exe", c.objects + "/Demo.rc.o", c.objects + "/a.f90.o", "GUX64.lib"});
+        link.insert(link.end(), kWindowsLibraries.begin(), kWindowsLibraries.end());
+        link.insert(link.end(), c.options.Libraries.begin(), c.options.Libraries.end());
+        const std::vector<ArgumentList> expected = {
+            {"x86_64-w64-mingw32-windres", "-F", "pe-x86-64", "-J", "rc", "-O", "coff", "-o", c.objects + "/Demo.rc.o"},
+            compile,
+            link,
+        };
+        ASSERT_EQ(runner.runs.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(runner.runs[i].Arguments, expected[i]);
+        EXPECT_EQ(runner.runs[0].Input, folder.Path() / c.objects / "Demo.rc");
+        EXPECT_TRUE(fs::is_regular_file(folder.Path() / c.objects / "Demo.rc"));
+        EXPECT_EQ(out.str().substr(0, out.str().find('\n')),
+                  "Building Demo.exe for 64-bit Windows (x64) in " + folder.Path().string() + ": " + c.kind);
+    }
+}
+
+#ifndef _WIN32
+TEST(BuildProgram, PrintsTheGivenOptionsAsAShellReadsThem) {
+    ProgramFolder folder("Demo");
+    folder.Put("a.f90");
+    RecordingRunner runner = RunnerWith(kCross64Tools, "x86_64-w64-mingw32\n");
+    std::ostringstream out;
+    const BuildOptions options{false, {"-I'my dir'"}, {"-L/opt/my libs"}, {"-lx"}};
+
+    ASSERT_EQ(BuildProgram(folder.Path(), kCross64Tools, options, runner, out).Problem, "");
+
+    EXPECT_EQ(out.str(),
+              "Building Demo.exe for 64-bit Windows (x64) in " + folder.Path().string() +
+                  ": optimised release build (-O2), objects in build\n"
+                  "x86_64-w64-mingw32-windres -F pe-x86-64 -J rc -O coff -o build/Demo.rc.o < build/Demo.rc\n"
+                  R"(x86_64-w64-mingw32-gfortran -c a.f90 -o build/a.f90.o -Jbuild -O2 '-I'\''my dir'\''')"
+                  "\n"
+                  "x86_64-w64-mingw32-gfortran -static -mwindows '-L/opt/my libs' -o Demo.exe "
+                  "build/Demo.rc.o build/a.f90.o GUX64.lib -lstdc++ -lcomctl32 -lcomdlg32 -lgdi32 -luser32 "
+                  "-lmsimg32 -lkernel32 -lx\n"
+                  "Built " +
+                  (folder.Path() / "Demo.exe").string() + "\n");
+}
+#endif
+
+TEST(BuildOptionsFrom, SplitsTheVariablesAsAShellDoes) {
+    const struct {
+        const char* context;
+        bool debug;
+        std::map<std::string, std::string> environment;
+        BuildOptions options;
+    } cases[] = {
+        {"nothing set", false, {}, {}},
+        {"debug, nothing set", true, {}, {true, {}, {}, {}}},
+        {"all three with quotes, other variables ignored",
+         false,
+         {{"FFLAGS", " -O3  -march=native"},
+          {"LDFLAGS", R"(-L'C:/My Libraries' "-Wl,--stack,16000000")"},
+          {"LDLIBS", R"(-llapack -lblas my\ solver.a)"},
+          {"CFLAGS", "-Wall"}},
+         {false,
+          {"-O3", "-march=native"},
+          {"-LC:/My Libraries", "-Wl,--stack,16000000"},
+          {"-llapack", "-lblas", "my solver.a"}}},
+        {"set but empty", true, {{"FFLAGS", ""}, {"LDLIBS", " "}}, {true, {}, {}, {}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.context);
+        const auto options = BuildOptionsFrom(c.debug, [&c](const char* name) -> std::optional<std::string> {
+            const auto found = c.environment.find(name);
+            if (found == c.environment.end()) return std::nullopt;
+            return found->second;
+        });
+        ASSERT_TRUE(std::holds_alternative<BuildOptions>(options)) << std::get<std::string>(options);
+        const BuildOptions& read = std::get<BuildOptions>(options);
+        EXPECT_EQ(read.Debug, c.options.Debug);
+        EXPECT_EQ(read.CompileFlags, c.options.CompileFlags);
+        EXPECT_EQ(read.LinkFlags, c.options.LinkFlags);
+        EXPECT_EQ(read.Libraries, c.options.Libraries);
+    }
+    const auto unclosed = BuildOptionsFrom(false, [](const char* name) -> std::optional<std::string> {
+        return std::string(name) == "LDFLAGS" ? std::optional<std::string>("-L'my dir") : std::nullopt;
+    });
+    ASSERT_TRUE(std::holds_alternative<std::string>(unclosed));
+    EXPECT_EQ(std::get<std::string>(unclosed), "LDFLAGS: a single quote is not closed");
+}
+
+// Makes the file that each run names after "-o", as the tools do.
+void MakeOutputs(RecordingRunner& runner, const fs::path& folder) {
+    runner.answer = [folder](const ArgumentList& arguments) {
+        const auto output = std::find(arguments.begin(), arguments.end(), "-o");
+        if (output != arguments.end() && output + 1 != arguments.end()) PutFileBytes(folder / *(output + 1), "made");
+        return RunResult{};
+    };
+}
+
+// What a run did, in short: "windres", the name of the source compiled, or "link".
+std::vector<std::string> RunNames(const RecordingRunner& runner) {
+    std::vector<std::string> names;
+    for (const RecordingRunner::Recorded& run : runner.runs) {
+        if (run.Arguments[0].ends_with("windres")) {
+            names.emplace_back("windres");
+        } else {
+            names.push_back(run.Arguments[1] == "-c" ? run.Arguments[2] : "link");
+        }
+    }
+    return names;
+}
+
+// Times set explicitly, a minute apart, so that no test depends on the resolution of the file system's clock.
+const fs::file_time_type kSourceTime = fs::file_time_type::clock::now() - std::chrono::hours(1);
+const fs::file_time_type kObjectTime = kSourceTime + std::chrono::minutes(1);
+const fs::file_time_type kProgramTime = kSourceTime + std::chrono::minutes(2);
+const fs::file_time_type kTouchTime = kSourceTime + std::chrono::minutes(3);
+
+// The times of a folder just built: the folder's files, then everything of the build folders, then the program.
+void SetBuiltTimes(const fs::path& folder) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path relative = entry.path().lexically_relative(folder);
+        const bool built = *relative.begin() == "build";
+        fs::last_write_time(entry.path(), relative == "Demo.exe" ? kProgramTime : (built ? kObjectTime : kSourceTime));
+    }
+}
+
+TEST(BuildProgram, DoesAgainOnlyWhatAChangeNeeds) {
+    // c_units defines "units", which b_mesh's module "mesh" uses, which a_main uses; d_other uses none.
+    const std::vector<std::pair<std::string, std::string>> sources = {
+        {"a_main.f90", " program main\n use mesh\n end program\n"},
+        {"b_mesh.f90", " module mesh\n use units\n end module mesh\n"},
+        {"c_units.f90", " module units\n end module units\n"},
+        {"d_other.f90", " subroutine other\n end subroutine\n"},
+    };
+    const std::vector<std::string> everything = {"windres",    "c_units.f90", "b_mesh.f90",
+                                                 "a_main.f90", "d_other.f90", "link"};
+    const auto touch = [](const char* name) {
+        return [name](const ProgramFolder& f, BuildOptions&) { fs::last_write_time(f.Path() / name, kTouchTime); };
+    };
+    const struct {
+        const char* context;
+        std::function<void(const ProgramFolder&, BuildOptions&)> change;
+        std::vector<std::string> runs;
+    } cases[] = {
+        {"nothing changed", [](const ProgramFolder&, BuildOptions&) {}, {}},
+        {"a source of no module", touch("d_other.f90"), {"d_other.f90", "link"}},
+        {"the module at the bottom: its users and theirs",
+         touch("c_units.f90"),
+         {"c_units.f90", "b_mesh.f90", "a_main.f90", "link"}},
+        {"a module in the middle", touch("b_mesh.f90"), {"b_mesh.f90", "a_main.f90", "link"}},
+        {"a module's object newer than its user's", touch("build/b_mesh.f90.o"), {"a_main.f90", "link"}},
+        {"an object removed",
+         [](const ProgramFolder& f, BuildOptions&) { f.Remove("build/d_other.f90.o"); },
+         {"d_other.f90", "link"}},
+        {"a new source",
+         [](const ProgramFolder& f, BuildOptions&) { f.Put("e_new.f90", " subroutine e\n end\n"); },
+         {"e_new.f90", "link"}},
+        {"compile options changed", [](const ProgramFolder&, BuildOptions& o) { o.CompileFlags = {"-O3"}; },
+         everything},
+        {"the stamp of the objects removed",
+         [](const ProgramFolder& f, BuildOptions&) { f.Remove("build/objects.stamp"); }, everything},
+        {"link options changed", [](const ProgramFolder&, BuildOptions& o) { o.LinkFlags = {"-fopenmp"}; }, {"link"}},
+        {"libraries changed", [](const ProgramFolder&, BuildOptions& o) { o.Libraries = {"-llapack"}; }, {"link"}},
+        {"the program removed", [](const ProgramFolder& f, BuildOptions&) { f.Remove("Demo.exe"); }, {"link"}},
+        {"a newer run-time library", touch("GUX64.lib"), {"link"}},
+        {"a newer picture that the script names", touch("GUX_GUI.gux"), {"windres", "link"}},
+        {"the manifest's text changed",
+         [](const ProgramFolder& f, BuildOptions&) {
+             f.Put("Demo.exe.manifest", kManifest + " <!-- edited -->\r\n");
+             fs::last_write_time(f.Path() / "Demo.exe.manifest", kSourceTime);
+         },
+         {"windres", "link"}},
+        {"the resource object removed",
+         [](const ProgramFolder& f, BuildOptions&) { f.Remove("build/Demo.rc.o"); },
+         {"windres", "link"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.context);
+        ProgramFolder folder("Demo");
+        folder.Put("Demo.rc", kScript);
+        folder.Put("Demo.exe.manifest", kManifest);
+        folder.Put("GUX_GUI.gux");
+        for (const auto& [name, text] : sources) folder.Put(name, text);
+        BuildOptions options;
+        {
+            RecordingRunner first = RunnerWith(kCross64Tools, "x86_64-w64-mingw32\n");
+            MakeOutputs(first, folder.Path());
+            std::ostringstream out;
+            ASSERT_EQ(BuildProgram(folder.Path(), kCross64Tools, options, first, out).Problem, "");
+            ASSERT_EQ(RunNames(first), everything);
+        }
+        SetBuiltTimes(folder.Path());
+        c.change(folder, options);
+        RecordingRunner runner = RunnerWith(kCross64Tools, "x86_64-w64-mingw32\n");
+        MakeOutputs(runner, folder.Path());
+        std::ostringstream out;
+
+        const BuildResult result = BuildProgram(folder.Path(), kCross64Tools, options, runner, out);
+
+        ASSERT_EQ(result.Problem, "");
+        EXPECT_EQ(result.Program, folder.Path() / "Demo.exe");
+        EXPECT_EQ(RunNames(runner), c.runs);
+        const std::string head = "Building Demo.exe for 64-bit Windows (x64) in " + folder.Path().string() +
+                                 ": optimised release build (-O2), objects in build\n";
+        if (c.runs.empty()) {
+            EXPECT_EQ(out.str(), head + "Nothing to do: " + (folder.Path() / "Demo.exe").string() + " is up to date\n");
+        } else {
+            EXPECT_EQ(out.str().substr(out.str().rfind('\n', out.str().size() - 2) + 1),
+                      "Built " + (folder.Path() / "Demo.exe").string() + "\n");
+        }
+    }
+}
+
+TEST(BuildProgram, ReleaseAndDebugObjectsNeverMix) {
+    ProgramFolder folder("Demo");
+    folder.Put("a.f90", " x = 1\n end\n");
+    const auto build = [&folder](const BuildOptions& options) {
+        RecordingRunner runner = RunnerWith(kCross64Tools, "x86_64-w64-mingw32\n");
+        MakeOutputs(runner, folder.Path());
+        std::ostringstream out;
+        EXPECT_EQ(BuildProgram(folder.Path(), kCross64Tools, options, runner, out).Problem, "");
+        SetBuiltTimes(folder.Path());
+        std::vector<std::string> objects;
+        for (const RecordingRunner::Recorded& run : runner.runs) {
+            const auto output = std::find(run.Arguments.begin(), run.Arguments.end(), "-o");
+            objects.push_back(*(output + 1));
+        }
+        return objects;
+    };
+    const BuildOptions release;
+    const BuildOptions debug{true, {}, {}, {}};
+
+    EXPECT_EQ(build(release), (std::vector<std::string>{"build/Demo.rc.o", "build/a.f90.o", "Demo.exe"}));
+    EXPECT_EQ(build(debug), (std::vector<std::string>{"build/debug/Demo.rc.o", "build/debug/a.f90.o", "Demo.exe"}));
+    // The program holds the debug objects now: the release objects stand, the program is linked from them again.
+    EXPECT_EQ(build(release), (std::vector<std::string>{"Demo.exe"}));
+    EXPECT_EQ(build(release), (std::vector<std::string>{}));
+    EXPECT_EQ(build(debug), (std::vector<std::string>{"Demo.exe"}));
 }
 
 TEST(BuildProgram, RefusesAFortranCompilerOfAnotherOrUnknownMachine) {
@@ -314,7 +606,7 @@ TEST(BuildProgram, RefusesAFortranCompilerOfAnotherOrUnknownMachine) {
         runner.output = c.answer;
         std::ostringstream out;
 
-        EXPECT_EQ(BuildProgram(folder.Path(), c.tools, runner, out).Problem, c.problem);
+        EXPECT_EQ(BuildProgram(folder.Path(), c.tools, {}, runner, out).Problem, c.problem);
         EXPECT_EQ(runner.asked.size(), 1u);
         EXPECT_TRUE(runner.runs.empty());
         EXPECT_EQ(out.str(), "");
@@ -355,7 +647,7 @@ TEST(BuildProgram, RefusesAFolderThatIsNoGeneratedProgram) {
         RecordingRunner runner = RunnerWith(kPathTools, "x86_64-w64-mingw32\n");
         std::ostringstream out;
 
-        const BuildResult result = BuildProgram(target, kPathTools, runner, out);
+        const BuildResult result = BuildProgram(target, kPathTools, {}, runner, out);
 
         EXPECT_EQ(result.Problem, target.string() + c.problem);
         EXPECT_TRUE(runner.searched.empty());
@@ -404,7 +696,7 @@ TEST(BuildProgram, NeedsTheRunTimeLibraryOfItsArchitectureOnly) {
         RecordingRunner runner = RunnerWith(c.tools, c.machine);
         std::ostringstream out;
 
-        const BuildResult result = BuildProgram(folder.Path(), c.tools, runner, out);
+        const BuildResult result = BuildProgram(folder.Path(), c.tools, {}, runner, out);
 
         if (c.problem.empty()) {
             EXPECT_EQ(result.Problem, "");
@@ -507,7 +799,7 @@ TEST(BuildProgram, EmbedsTheManifestAdaptedToTheArchitectureFromTheBuildFolder) 
         RecordingRunner runner = RunnerWith(c.tools, c.machine);
         std::ostringstream out;
 
-        ASSERT_EQ(BuildProgram(folder.Path(), c.tools, runner, out).Problem, "");
+        ASSERT_EQ(BuildProgram(folder.Path(), c.tools, {}, runner, out).Problem, "");
 
         EXPECT_EQ(FileBytes(folder.Path() / "build" / (c.target + ".rc")), c.adaptedScript);
         EXPECT_EQ(FileBytes(folder.Path() / "build" / (c.target + ".exe.manifest")), c.adaptedManifest);
@@ -531,7 +823,7 @@ TEST(BuildProgram, PassesAScriptWithoutManifestThrough) {
     RecordingRunner runner = RunnerWith(kCross64Tools, "x86_64-w64-mingw32\n");
     std::ostringstream out;
 
-    ASSERT_EQ(BuildProgram(folder.Path(), kCross64Tools, runner, out).Problem, "");
+    ASSERT_EQ(BuildProgram(folder.Path(), kCross64Tools, {}, runner, out).Problem, "");
 
     EXPECT_EQ(FileBytes(folder.Path() / "build" / "Demo.rc"), script);
     EXPECT_FALSE(fs::exists(folder.Path() / "build" / "Demo.exe.manifest"));
@@ -555,7 +847,7 @@ TEST(BuildProgram, StopsWhenTheManifestThatTheScriptNamesIsMissing) {
         RecordingRunner runner = RunnerWith(kCross64Tools, "x86_64-w64-mingw32\n");
         std::ostringstream out;
 
-        EXPECT_EQ(BuildProgram(folder.Path(), kCross64Tools, runner, out).Problem,
+        EXPECT_EQ(BuildProgram(folder.Path(), kCross64Tools, {}, runner, out).Problem,
                   folder.Path().string() +
                       " holds no Demo.exe.manifest, the manifest that Demo.rc embeds; generate the project into it "
                       "again");
@@ -611,7 +903,7 @@ TEST(BuildProgram, NamesEveryMissingToolAndHowToGetIt) {
         runner.available = c.available;
         std::ostringstream out;
 
-        EXPECT_EQ(BuildProgram(folder.Path(), c.tools, runner, out).Problem, c.problem);
+        EXPECT_EQ(BuildProgram(folder.Path(), c.tools, {}, runner, out).Problem, c.problem);
         EXPECT_TRUE(runner.asked.empty());
         EXPECT_TRUE(runner.runs.empty());
         EXPECT_EQ(out.str(), "");
@@ -647,7 +939,7 @@ TEST(BuildProgram, TheFirstFailingStepEndsTheBuild) {
         };
         std::ostringstream out;
 
-        const BuildResult result = BuildProgram(folder.Path(), kPathTools, runner, out);
+        const BuildResult result = BuildProgram(folder.Path(), kPathTools, {}, runner, out);
 
         EXPECT_EQ(result.Problem, c.problem);
         EXPECT_EQ(runner.runs.size(), c.runs);
@@ -661,7 +953,7 @@ TEST(BuildProgram, SaysWhenTheBuildFolderCannotBeMade) {
     RecordingRunner runner = RunnerWith(kPathTools, "x86_64-w64-mingw32\r\n");
     std::ostringstream out;
 
-    const BuildResult result = BuildProgram(folder.Path(), kPathTools, runner, out);
+    const BuildResult result = BuildProgram(folder.Path(), kPathTools, {}, runner, out);
 
     EXPECT_EQ(result.Problem.rfind("cannot create " + (folder.Path() / "build").string() + ": ", 0), 0u)
         << result.Problem;

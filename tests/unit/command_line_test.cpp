@@ -28,7 +28,12 @@ TEST(GuxgenCommandLine, CommandsTheirOperandsAndOptions) {
     const GuxgenCommand build = command({"build", "--arch", "x86", "T"});
     EXPECT_EQ(build.Operands, std::vector<std::string>{"T"});
     EXPECT_EQ(build.Architecture, BuildArchitecture::X86);
+    EXPECT_FALSE(build.Debug);
     EXPECT_FALSE(command({"build", "T"}).Architecture.has_value());
+    const GuxgenCommand debug = command({"build", "--debug", "T", "--arch", "x64"});
+    EXPECT_EQ(debug.Operands, std::vector<std::string>{"T"});
+    EXPECT_EQ(debug.Architecture, BuildArchitecture::X64);
+    EXPECT_TRUE(debug.Debug);
 
     const struct {
         std::vector<std::string> args;
@@ -60,6 +65,7 @@ TEST(GuxgenCommandLine, ProblemsNameWhatIsWrong) {
         {{"build", "T", "--arch", "arm"}, "\"--arch\" takes x86 or x64, once"},
         {{"build", "T", "--arch", "x64", "--arch", "x64"}, "\"--arch\" takes x86 or x64, once"},
         {{"build"}, "\"build\" takes one TARGET_FOLDER"},
+        {{"build", "--debug"}, "\"build\" takes one TARGET_FOLDER"},
         {{"generate", "", ""}, "an empty argument names no file or folder"},
         {{"generate", "P", "T", "--home", ""}, "an empty argument names no file or folder"},
         {{"check", ""}, "an empty argument names no file or folder"},

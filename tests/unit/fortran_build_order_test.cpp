@@ -36,5 +36,27 @@ TEST(BuildOrder, AModuleComesBeforeTheSourcesThatUseIt) {
     }
 }
 
+TEST(ModuleSuppliers, AreTheSourcesDefiningTheModulesASourceUses) {
+    const struct {
+        const char* what;
+        std::vector<FortranSource> sources;
+        std::vector<std::vector<std::string>> suppliers;
+    } cases[] = {
+        {"no modules", {{"a.f90", " x = 1\n"}, {"b.f90", " y = 2\n"}}, {{}, {}}},
+        {"direct users only, each supplier once, the compiler's own modules and its own module left out",
+         {{"a.f90", " use mesh\n use units\n use mesh\n use, intrinsic :: iso_c_binding\n"},
+          {"b.f90", "module mesh\n use units\nend module\n"},
+          {"c.f90", "module units\nend module units\n"},
+          {"d.f90", "module own\nend module\nsubroutine s\n use own\nend\n"}},
+         {{"b.f90", "c.f90"}, {"c.f90"}, {}, {}}},
+        {"a circle",
+         {{"a.f90", "module one\n use two\nend module\n"}, {"b.f90", "module two\n use one\nend module\n"}},
+         {{"b.f90"}, {"a.f90"}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ModuleSuppliers(c.sources), c.suppliers) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace gux

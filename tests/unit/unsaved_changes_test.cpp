@@ -5,9 +5,11 @@
 #include "session/unsaved_changes.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <functional>
 #include <map>
@@ -160,6 +162,8 @@ TEST_P(EveryKindOfStep, DiscardPutsTheFolderBackAsSaved) {
     EXPECT_FALSE(fs::exists(JournalFile()));
 }
 
+// A child process killed with SIGKILL; under Wine the wizard itself is killed with TerminateProcess instead.
+#ifndef _WIN32
 TEST_P(EveryKindOfStep, AKilledWizardIsRecoveredOrDiscarded) {
     const FolderBytes before = FilesIn(Folder());
     const fs::path expected = folder_.Path() / "expected";
@@ -213,6 +217,7 @@ TEST_P(EveryKindOfStep, AKilledWizardIsRecoveredOrDiscarded) {
         CloseProject(again);
     }
 }
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Journal, EveryKindOfStep, ::testing::ValuesIn(kSteps),
                          [](const ::testing::TestParamInfo<StepCase>& info) { return info.param.name; });
