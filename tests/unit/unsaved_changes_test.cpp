@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <vector>
 
 #include "bitmap_files.h"
 #include "editors/design/design_commands.h"
@@ -239,8 +240,21 @@ TEST_F(UnsavedChangesTest, AJournalCutAnywhereInItsLastRecordRecoversToTheLastWh
     const auto lastRecord = static_cast<std::size_t>(records.List.back().Payload.data() - journal.data()) - 8;
     ASSERT_GT(lastRecord, firstLength);
 
-    // Each length a crash while the last record was written could have left, and the whole journal.
-    for (std::size_t length = lastRecord; length <= journal.size(); ++length) {
+    // The wizard that wrote the journal is gone, as after a crash (on Windows its open journal cannot be cut).
+    CloseProject(session_);
+    // Each length a crash while the last record was written could have left, and the whole journal. Under Wine every
+    // cut costs a tenth of a second: there every 61st length and the last two are tried, the portable reading of
+    // every length being the native test's.
+#ifdef _WIN32
+    constexpr std::size_t kStride = 61;
+#else
+    constexpr std::size_t kStride = 1;
+#endif
+    std::vector<std::size_t> lengths;
+    for (std::size_t length = lastRecord; length + 1 < journal.size(); length += kStride) lengths.push_back(length);
+    lengths.push_back(journal.size() - 1);
+    lengths.push_back(journal.size());
+    for (const std::size_t length : lengths) {
         SCOPED_TRACE("journal cut to " + std::to_string(length) + " of " + std::to_string(journal.size()));
         PutFolder(Folder(), afterSecond);
         PutFileBytes(JournalFile(), journal.substr(0, length));
@@ -338,6 +352,8 @@ TEST_F(UnsavedChangesTest, ADamagedJournalLeavesTheFolderAlone) {
     AddButton(session_, ui_);
     const std::string journal = FileBytes(JournalFile());
     const FolderBytes changed = FilesIn(Folder());
+    // The wizard that wrote the journal is gone (on Windows its open journal cannot be written by another).
+    CloseProject(session_);
     const struct {
         const char* what;
         std::size_t at;
@@ -352,7 +368,6 @@ TEST_F(UnsavedChangesTest, ADamagedJournalLeavesTheFolderAlone) {
         EXPECT_NE(findings.Problem.find("damaged"), std::string::npos) << findings.Problem;
     }
     // Taken by a wizard, such a folder is told about, left as it is and opened read-only.
-    CloseProject(session_);
     std::unique_ptr<Project> project;
     ASSERT_TRUE(ReadProjectFile(ProjectFile(), project).Ok());
     ScriptedUi ui;
