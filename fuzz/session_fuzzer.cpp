@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <utility>
 
 #include "bitmap_files.h"
 #include "editors/design/design_commands.h"
@@ -68,6 +70,18 @@ struct Home {
     fs::path Folder;
     fs::path Pristine;
     fs::path Pictures[2];
+
+    Home() = default;
+    Home(Home&& other) noexcept
+        : Folder(std::exchange(other.Folder, {})),
+          Pristine(std::move(other.Pristine)),
+          Pictures{std::move(other.Pictures[0]), std::move(other.Pictures[1])} {}
+    Home& operator=(Home&&) = delete;
+    // The folder goes when the fuzzer ends, so that runs leave nothing in the temporary folder.
+    ~Home() {
+        std::error_code ignored;
+        if (!Folder.empty()) fs::remove_all(Folder, ignored);
+    }
 };
 
 const Home& TheHome() {
