@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "cli/architecture_manifest.h"
 #include "cli/argument_quoting.h"
 #include "cli/fortran_build_order.h"
 #include "cli/shell_words.h"
@@ -32,31 +31,22 @@ constexpr std::string_view kWindowsLibraries[] = {"-lstdc++", "-lcomctl32", "-lc
 
 // What differs between the architectures.
 struct ArchitectureFacts {
-    std::string_view Option;
     std::string_view Name;
     std::string_view Bits;
-    std::string_view RuntimeLibrary;
-    std::string_view ObjectFormat;          // windres's name for the object file format
-    std::string_view ManifestArchitecture;  // the processorArchitecture value of the manifest
+    std::string_view ObjectFormat;  // windres's name for the object file format
     BuildTool CrossResourceCompiler;
     BuildTool CrossFortranCompiler;
 };
 
 const ArchitectureFacts& Facts(BuildArchitecture architecture) {
-    static const ArchitectureFacts x86{"x86",
-                                       "32-bit Windows (x86)",
+    static const ArchitectureFacts x86{"32-bit Windows (x86)",
                                        "32-bit",
-                                       "GUX.lib",
                                        "pe-i386",
-                                       "X86",
                                        {"i686-w64-mingw32-windres", "binutils-mingw-w64-i686"},
                                        {"i686-w64-mingw32-gfortran", "gfortran-mingw-w64-i686"}};
-    static const ArchitectureFacts x64{"x64",
-                                       "64-bit Windows (x64)",
+    static const ArchitectureFacts x64{"64-bit Windows (x64)",
                                        "64-bit",
-                                       "GUX64.lib",
                                        "pe-x86-64",
-                                       "amd64",
                                        {"x86_64-w64-mingw32-windres", "binutils-mingw-w64-x86-64"},
                                        {"x86_64-w64-mingw32-gfortran", "gfortran-mingw-w64-x86-64"}};
     return architecture == BuildArchitecture::X64 ? x64 : x86;
@@ -135,11 +125,11 @@ std::optional<std::string> FolderProblem(const fs::path& folder, const std::stri
 }
 
 std::optional<std::string> LibraryProblem(const fs::path& folder, BuildArchitecture architecture) {
-    const ArchitectureFacts& facts = Facts(architecture);
+    const std::string library(RuntimeLibraryFileName(architecture));
     std::error_code error;
-    if (fs::is_regular_file(folder / facts.RuntimeLibrary, error)) return std::nullopt;
-    return Problem(folder, "holds no " + std::string(facts.RuntimeLibrary) + ", the run-time library that " +
-                               std::string(facts.Bits) +
+    if (fs::is_regular_file(folder / library, error)) return std::nullopt;
+    return Problem(folder, "holds no " + library + ", the run-time library that " +
+                               std::string(Facts(architecture).Bits) +
                                " programs link; put it into the installation's LIBRARIES folder and generate the "
                                "project again");
 }
@@ -215,7 +205,7 @@ ArchitectureChoice ChooseArchitecture(const BuildTools& tools, const fs::path& f
                 compiler + " makes programs for " + std::string(machine) + ", that is for " +
                     std::string(Facts(*made).Name) + ", not for " + std::string(Facts(*tools.Architecture).Name) +
                     ": put the bin folder of " + ToolchainFor(tools.Architecture) +
-                    " first on the PATH, or build with --arch " + std::string(Facts(*made).Option)};
+                    " first on the PATH, or build with --arch " + std::string(ArchitectureOption(*made))};
     }
     return {*made, {}};
 }
@@ -243,8 +233,9 @@ ResourceFiles AdaptedResources(const fs::path& folder, const std::string& target
                                     " embeds; generate the project into it again")};
     }
     // Paths in the script are taken from the folder, where windres runs.
-    script->replace(named->Offset, named->Length, ObjectFolderFile(objects, targetName + ".exe.manifest"));
-    return {std::move(*script), WithProcessorArchitecture(*manifest, Facts(architecture).ManifestArchitecture), {}};
+    ArchitectureResources adapted = ResourcesForArchitecture(
+        std::move(*script), *manifest, ObjectFolderFile(objects, targetName + ".exe.manifest"), architecture);
+    return {std::move(adapted.Script), std::move(adapted.Manifest), {}};
 }
 
 // What writing a file of the build left: whether its bytes changed, or why it could not be written.
@@ -324,7 +315,7 @@ std::vector<std::string> CompileFlags(const BuildOptions& options) {
 std::string ObjectStamp(const fs::path& resourceCompiler, const fs::path& fortranCompiler,
                         BuildArchitecture architecture, const BuildOptions& options) {
     return "resource compiler " + Utf8FromPath(resourceCompiler) + "\nFortran compiler " +
-           Utf8FromPath(fortranCompiler) + "\narchitecture " + std::string(Facts(architecture).Option) +
+           Utf8FromPath(fortranCompiler) + "\narchitecture " + std::string(ArchitectureOption(architecture)) +
            "\ncompile options " + CommandText(CompileFlags(options)) + "\n";
 }
 
@@ -423,17 +414,16 @@ private:
     }
 
     std::optional<std::string> Link(const std::vector<std::string>& linkedObjects, bool compiledAnything) {
-        const ArchitectureFacts& facts = Facts(architecture_);
         const std::string program = targetName_ + ".exe";
         std::vector<std::string> link = {tools_.FortranCompiler.Name, "-static", "-mwindows"};
         link.insert(link.end(), options_.LinkFlags.begin(), options_.LinkFlags.end());
         link.insert(link.end(), {"-o", program});
         link.insert(link.end(), linkedObjects.begin(), linkedObjects.end());
-        link.emplace_back(facts.RuntimeLibrary);
+        link.emplace_back(RuntimeLibraryFileName(architecture_));
         link.insert(link.end(), std::begin(kWindowsLibraries), std::end(kWindowsLibraries));
         link.insert(link.end(), options_.Libraries.begin(), options_.Libraries.end());
 
-        std::vector<fs::path> inputs = {folder_ / facts.RuntimeLibrary};
+        std::vector<fs::path> inputs = {folder_ / RuntimeLibraryFileName(architecture_)};
         for (const std::string& object : linkedObjects) inputs.push_back(folder_ / PathFromUtf8(object));
         const fs::path stamp = folder_ / kBuildFolderName / kLinkStampName;
         const std::string linkStamp = LinkStamp(fortranCompiler_, link);
@@ -481,14 +471,6 @@ std::string BuildKind(const BuildOptions& options) {
 }
 
 }  // namespace
-
-std::string_view RuntimeLibraryFileName(BuildArchitecture architecture) {
-    return Facts(architecture).RuntimeLibrary;
-}
-
-std::string_view ArchitectureOption(BuildArchitecture architecture) {
-    return Facts(architecture).Option;
-}
 
 std::variant<BuildOptions, std::string> BuildOptionsFrom(
     bool debug, const std::function<std::optional<std::string>(const char*)>& variable) {

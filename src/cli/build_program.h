@@ -10,12 +10,11 @@
 #include <vector>
 
 #include "cli/run_program.h"
+#include "generator/architecture_resources.h"
 
 // Building a generated program folder into a 64-bit or 32-bit Windows program with the free mingw-w64 tools.
 
 namespace gux {
-
-enum class BuildArchitecture { X86, X64 };
 
 // The sub-folder of the program folder that receives the object files (and the module files of the
 // user's own Fortran modules), and the resource script and manifest adapted to the architecture built, of a
@@ -40,13 +39,6 @@ struct BuildOptions {
 
 // The folder, taken from the program folder, of a build's objects: "build", or "build/debug" for a debug build.
 [[nodiscard]] std::string ObjectFolderName(const BuildOptions& options);
-
-// The run-time library that programs for `architecture` link, copied into the folder by the generator:
-// "GUX.lib" for x86, "GUX64.lib" for x64.
-[[nodiscard]] std::string_view RuntimeLibraryFileName(BuildArchitecture architecture);
-
-// The value of guxgen's "--arch" option that names `architecture`: "x86" or "x64".
-[[nodiscard]] std::string_view ArchitectureOption(BuildArchitecture architecture);
 
 // A tool of the build, and the Debian package that holds it (empty where Debian packages do not apply).
 struct BuildTool {

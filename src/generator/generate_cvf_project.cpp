@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <ostream>
+#include <system_error>
+#include <utility>
 
+#include "generator/architecture_resources.h"
 #include "generator/file_copy.h"
 #include "generator/manifest.h"
 #include "generator/resource_script.h"
 #include "model/atomic_file.h"
+#include "model/file_reading.h"
 #include "model/plain_file_name.h"
 #include "model/program_folders.h"
 #include "model/project_file.h"
@@ -17,9 +22,21 @@ namespace {
 
 // Copied from "LIBRARIES" in this order, under the same names: the run-time libraries of 32-bit and of
 // 64-bit programs, so that the generated folder builds for either.
-constexpr std::array<std::string_view, 7> kSupportFiles{
-    "MSImg32.Lib", "GUX.lib", "GUX64.lib", "resource.h", "resource.fd", kUserHookFileNames[0], kUserHookFileNames[1],
+constexpr std::array<std::string_view, 8> kSupportFiles{
+    "MSImg32.Lib",
+    "GUX.lib",
+    "GUX64.lib",
+    "resource.h",
+    "resource.fd",
+    kUserSupportFileNames[0],
+    kUserSupportFileNames[1],
+    kUserSupportFileNames[2],
 };
+
+// Copied from "LIBRARIES" into the CMake sub-folder: a toolchain file for each architecture's mingw-w64 cross tools,
+// and what the two share.
+constexpr std::array<std::string_view, 3> kToolchainFiles{"mingw-w64-i686.cmake", "mingw-w64-x86_64.cmake",
+                                                          "mingw-w64-cross.cmake"};
 
 bool IsNamed(const std::vector<std::string>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -38,6 +55,24 @@ public:
 
     [[nodiscard]] bool Save(const TextFileWriter& text, std::string_view name) {
         return Record(text.Save(paths_.TargetFolder / Windows1252Path(name)), name);
+    }
+
+    // A file of the CMake sub-folder, created with it when missing. One that holds `bytes` already keeps its
+    // time, so that a CMake build does not compile it again.
+    [[nodiscard]] bool SaveInCMakeFolder(std::string_view name, std::string_view bytes) {
+        const std::filesystem::path file = CMakeFolder() / Windows1252Path(name);
+        FileStatus status = FileStatus::Success();
+        if (ReadFileBytes(file) != bytes) status = WriteFileAtomically(file, bytes);
+        return Record(std::move(status), CMakeFolderName(name));
+    }
+
+    [[nodiscard]] bool CopyIntoCMakeFolder(const std::filesystem::path& source, std::string_view name) {
+        GenerationResult copy;
+        CopyInto(source, CMakeFolder(), name, copy);
+        for (const std::string& missing : copy.Missing) result_.Missing.push_back(missing);
+        if (!copy.Written.empty()) return Record(FileStatus::Success(), CMakeFolderName(name));
+        result_.Status = std::move(copy.Status);
+        return result_.Status.Ok();
     }
 
     [[nodiscard]] bool Save(const HandlerSource& source) {
@@ -68,6 +103,16 @@ public:
     [[nodiscard]] GenerationResult Result() && { return std::move(result_); }
 
 private:
+    [[nodiscard]] std::filesystem::path CMakeFolder() {
+        std::error_code error;
+        std::filesystem::create_directories(paths_.TargetFolder / kCMakeFolderName, error);
+        return paths_.TargetFolder / kCMakeFolderName;
+    }
+
+    static std::string CMakeFolderName(std::string_view name) {
+        return std::string(kCMakeFolderName) + "/" + std::string(name);
+    }
+
     [[nodiscard]] bool IsUpToDate(std::string_view name) const { return IsNamed(upToDate_, name); }
 
     bool Record(FileStatus status, std::string_view name) {
@@ -92,6 +137,29 @@ bool CopyInputs(Generation& generation, const Project& project, const Generation
     return true;
 }
 
+// The resource script and manifest that a CMake build for each architecture compiles, adapted as guxgen's build
+// adapts them, and the toolchain files.
+bool WriteCMakeFolder(Generation& generation, const std::string& script, const std::string& manifest,
+                      const std::string& targetName, const GenerationPaths& paths) {
+    for (const BuildArchitecture architecture : kBuildArchitectures) {
+        const std::string name = targetName + "-" + std::string(ArchitectureOption(architecture));
+        // The script is compiled with the project folder on the include path, which finds every file it names.
+        const std::string manifestPath = std::string(kCMakeFolderName) + "/" + name + ".exe.manifest";
+        const ArchitectureResources adapted = ResourcesForArchitecture(script, manifest, manifestPath, architecture);
+        if (!generation.SaveInCMakeFolder(name + ".rc", adapted.Script) ||
+            !generation.SaveInCMakeFolder(name + ".exe.manifest", adapted.Manifest)) {
+            return false;
+        }
+    }
+    for (const std::string_view toolchain : kToolchainFiles) {
+        if (!generation.CopyIntoCMakeFolder(StoredFileIn(LibrariesFolder(paths.ProgramFolder), toolchain, ""),
+                                            toolchain)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool WriteResourceScriptAndManifest(Generation& generation, const Project& project, const GenerationPaths& paths) {
     const std::string targetName = FolderName(paths.TargetFolder);
     const ResourceScript script = BuildResourceScript(project, targetName);
@@ -103,7 +171,8 @@ bool WriteResourceScriptAndManifest(Generation& generation, const Project& proje
     if (!generation.Save(script.Text, targetName + ".rc")) return false;
     TextFileWriter manifest(RecordLimit::None);
     WriteManifest(project, manifest);
-    return generation.Save(manifest, targetName + ".exe.manifest");
+    if (!generation.Save(manifest, targetName + ".exe.manifest")) return false;
+    return WriteCMakeFolder(generation, script.Text.Contents(), manifest.Contents(), targetName, paths);
 }
 
 bool WriteSources(Generation& generation, const Project& project, const KeptUserCode& kept) {

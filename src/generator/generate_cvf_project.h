@@ -15,8 +15,15 @@ namespace gux {
 // The name under which the project file is embedded in every generated project.
 inline constexpr std::string_view kEmbeddedProjectFileName = "GUX_GUI.gux";
 
-// The support files that hold the user's start and end hooks: the user writes code into them.
-inline constexpr std::array<std::string_view, 2> kUserHookFileNames{"GUX_User_On_Init.f90", "GUX_User_On_Exit.f90"};
+// The support files the user writes into: the start and end hooks, and the CMake project, where the user adds
+// compile options and libraries. The first generation copies them; later ones keep them as the user left them.
+inline constexpr std::array<std::string_view, 3> kUserSupportFileNames{"GUX_User_On_Init.f90", "GUX_User_On_Exit.f90",
+                                                                       "CMakeLists.txt"};
+
+// The sub-folder of the generated project that holds what its CMake project needs besides the sources: the
+// resource script and manifest for each architecture ("<name>-x86.rc", "<name>-x64.exe.manifest", ...) and the
+// toolchain files for building on Linux with the mingw-w64 cross tools. A generation replaces them.
+inline constexpr std::string_view kCMakeFolderName = "cmake";
 
 // Where a generation reads and writes. The names of the project and of the generated project are the
 // names of their folders.
@@ -37,7 +44,8 @@ struct [[nodiscard]] GenerationResult {
 
 // Fills the target folder with a complete compiler project for `project`: the project as it is in memory
 // written as "GUX_GUI.gux", the support files from "LIBRARIES", the resource script with the images it names, the
-// manifest and the nine Fortran handler sources. Existing files of the same names are replaced.
+// manifest, the nine Fortran handler sources, and the CMake sub-folder. Existing files of the same names are
+// replaced.
 GenerationResult GenerateCvfProject(const Project& project, const GenerationPaths& paths);
 
 // What a generation into a folder that holds an earlier one writes differently: it keeps the user's code, and it

@@ -50,20 +50,20 @@ struct SourceUserLines {
 // What the target folder holds of the user's, found before anything in it changes.
 struct UserCode {
     std::vector<SourceUserLines> Sources;
-    std::vector<std::string> Hooks;         // the hook files the folder holds: they stay once they exist
-    bool HooksChanged = false;              // one of them differs from the one in LIBRARIES
+    std::vector<std::string> SupportFiles;  // the user's support files the folder holds: they stay once they exist
+    bool SupportFilesChanged = false;       // one of them differs from the one in LIBRARIES
     std::vector<std::string> FortranFiles;  // Fortran files the generator does not write
     std::vector<std::string> UpToDate;      // generated files that hold exactly what the new generation writes
 
     [[nodiscard]] bool Found() const {
-        return HooksChanged || !FortranFiles.empty() ||
+        return SupportFilesChanged || !FortranFiles.empty() ||
                std::any_of(Sources.begin(), Sources.end(), [](const SourceUserLines& s) { return !s.Lines.empty(); });
     }
 
     // The files that the emptying of the folder must leave; among them the file of removed code, which this
     // regeneration may have begun.
     [[nodiscard]] std::vector<std::string> KeptFiles() const {
-        std::vector<std::string> kept = Hooks;
+        std::vector<std::string> kept = SupportFiles;
         kept.insert(kept.end(), FortranFiles.begin(), FortranFiles.end());
         if (std::find(kept.begin(), kept.end(), kRemovedUserCodeFileName) == kept.end()) {
             kept.emplace_back(kRemovedUserCodeFileName);
@@ -121,7 +121,7 @@ bool IsUserFortranFile(const std::string& name) {
                        [&lower](std::string_view extension) { return lower.ends_with(extension); }) &&
            std::none_of(generated.begin(), generated.end(),
                         [&isNamed](const HandlerSourceKind& kind) { return isNamed(kind.FileName); }) &&
-           std::none_of(kUserHookFileNames.begin(), kUserHookFileNames.end(), isNamed);
+           std::none_of(kUserSupportFileNames.begin(), kUserSupportFileNames.end(), isNamed);
 }
 
 UserCode FindUserCode(const Project& project, const GenerationPaths& paths) {
@@ -143,11 +143,11 @@ UserCode FindUserCode(const Project& project, const GenerationPaths& paths) {
             found.Sources.push_back({kind.FileName, std::move(lines), std::move(newText)});
         }
     }
-    for (const std::string_view hook : kUserHookFileNames) {
-        const auto current = ReadFileBytes(paths.TargetFolder / hook);
+    for (const std::string_view name : kUserSupportFileNames) {
+        const auto current = ReadFileBytes(paths.TargetFolder / name);
         if (!current) continue;
-        found.Hooks.emplace_back(hook);
-        if (current != ReadFileBytes(LibrariesFolder(paths.ProgramFolder) / hook)) found.HooksChanged = true;
+        found.SupportFiles.emplace_back(name);
+        if (current != ReadFileBytes(LibrariesFolder(paths.ProgramFolder) / name)) found.SupportFilesChanged = true;
     }
     for (const std::string& name : FolderFileNames(paths.TargetFolder)) {
         if (IsUserFortranFile(name)) found.FortranFiles.push_back(name);
@@ -242,7 +242,7 @@ RegenerationResult RegenerateCvfProject(const Project& project, const Generation
             if (!result.Generation.Status.Ok()) return result;
             result.CodeRemoved = true;
         }
-        kept.SupportFiles = userCode.Hooks;
+        kept.SupportFiles = userCode.SupportFiles;
         kept.MergedSources = std::move(merge.Sources);
     }
     if (options.EmptyFolder) {

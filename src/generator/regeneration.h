@@ -9,7 +9,8 @@
 #include "model/records.h"
 
 // Generating a compiler project again into a folder that holds an earlier generation, keeping the code its user
-// wrote: the user's lines of the handler sources, the start and end hooks, and the user's own Fortran files.
+// wrote: the user's lines of the handler sources, the start and end hooks, the CMake project, and the user's own
+// Fortran files.
 
 namespace gux {
 
@@ -30,11 +31,11 @@ struct [[nodiscard]] RegenerationResult {
 
 // Generates the compiler project for `project` into the target folder as GenerateCvfProject does. When the folder
 // holds code of the user's, it is first copied, every file of it, into a new sub-folder "Previous sources <date
-// time>"; then the hooks and the user's Fortran files stay as they are, the handler sources are generated with the
-// user's lines merged in, and those whose window or control is gone are appended to GUX_Removed_User_Code.f90.
-// The user's lines are told from generated text by generating the sources in memory from the design the folder
-// embeds, GUX_GUI.gux (from `project` when it cannot be read). Unless the folder is emptied, a file that already holds
-// exactly what would be written is left as it is.
+// time>"; then the hooks, the CMake project and the user's Fortran files stay as they are, the handler sources are
+// generated with the user's lines merged in, and those whose window or control is gone are appended to
+// GUX_Removed_User_Code.f90. The user's lines are told from generated text by generating the sources in memory from the
+// design the folder embeds, GUX_GUI.gux (from `project` when it cannot be read). Unless the folder is emptied, a file
+// that already holds exactly what would be written is left as it is.
 RegenerationResult RegenerateCvfProject(const Project& project, const GenerationPaths& paths,
                                         const RegenerationOptions& options);
 

@@ -25,6 +25,10 @@ Usage: add_user_code.py PROGRAM_FOLDER demo|windows|controls
   example   the README's example: "Start" computes a damped oscillation with a progress bar in static 2 and
             plots it with its envelope in static 1; the window's creation runs it, so that its picture
             needs no click
+  cmake     "Start" writes "Sum 5050" into static 1: its label from a module of the user's own ("labels.f90"),
+            the number from sum_to(100) of the user's static library, which CMakeLists.txt links
+  cmake-second  after a generation that added the button "Second start": it writes "Second" into static 1,
+            taken from a second module of the user's, in a file added after the first build ("second.f90")
 """
 import pathlib
 import sys
@@ -153,6 +157,22 @@ elif sys.argv[2] == 'library':
     insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #1', [
         "\t\t\t\twrite(line,'(A,I0)') 'Sum ', sum_to(100)",
         "\t\t\t\tcall SetGUXStaticCaption(1,1,line)"])
+elif sys.argv[2] == 'cmake':
+    (folder / 'labels.f90').write_bytes(
+        b" module labels\r\n character(*), parameter :: sum_label = 'Sum '\r\n end module labels\r\n")
+    insert('GUX_Button_Handlers.f90', 'subroutine ButtonDefinedAction(', [' use labels'])
+    after_declarations('GUX_Button_Handlers.f90', 'ButtonDefinedAction',
+                       [' integer*4, external :: sum_to', ' character*32 line'])
+    insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #1', [
+        "\t\t\t\twrite(line,'(A,I0)') sum_label, sum_to(100)",
+        "\t\t\t\tcall SetGUXStaticCaption(1,1,line)"])
+elif sys.argv[2] == 'cmake-second':
+    (folder / 'second.f90').write_bytes(
+        b" module second_labels\r\n character(*), parameter :: second_label = 'Second'\r\n"
+        b" end module second_labels\r\n")
+    insert('GUX_Button_Handlers.f90', 'subroutine ButtonDefinedAction(', [' use second_labels'])
+    insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #2',
+           ["\t\t\t\tcall SetGUXStaticCaption(1,1,second_label)"])
 elif sys.argv[2] == 'loop':
     after_declarations('GUX_Button_Handlers.f90', 'ButtonDefinedAction', [
         ' real*8, allocatable :: a(:,:), x(:), y(:)',

@@ -6,7 +6,8 @@
 # a main window whose button opens a dialog, whose user code then writes into the dialog ("Windows"), and
 # the default project with the user code of "Demo" generated again after a button was added ("Regenerated"),
 # and a window whose buttons plot curves into statics and do long work with a progress bar ("Plots"), and
-# the default project whose button calls a static library of the user's, built here ("Library").
+# the default project whose button calls a static library of the user's, built here ("Library"), and the
+# default project built with CMake, generated again with a second button and built again ("CMake Demo").
 # Usage: build_generated_programs.sh HOST_GUXGEN PROGRAM_FOLDER PROJECTS_FOLDER OUTPUT_FOLDER x64|x86
 # PROJECTS_FOLDER holds the projects "Controls", "Dialog", "Windows", "Grown" and "Plots" (their .gux files and images); they are given
 # the default project's pictures here.
@@ -75,7 +76,42 @@ printf ' integer*4 function sum_to(n)\n integer*4 n, i\n sum_to = 0\n do i = 1, 
 python3 "$here/add_user_code.py" "$out/Library" library
 FFLAGS="-O3 -Wall" LDLIBS="'$out/my libs/libsum.a'" "$guxgen" build "$out/Library" --arch "$arch"
 
+# The CMake project of the folder, configured with the cross toolchain file that the generation put beside it:
+# Ninja for x64, Makefiles for x86. The user's CMakeLists.txt links the static library; the handler uses a
+# module of the user's in a file that sorts after the handlers.
+cmake_program="$out/CMake Demo"
+cmake_build="$out/CMake build"
+if [ "$arch" = x64 ]; then generator=(-G Ninja); else generator=(-G "Unix Makefiles"); fi
+"$guxgen" generate "$home/Projects/Default project" "$cmake_program" --home "$home"
+python3 "$here/add_user_code.py" "$cmake_program" cmake
+sed -i "s|^set(GUX_USER_LIBRARIES)\$|set(GUX_USER_LIBRARIES \"$out/my libs/libsum.a\")|" "$cmake_program/CMakeLists.txt"
+grep -q "my libs/libsum.a" "$cmake_program/CMakeLists.txt"
+toolchain=$([ "$arch" = x64 ] && echo mingw-w64-x86_64 || echo mingw-w64-i686)
+cmake -S "$cmake_program" -B "$cmake_build" "${generator[@]}" \
+  -DCMAKE_TOOLCHAIN_FILE="$cmake_program/cmake/$toolchain.cmake" >/dev/null
+cmake --build "$cmake_build"
+
+# Without its run-time library the configuration stops, naming the file.
+library=$([ "$arch" = x64 ] && echo GUX64.lib || echo GUX.lib)
+mv "$cmake_program/$library" "$out/$library.aside"
+if cmake -S "$cmake_program" -B "$cmake_build" >"$out/cmake-missing.log" 2>&1; then
+  echo "CMake configured a folder without $library" >&2
+  exit 1
+fi
+# CMake wraps the message at blanks: its lines are joined again before the search.
+tr -s ' \n' ' ' <"$out/cmake-missing.log" | grep -qF "$cmake_program/$library is missing" ||
+  { cat "$out/cmake-missing.log" >&2; exit 1; }
+mv "$out/$library.aside" "$cmake_program/$library"
+
+# Generated again after a design change: the user's CMakeLists.txt stays, and a build (no new configuration)
+# picks up the new sources, the new embedded design and a module file the user added.
+cp "$cmake_program/CMakeLists.txt" "$out/CMakeLists.user"
+"$guxgen" generate "$projects/Grown" "$cmake_program" --home "$home"
+cmp "$out/CMakeLists.user" "$cmake_program/CMakeLists.txt"
+python3 "$here/add_user_code.py" "$cmake_program" cmake-second
+cmake --build "$cmake_build"
+
 # Windows refuses to start a program whose embedded manifest is not well-formed XML; the builds embed these.
-for manifest in "$out"/*/build/*.exe.manifest; do
+for manifest in "$out"/*/build/*.exe.manifest "$out"/*/cmake/*.exe.manifest; do
   xmllint --noout "$manifest"
 done

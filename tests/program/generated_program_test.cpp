@@ -89,7 +89,8 @@ protected:
 TEST_F(GeneratedProgramTest, EveryProgramIsOfItsArchitectureAndEmbedsAManifestNamingIt) {
     const unsigned magic = SixtyFourBitPrograms() ? 0x20B : 0x10B;
     const std::string architecture = SixtyFourBitPrograms() ? "amd64" : "X86";
-    for (const char* name : {"Demo", "Damaged", "Controls", "Dialog", "Windows", "Regenerated", "Plots", "Library"}) {
+    for (const char* name :
+         {"Demo", "Damaged", "Controls", "Dialog", "Windows", "Regenerated", "Plots", "Library", "CMake Demo"}) {
         SCOPED_TRACE(name);
         const fs::path folder = Folder(name);
         const fs::path program = folder / (std::string(name) + ".exe");
@@ -314,19 +315,39 @@ TEST_F(GeneratedProgramTest, TheUsersCodeStillRunsAfterTheProgramWasGeneratedAga
     EXPECT_TRUE(fs::exists(folder / "on_exit.txt"));
 }
 
-TEST_F(GeneratedProgramTest, AStaticLibraryOfTheUsersLinkedThroughLdlibsRunsInAButtonHandler) {
-    const fs::path folder = Folder("Library");
-    ChildProcess program((folder / "Library.exe").string(), folder);
-    ASSERT_TRUE(program.Started());
-    HWND window = program.WaitForWindow("GUX_Window001 Class", "First Application Window");
-    ASSERT_NE(window, nullptr);
-    HWND start = FindChild(window, "Button", "Start");
-    HWND caption = FindChild(window, "Static", "Text Static Control");
-    ASSERT_TRUE(start != nullptr && caption != nullptr);
-    PostMessageA(start, BM_CLICK, 0, 0);
-    EXPECT_TRUE(WaitUntil([&] { return TextOf(caption) == "Sum 5050"; }, 5000)) << TextOf(caption);
-    PostMessageA(window, WM_CLOSE, 0, 0);
-    EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));
+// A static library of the user's, linked through LDLIBS by guxgen's build or named in the user's CMakeLists.txt,
+// runs in a button handler. The CMake build was generated again with a second button, whose handler uses a
+// module from a file the user added after the first build.
+TEST_F(GeneratedProgramTest, TheUsersLibrariesAndModulesRunInButtonHandlersOfGuxgenAndCMakeBuilds) {
+    struct Click {
+        const char* button;
+        const char* caption;
+    };
+    const struct {
+        const char* folder;
+        std::vector<Click> clicks;
+    } cases[] = {
+        {"Library", {{"Start", "Sum 5050"}}},
+        {"CMake Demo", {{"Start", "Sum 5050"}, {"Second start", "Second"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const fs::path folder = Folder(c.folder);
+        ChildProcess program((folder / (std::string(c.folder) + ".exe")).string(), folder);
+        ASSERT_TRUE(program.Started());
+        HWND window = program.WaitForWindow("GUX_Window001 Class", "First Application Window");
+        ASSERT_NE(window, nullptr);
+        HWND caption = FindChild(window, "Static", "Text Static Control");
+        ASSERT_NE(caption, nullptr);
+        for (const Click& click : c.clicks) {
+            HWND button = FindChild(window, "Button", click.button);
+            ASSERT_NE(button, nullptr) << click.button;
+            PostMessageA(button, BM_CLICK, 0, 0);
+            EXPECT_TRUE(WaitUntil([&] { return TextOf(caption) == click.caption; }, 5000)) << TextOf(caption);
+        }
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));
+    }
 }
 
 TEST_F(GeneratedProgramTest, ADialogBasedApplicationRunsAsAModalDialog) {

@@ -658,6 +658,21 @@ TEST(BuildProgram, RefusesAFolderThatIsNoGeneratedProgram) {
     }
 }
 
+// The CMake project that every generated folder gets links what guxgen's build links after the run-time library,
+// in the same order.
+TEST(BuildProgram, TheCMakeProjectLinksTheSameLibrariesAfterTheRunTimeLibrary) {
+    const std::string cmake = FileBytes(std::filesystem::path(GUX_DATA_DIR) / "LIBRARIES" / "CMakeLists.txt");
+    const std::string start = "target_link_libraries(gux_program PRIVATE \"${GUX_RUNTIME_LIBRARY}\"";
+    const std::size_t at = cmake.find(start);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t end = cmake.find("${GUX_USER_LIBRARIES})", at);
+    ASSERT_NE(end, std::string::npos);
+    std::istringstream words(cmake.substr(at + start.size(), end - at - start.size()));
+    ArgumentList linked;
+    for (std::string word; words >> word;) linked.push_back("-l" + word);
+    EXPECT_EQ(linked, kWindowsLibraries);
+}
+
 TEST(BuildProgram, NeedsTheRunTimeLibraryOfItsArchitectureOnly) {
     const std::string no64 =
         " holds no GUX64.lib, the run-time library that 64-bit programs link; put it into the installation's "

@@ -40,10 +40,9 @@ TEST(GenerateCvfProject, AMissingSupportFileIsReportedAndTheGenerationGoesOn) {
     const GenerationResult result = GenerateCvfProject(*project, folder.Paths());
 
     ASSERT_TRUE(result.Status.Ok()) << result.Status.Reason;
-    const std::vector<std::string> missing{(folder.Libraries() / "GUX.lib").string(),
-                                           (folder.Libraries() / "GUX64.lib").string(),
-                                           (folder.Libraries() / "resource.fd").string(),
-                                           (folder.ProjectFolder() / "Wallpaper.bmp").string()};
+    const std::vector<std::string> missing{
+        (folder.Libraries() / "GUX.lib").string(), (folder.Libraries() / "GUX64.lib").string(),
+        (folder.Libraries() / "resource.fd").string(), (folder.ProjectFolder() / "Wallpaper.bmp").string()};
     EXPECT_EQ(result.Missing, missing);
     EXPECT_EQ(folder.TargetFiles().count("resource.fd"), 0u);
     EXPECT_EQ(folder.Generated("resource.h"), "stand-in resource.h");
@@ -82,6 +81,7 @@ TEST(GenerateCvfProject, GeneratingAgainReplacesEveryFile) {
     const std::string firstButtons = folder.Generated("GUX_Button_Handlers.f90");
 
     PutFileBytes(folder.Libraries() / "resource.h", "changed resource.h");
+    PutFileBytes(folder.Libraries() / "CMakeLists.txt", "changed CMakeLists.txt");
     folder.PutProjectImage("Wallpaper.bmp");
     project->Window(1).Button(1).Text.AssignCaption("Go");
     ASSERT_TRUE(project->Windows.Resize(2));
@@ -100,6 +100,8 @@ TEST(GenerateCvfProject, GeneratingAgainReplacesEveryFile) {
     }
     EXPECT_NE(folder.Generated("GUX_Button_Handlers.f90"), firstButtons);
     EXPECT_EQ(folder.Generated("resource.h"), "changed resource.h");
+    // Without the merge of a regeneration, the user's support files are replaced too.
+    EXPECT_EQ(folder.Generated("CMakeLists.txt"), "changed CMakeLists.txt");
     // The design as edited, saved or not, is what the generated program embeds.
     EXPECT_EQ(folder.Generated("GUX_GUI.gux"), SerializeProject(*project));
     EXPECT_EQ(folder.TargetFiles().count("Demo.rc.tmp~"), 0u);

@@ -403,6 +403,36 @@ TEST_F(GenerateDefaultProject, WritesEveryTextFileAsDocumented) {
     for (const auto& [name, expected] : files) EXPECT_EQ(FileBytes(Target() / name), expected) << name;
 }
 
+// A CMake build compiles the folder's script and manifest with the manifest's place and architecture changed.
+TEST_F(GenerateDefaultProject, WritesTheScriptAndManifestOfEachArchitectureAndTheToolchainsForCMake) {
+    const GenerationResult result = Generate();
+    ASSERT_TRUE(result.Status.Ok()) << result.Status.Reason;
+
+    const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+            text.replace(at, from.size(), to);
+        }
+        return text;
+    };
+    const struct {
+        const char* architecture;
+        const char* manifestValue;
+    } cases[] = {{"x86", "X86"}, {"x64", "amd64"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.architecture);
+        const std::string name = std::string("Demo-") + c.architecture;
+        EXPECT_EQ(FileBytes(Target() / "cmake" / (name + ".rc")),
+                  replaced(kResourceScript, "\"Demo.exe.manifest\"", "\"cmake/" + name + ".exe.manifest\""));
+        EXPECT_EQ(FileBytes(Target() / "cmake" / (name + ".exe.manifest")),
+                  replaced(kManifest, "processorArchitecture=\"X86\"",
+                           std::string("processorArchitecture=\"") + c.manifestValue + "\""));
+    }
+    for (const char* toolchain : {"mingw-w64-i686.cmake", "mingw-w64-x86_64.cmake", "mingw-w64-cross.cmake"}) {
+        EXPECT_EQ(FileBytes(Target() / "cmake" / toolchain), FileBytes(Libraries() / toolchain)) << toolchain;
+    }
+    EXPECT_EQ(FileBytes(Target() / "CMakeLists.txt"), FileBytes(Libraries() / "CMakeLists.txt"));
+}
+
 TEST_F(GenerateDefaultProject, CopiesTheProjectFileTheSupportFilesAndTheWallpaperImages) {
     const GenerationResult result = Generate();
     ASSERT_TRUE(result.Status.Ok()) << result.Status.Reason;
@@ -413,10 +443,18 @@ TEST_F(GenerateDefaultProject, CopiesTheProjectFileTheSupportFilesAndTheWallpape
         "resource.fd",
         "GUX_User_On_Init.f90",
         "GUX_User_On_Exit.f90",
+        "CMakeLists.txt",
         "GUX_W.ico",
         "Wallpaper.bmp",
         "Demo.rc",
         "Demo.exe.manifest",
+        "cmake/Demo-x86.rc",
+        "cmake/Demo-x86.exe.manifest",
+        "cmake/Demo-x64.rc",
+        "cmake/Demo-x64.exe.manifest",
+        "cmake/mingw-w64-i686.cmake",
+        "cmake/mingw-w64-x86_64.cmake",
+        "cmake/mingw-w64-cross.cmake",
         "GUX_Button_Handlers.f90",
         "GUX_StaticControl_OnInit.f90",
         "GUX_EditBox_Handlers.f90",

@@ -329,7 +329,9 @@ class RegenerationInPlace : public Regeneration {
 protected:
     void SetUp() override {
         Regeneration::SetUp();
-        for (const auto& entry : fs::directory_iterator(folder_.Target())) fs::last_write_time(entry.path(), longAgo_);
+        for (const auto& entry : fs::recursive_directory_iterator(folder_.Target())) {
+            fs::last_write_time(entry.path(), longAgo_);
+        }
     }
 
     RegenerationResult RegenerateInPlace() const {
@@ -352,7 +354,9 @@ TEST_F(RegenerationInPlace, TheSameDesignLeavesTheDesignTheSourcesAndTheCopiesAs
 
     ASSERT_TRUE(result.Generation.Status.Ok()) << result.Generation.Status.Reason;
     EXPECT_EQ(FolderFiles(folder_.Target()), before);
-    for (const std::string_view name : {"GUX_GUI.gux", "resource.h", "GUX_User_On_Init.f90"}) {
+    for (const std::string_view name :
+         {"GUX_GUI.gux", "resource.h", "GUX_User_On_Init.f90", "CMakeLists.txt", "cmake/Demo-x64.rc",
+          "cmake/Demo-x86.exe.manifest", "cmake/mingw-w64-x86_64.cmake"}) {
         EXPECT_FALSE(Rewritten(name)) << name;
     }
     for (const HandlerSourceKind& kind : HandlerSourceKinds()) EXPECT_FALSE(Rewritten(kind.FileName)) << kind.FileName;
@@ -373,9 +377,12 @@ TEST_F(RegenerationInPlace, AChangedDesignRewritesWhatChangedAsAFirstGenerationW
     EXPECT_FALSE(Rewritten("resource.h"));
 }
 
-TEST_F(Regeneration, TheHooksAndTheUsersOwnFortranFilesStay) {
+TEST_F(Regeneration, TheHooksTheCMakeProjectAndTheUsersOwnFortranFilesStay) {
     const std::string onInit = "subroutine GUX_User_On_Init()\r\ncall read_settings()\r\nreturn\r\nend\r\n";
     PutFileBytes(folder_.Target() / "GUX_User_On_Init.f90", onInit);
+    const std::string cmake = "stand-in CMakeLists.txt\nfind_package(LAPACK REQUIRED)\n";
+    PutFileBytes(folder_.Target() / "CMakeLists.txt", cmake);
+    PutFileBytes(folder_.Target() / "cmake" / "Demo-x64.rc", "an earlier script");
     PutFileBytes(folder_.Target() / "solver.f90", "module solver\r\nend module solver\r\n");
     PutFileBytes(folder_.Target() / "notes.txt", "not Fortran");
     PutFileBytes(folder_.Libraries() / "GUX_User_On_Exit.f90", "a newer stand-in");
@@ -384,6 +391,8 @@ TEST_F(Regeneration, TheHooksAndTheUsersOwnFortranFilesStay) {
 
     ASSERT_TRUE(result.Generation.Status.Ok()) << result.Generation.Status.Reason;
     EXPECT_EQ(folder_.Generated("GUX_User_On_Init.f90"), onInit);
+    EXPECT_EQ(folder_.Generated("CMakeLists.txt"), cmake);
+    EXPECT_NE(folder_.Generated("cmake/Demo-x64.rc"), "an earlier script") << "the CMake folder is generated";
     // Once in the folder a hook is the user's, changed or not.
     EXPECT_EQ(folder_.Generated("GUX_User_On_Exit.f90"), "stand-in GUX_User_On_Exit.f90");
     EXPECT_EQ(folder_.Generated("solver.f90"), "module solver\r\nend module solver\r\n");

@@ -1,6 +1,7 @@
-#include "cli/architecture_manifest.h"
+#include "generator/architecture_resources.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace gux {
 namespace {
@@ -34,6 +35,14 @@ std::optional<ScriptFileName> ManifestFileNameInLine(std::string_view line) {
 
 }  // namespace
 
+std::string_view ArchitectureOption(BuildArchitecture architecture) {
+    return architecture == BuildArchitecture::X64 ? "x64" : "x86";
+}
+
+std::string_view RuntimeLibraryFileName(BuildArchitecture architecture) {
+    return architecture == BuildArchitecture::X64 ? "GUX64.lib" : "GUX.lib";
+}
+
 std::optional<ScriptFileName> FindManifestFileName(std::string_view script) {
     for (std::size_t start = 0; start < script.size();) {
         const std::size_t end = std::min(script.find('\n', start), script.size());
@@ -61,6 +70,16 @@ std::string WithProcessorArchitecture(std::string_view manifest, std::string_vie
         copied = at = close;
     }
     return adapted.append(manifest.substr(copied));
+}
+
+ArchitectureResources ResourcesForArchitecture(std::string script, std::string_view manifest,
+                                               std::string_view manifestPath, BuildArchitecture architecture) {
+    if (const std::optional<ScriptFileName> named = FindManifestFileName(script)) {
+        script.replace(named->Offset, named->Length, manifestPath);
+    }
+    // The values Windows knows for the two: "amd64" for x64 programs, "X86" as the generated manifest has it.
+    const std::string_view value = architecture == BuildArchitecture::X64 ? "amd64" : "X86";
+    return {std::move(script), WithProcessorArchitecture(manifest, value)};
 }
 
 }  // namespace gux
