@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -24,7 +25,6 @@
 #include "generator/regeneration.h"
 #include "model/atomic_file.h"
 #include "model/default_project.h"
-#include "model/file_reading.h"
 #include "model/local_time.h"
 #include "model/program_folders.h"
 #include "model/project_file.h"
@@ -187,13 +187,13 @@ int Export(const std::filesystem::path& file, const std::optional<std::filesyste
 
 // Nothing is written unless the whole text describes a project.
 int Import(const std::filesystem::path& input, const std::filesystem::path& output) {
-    const std::optional<std::string> text = gux::ReadFileBytes(input);
+    std::ifstream text(input, std::ios::binary);
     if (!text) {
         std::cerr << "guxgen: cannot read " << gux::Utf8FromPath(input) << '\n';
         return 1;
     }
     std::unique_ptr<gux::Project> project;
-    if (const gux::FileStatus status = gux::ImportProject(*text, project); !status.Ok()) return Refused(input, status);
+    if (const gux::FileStatus status = gux::ImportProject(text, project); !status.Ok()) return Refused(input, status);
     if (const gux::FileStatus status = gux::WriteProjectFile(*project, output); !status.Ok()) {
         std::cerr << "guxgen: " << status.Reason << '\n';
         return 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace gux {
@@ -60,39 +61,118 @@ std::string ErrorText(const json::exception& error) {
     return std::string(what);
 }
 
+// Builds the document from the reader's events, as nlohmann's own builder does, and hands on the items of the
+// streamed list as each is complete.
+class DocumentBuilder {
+public:
+    explicit DocumentBuilder(StreamedList& streamed) : streamed_(streamed) {}
+
+    bool null() { return Value(nullptr); }
+    bool boolean(bool value) { return Value(value); }
+    bool number_integer(json::number_integer_t value) { return Value(value); }
+    bool number_unsigned(json::number_unsigned_t value) { return Value(value); }
+    bool number_float(json::number_float_t value, const json::string_t&) { return Value(value); }
+    bool string(json::string_t& value) { return Value(std::move(value)); }
+    bool binary(json::binary_t& value) { return Value(json::binary(std::move(value))); }
+    bool start_object(std::size_t) {
+        containers_.Open(false);
+        return Open(json::object());
+    }
+    bool key(json::string_t& key) {
+        try {
+            containers_.Key(key);
+        } catch (const DuplicateKey& duplicate) {
+            problem_ = duplicate.place + ": named twice";
+            return false;
+        }
+        key_ = std::move(key);
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) {
+        containers_.Open(true);
+        return Open(json::array());
+    }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const json::exception& error) {
+        problem_ = ErrorText(error);
+        return false;
+    }
+
+    [[nodiscard]] json& Document() { return document_; }
+    [[nodiscard]] const std::string& Problem() const { return problem_; }
+
+private:
+    bool Value(json value) {
+        containers_.Value();
+        Put(std::move(value));
+        HandOnCompleteItem();
+        return true;
+    }
+    bool Open(json container) {
+        const bool streamedList = open_.size() == 1 && key_ == streamed_.Member && container.is_array();
+        json* opened = Put(std::move(container));
+        if (streamedList) streamedList_ = opened;
+        open_.push_back(opened);
+        return true;
+    }
+    bool Close() {
+        containers_.Close();
+        open_.pop_back();
+        HandOnCompleteItem();
+        return true;
+    }
+    // Places `value` in the container open last: at the end of a list, or under the last key of an object.
+    json* Put(json value) {
+        if (open_.empty()) {
+            document_ = std::move(value);
+            return &document_;
+        }
+        json& parent = *open_.back();
+        if (parent.is_array()) {
+            parent.push_back(std::move(value));
+            return &parent.back();
+        }
+        json& member = parent[key_];
+        member = std::move(value);
+        return &member;
+    }
+    // An item of the streamed list that was just completed goes on, and out of the document.
+    void HandOnCompleteItem() {
+        if (streamedList_ == nullptr || open_.empty() || open_.back() != streamedList_ || streamedList_->empty()) {
+            return;
+        }
+        streamed_.TakeItem(++streamed_.Count, streamedList_->back());
+        streamedList_->get_ref<json::array_t&>().pop_back();
+    }
+
+    StreamedList& streamed_;
+    OpenContainers containers_;
+    json document_;
+    std::vector<json*> open_;  // the containers being read, outermost first
+    json::string_t key_;
+    json* streamedList_ = nullptr;
+    std::string problem_;
+};
+
+template <class Input>
+std::optional<json> ParseStreamed(Input&& input, StreamedList& streamed, std::string& problem) {
+    DocumentBuilder builder(streamed);
+    if (!json::sax_parse(std::forward<Input>(input), &builder)) {
+        problem = builder.Problem();
+        return std::nullopt;
+    }
+    return std::move(builder.Document());
+}
+
 }  // namespace
 
-std::optional<json> ParseJsonDocument(std::string_view text, std::string& problem) {
-    OpenContainers containers;
-    const json::parser_callback_t noteEvent = [&containers](int, json::parse_event_t event, json& parsed) {
-        switch (event) {
-            case json::parse_event_t::object_start:
-                containers.Open(false);
-                break;
-            case json::parse_event_t::array_start:
-                containers.Open(true);
-                break;
-            case json::parse_event_t::object_end:
-            case json::parse_event_t::array_end:
-                containers.Close();
-                break;
-            case json::parse_event_t::key:
-                containers.Key(parsed.get_ref<const std::string&>());
-                break;
-            case json::parse_event_t::value:
-                containers.Value();
-                break;
-        }
-        return true;
-    };
-    try {
-        return json::parse(text.begin(), text.end(), noteEvent);
-    } catch (const json::exception& error) {
-        problem = ErrorText(error);
-    } catch (const DuplicateKey& duplicate) {
-        problem = duplicate.place + ": named twice";
-    }
-    return std::nullopt;
+std::optional<json> ParseJsonDocument(std::istream& in, StreamedList& streamed, std::string& problem) {
+    return ParseStreamed(in, streamed, problem);
+}
+
+std::optional<json> ParseJsonDocument(std::string_view text, StreamedList& streamed, std::string& problem) {
+    return ParseStreamed(text, streamed, problem);
 }
 
 std::string MemberPlace(std::string_view parent, std::string_view key) {

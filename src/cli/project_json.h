@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -22,6 +23,9 @@ std::string ExportedProject(const Project& project);
 // the new project; otherwise it is left as it was and the reason names the field and what is wrong with it
 // ("Windows[1].Buttons[2].Width: missing", records counted from 1 as the wizard numbers them), or the line and
 // column of a text that is not JSON.
+// The windows are imported one at a time as the text is read, so that the text and its document are never held
+// whole; the refusals are those of a text read whole.
 FileStatus ImportProject(std::string_view json, std::unique_ptr<Project>& project);
+FileStatus ImportProject(std::istream& json, std::unique_ptr<Project>& project);
 
 }  // namespace gux

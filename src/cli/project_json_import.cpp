@@ -1,5 +1,7 @@
 // Import: the fields of project_json_fields.h taken from the parsed document, each checked against what its
-// place in the file can hold; the first fault stops the import.
+// place in the file can hold; the first fault stops the import. The windows are taken one at a time as the text
+// is read, and their faults count after those of the rest of the text: first one that is not JSON, then the
+// fields in their order, as if the document had been read whole.
 
 #include <algorithm>
 #include <array>
@@ -26,8 +28,19 @@ using nlohmann::json;
 constexpr std::int64_t kLeastInt = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kMostInt = std::numeric_limits<std::int32_t>::max();
 
+// The windows, which are imported one at a time while the text is read, so that the text's largest part is never
+// held whole; the list is then checked as the others are.
+struct StreamedWindows {
+    static constexpr std::string_view kMember = "Windows";
+    std::size_t Count = 0;
+    std::string Problem;  // the first fault of a window
+};
+
 class Importer {
 public:
+    Importer() = default;
+    explicit Importer(const StreamedWindows* windows) : windows_(windows) {}
+
     [[nodiscard]] bool Ok() const { return problem_.empty(); }
     [[nodiscard]] const std::string& Problem() const { return problem_; }
 
@@ -144,18 +157,29 @@ public:
         }
         VisitItems(*item, Place(name), records, fields);
     }
+    // Item `number` of the top object's list `name`, read by itself: it grows the list to `number` items.
+    template <class Records, class F>
+    void ListItem(std::string_view name, std::size_t number, const json& item, Records& list, F fields) {
+        (void)list.Resize(static_cast<int>(number));  // within the capacity, as the caller checked
+        VisitItem(item, ItemPlace(name, number), list.At(static_cast<int>(number)), fields);
+    }
     template <class Records, class F>
     void List(std::string_view name, Records& list, const char* kind, int least, F fields) {
         const json* item = Take(name);
         if (item == nullptr) return;
         if (!item->is_array()) return Refuse(Place(name), "must be a list");
-        const auto count = item->size();
+        const bool streamed = windows_ != nullptr && frame_.place.empty() && name == StreamedWindows::kMember;
+        const auto count = streamed ? windows_->Count : item->size();
         if (count < static_cast<std::size_t>(least) || count > static_cast<std::size_t>(Records::kCapacity)) {
             const std::string capacity = std::to_string(Records::kCapacity);
             return Refuse(Place(name),
                           std::to_string(count) + " " + kind +
                               (least > 0 ? " (" + std::to_string(least) + " to " + capacity : " (at most " + capacity) +
                               " are possible)");
+        }
+        if (streamed) {
+            if (!windows_->Problem.empty()) problem_ = windows_->Problem;
+            return;
         }
         (void)list.Resize(static_cast<int>(count));  // within the capacity, as checked
         VisitItems(*item, Place(name), list, fields);
@@ -184,9 +208,13 @@ private:
         for (auto& record : records) {
             const json& item = items[number++];
             if (!Ok()) return;
-            if (!item.is_object()) return Refuse(ItemPlace(place, number), "must be an object");
-            Visit(item, ItemPlace(place, number), record, fields);
+            VisitItem(item, ItemPlace(place, number), record, fields);
         }
+    }
+    template <class R, class F>
+    void VisitItem(const json& item, std::string place, R& record, F fields) {
+        if (!item.is_object()) return Refuse(place, "must be an object");
+        Visit(item, std::move(place), record, fields);
     }
 
     // The member `name` of the current object, or nothing (and the import refused) when it is missing.
@@ -254,22 +282,42 @@ private:
         if (Ok()) problem_ = place + ": " + reason;
     }
 
+    const StreamedWindows* windows_ = nullptr;
     Frame frame_;
     std::string problem_;
 };
 
-}  // namespace
-
-FileStatus ImportProject(std::string_view json, std::unique_ptr<Project>& project) {
-    std::string problem;
-    const std::optional<nlohmann::json> document = ParseJsonDocument(json, problem);
-    if (!document) return FileStatus::Failure(FileErrorKind::Damaged, problem);
+template <class Input>
+FileStatus Import(Input&& input, std::unique_ptr<Project>& project) {
     auto fresh = std::make_unique<Project>();
-    Importer importer;
+    StreamedWindows windows;
+    Importer windowImporter;
+    StreamedList streamed{StreamedWindows::kMember, [&](std::size_t number, const json& item) {
+                              windows.Count = number;
+                              // Beyond the capacity only the count matters, which the list refuses.
+                              if (!windowImporter.Ok() || number > static_cast<std::size_t>(kMaxWindows)) return;
+                              windowImporter.ListItem(StreamedWindows::kMember, number, item, fresh->Windows,
+                                                      json_fields::Window);
+                              windows.Problem = windowImporter.Problem();
+                          }};
+    std::string problem;
+    const std::optional<nlohmann::json> document = ParseJsonDocument(std::forward<Input>(input), streamed, problem);
+    if (!document) return FileStatus::Failure(FileErrorKind::Damaged, problem);
+    Importer importer(&windows);
     importer.Document(*document, *fresh, json_fields::Project);
     if (!importer.Ok()) return FileStatus::Failure(FileErrorKind::Damaged, importer.Problem());
     project = std::move(fresh);
     return FileStatus::Success();
+}
+
+}  // namespace
+
+FileStatus ImportProject(std::string_view json, std::unique_ptr<Project>& project) {
+    return Import(json, project);
+}
+
+FileStatus ImportProject(std::istream& json, std::unique_ptr<Project>& project) {
+    return Import(json, project);
 }
 
 }  // namespace gux

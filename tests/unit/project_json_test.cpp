@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -419,6 +421,10 @@ TEST(ProjectJson, ExportThenImportGivesTheSameFileByteForByte) {
         ASSERT_TRUE(status.Ok()) << status.Reason;
         EXPECT_TRUE(SerializeProject(*imported) == file.bytes);
         EXPECT_TRUE(ExportedProject(*imported) == json);
+        std::istringstream stream(json);
+        std::unique_ptr<Project> streamed;
+        ASSERT_TRUE(ImportProject(stream, streamed).Ok());
+        EXPECT_TRUE(SerializeProject(*streamed) == file.bytes);
     }
 }
 
@@ -589,6 +595,49 @@ TEST(ProjectJsonImport, RefusesAFieldWithItsPlaceAndTheReason) {
         EXPECT_EQ(status.Kind, FileErrorKind::Damaged);
         EXPECT_EQ(status.Reason, refusal.reason);
         EXPECT_EQ(project.get(), before);
+    }
+}
+
+// The windows are imported while the text is read, yet of two faults the one reported is the one a reader of the
+// whole text meets first: text that is not JSON, then the fields in their order, the count of a list before its items.
+TEST(ProjectJsonImport, OfTwoFaultsReportsTheOneOfATextReadWhole) {
+    auto base = std::make_unique<Project>();
+    FillDefaultProject(*base);
+    ordered_json exported = ordered_json::parse(ExportedProject(*base));
+    exported["Windows"][0]["XLeft"] = "left";
+    const std::string windowFault = "Windows[1].XLeft: must be a whole number";
+
+    // The windows first, then the parameters with a fault of their own.
+    ordered_json windowsFirst;
+    windowsFirst["Windows"] = exported["Windows"];
+    windowsFirst["Parameters"] = exported["Parameters"];
+    windowsFirst["Parameters"].erase("Version");
+    ordered_json tooMany = exported;
+    tooMany["Windows"] = ordered_json(101, exported["Windows"][0]);
+    const std::string text = exported.dump(2);
+    const struct {
+        const char* what;
+        std::string text;
+        std::string reason;
+    } cases[] = {
+        {"a window's fault alone", text, windowFault},
+        // Without its last line "}": the text ends after "  ]", at column 4.
+        {"text that is not JSON after the window", text.substr(0, text.size() - 2),
+         "line " + std::to_string(std::count(text.begin(), text.end() - 2, '\n') + 1) +
+             ", column 4: syntax error while parsing object - unexpected end of input; expected '}'"},
+        {"a key named twice after the window", text.substr(0, text.size() - 2) + ",\n\"Windows\": []\n}",
+         "Windows: named twice"},
+        {"a fault of the parameters, which come after the windows", windowsFirst.dump(2),
+         "Parameters.Version: missing"},
+        {"too many windows, the first faulty", tooMany.dump(2), "Windows: 101 windows (1 to 100 are possible)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<Project> project;
+        EXPECT_EQ(ImportProject(c.text, project).Reason, c.reason);
+        std::istringstream stream(c.text);
+        EXPECT_EQ(ImportProject(stream, project).Reason, c.reason);
+        EXPECT_EQ(project, nullptr);
     }
 }
 

@@ -329,8 +329,9 @@ class RegenerationInPlace : public Regeneration {
 protected:
     void SetUp() override {
         Regeneration::SetUp();
+        // Files only: on Windows the C library cannot set the time of a folder.
         for (const auto& entry : fs::recursive_directory_iterator(folder_.Target())) {
-            fs::last_write_time(entry.path(), longAgo_);
+            if (entry.is_regular_file()) fs::last_write_time(entry.path(), longAgo_);
         }
     }
 
