@@ -1,5 +1,6 @@
 #include "cli/json_text_writer.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace gux {
@@ -22,32 +23,42 @@ void JsonTextWriter::CloseList() {
 
 void JsonTextWriter::Member(std::string_view key, std::string_view json) {
     Begin(key);
-    out_ << json;
+    text_ += json;
 }
 
 void JsonTextWriter::InlineList(std::string_view key, const std::vector<std::string>& items) {
     Begin(key);
-    out_ << '[';
-    for (std::size_t i = 0; i < items.size(); ++i) out_ << (i > 0 ? ", " : "") << items[i];
-    out_ << ']';
+    text_ += '[';
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) text_ += ", ";
+        text_ += items[i];
+    }
+    text_ += ']';
 }
 
 std::string JsonTextWriter::Quoted(std::string_view text) {
-    return nlohmann::json(std::string(text)).dump();
+    // Printable ASCII but the quote and the backslash stands as it is; anything else is escaped, and its UTF-8
+    // checked, by the library.
+    const bool plain =
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\'; });
+    if (!plain) return nlohmann::json(std::string(text)).dump();
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    return quoted.append(1, '"').append(text).append(1, '"');
 }
 
 void JsonTextWriter::Begin(std::string_view key) {
     if (levels_.empty()) return;
     Level& level = levels_.back();
-    out_ << (level.empty ? "\n" : ",\n");
+    text_ += level.empty ? "\n" : ",\n";
     level.empty = false;
     Indent();
-    if (!level.list) out_ << Quoted(key) << ": ";
+    if (!level.list) text_.append(Quoted(key)).append(": ");
 }
 
 void JsonTextWriter::Open(std::string_view key, char opener, bool list) {
     Begin(key);
-    out_ << opener;
+    text_ += opener;
     levels_.push_back({list, true});
 }
 
@@ -55,15 +66,25 @@ void JsonTextWriter::Close(char closer) {
     const bool empty = levels_.back().empty;
     levels_.pop_back();
     if (!empty) {
-        out_ << '\n';
+        text_ += '\n';
         Indent();
     }
-    out_ << closer;
-    if (levels_.empty()) out_ << '\n';
+    text_ += closer;
+    if (levels_.empty()) {
+        text_ += '\n';
+        Flush();
+    } else if (text_.size() >= kFlushSize) {
+        Flush();
+    }
 }
 
 void JsonTextWriter::Indent() {
-    for (std::size_t i = 0; i < levels_.size(); ++i) out_ << "  ";
+    text_.append(2 * levels_.size(), ' ');
+}
+
+void JsonTextWriter::Flush() {
+    out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+    text_.clear();
 }
 
 }  // namespace gux

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -7,7 +8,8 @@
 
 // Writes JSON in the one layout of the project's JSON twin, so that a change of one field is a change of one
 // line: two blanks of indentation a level, one member or list item a line, and short runs of plain values
-// (switch names, unused integers) on the member's own line.
+// (switch names, unused integers) on the member's own line. The text goes to the stream in large pieces, the last
+// when the document closes.
 
 namespace gux {
 
@@ -33,6 +35,9 @@ private:
     void Open(std::string_view key, char opener, bool list);
     void Close(char closer);
     void Indent();
+    void Flush();
+
+    static constexpr std::size_t kFlushSize = std::size_t{1} << 16;
 
     struct Level {
         bool list = false;
@@ -40,6 +45,7 @@ private:
     };
     std::ostream& out_;
     std::vector<Level> levels_;
+    std::string text_;
 };
 
 }  // namespace gux
