@@ -8,6 +8,9 @@ Usage: bench/whole_process.py [--runs N] [--work FOLDER] [--build FOLDER]
   check       guxgen check of the project file          against  cat of the same file
   generate    guxgen generate into a new folder         against  cp -r of its output
   regenerate  guxgen generate again, no user code there against  a first generation
+  export      guxgen export to a JSON file              against  cp of that JSON file
+  import      guxgen import of that JSON file           against  cat of it (peak memory: at most twice the
+              project file and 20 MB)
   merge       guxgen generate again, 200 user lines in the button handlers, for 50 and for 100 full windows:
               the time the merge adds must grow with the size of the files, not faster
 
@@ -124,6 +127,14 @@ def main():
     again = best(options.runs, lambda _: generate(0))
     rows.append(('guxgen generate again', again, 'a first generation', first, 1.5))
 
+    text = work / 'Bench.json'
+    export = best(options.runs, lambda _: [str(guxgen), 'export', str(project_folder), str(text)])
+    copy_text = best(options.runs, lambda index: ['cp', str(text), str(work / f'Copy{index}.json')])
+    rows.append(('guxgen export', export, 'cp of the JSON', copy_text, 5.0))
+    imported = best(options.runs, lambda index: [str(guxgen), 'import', str(text), str(work / f'Imported{index}.gux')])
+    cat_text = best(options.runs, lambda _: ['cat', str(text)])
+    rows.append(('guxgen import', imported, 'cat of the JSON', cat_text, 10.0))
+
     half = merge_figures(guxgen, writer, work, 50, options.runs)
     full = merge_figures(guxgen, writer, work, 100, options.runs)
 
@@ -136,7 +147,8 @@ def main():
         ratio = seconds / baseline if baseline > 0 else float('inf')
         print(f'{name:30} {seconds:8.3f} {peak / 1024:8.1f}   {baseline_name:22} {baseline:8.3f}  '
               f'{ratio:5.1f}x  <= {goal}x')
-    print(f'peak memory goal of generate: <= {(2 * size / 1e6) + 20:.1f} MB (twice the project file and 20 MB)')
+    print(f'peak memory goal of generate and import: <= {(2 * size / 1e6) + 20:.1f} MB (twice the project file and '
+          '20 MB)')
     print('generate again with 200 user lines in the button handlers (the merge):')
     print(f'{"windows":>8} {"sources MB":>11} {"first s":>8} {"merged s":>9} {"merge adds s":>13} {"peak MB":>8}')
     for windows, ((first, _), (merged, peak), sources) in ((50, half), (100, full)):
