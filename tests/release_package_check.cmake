@@ -29,6 +29,7 @@ if(NOT listed_ok EQUAL 0)
 endif()
 string(REPLACE "\n" ";" entries "${entries}")
 foreach(expected GuxWizard.exe guxgen.exe README.txt LICENSE LIBRARIES/GUX.lib LIBRARIES/GUX64.lib
+        LIBRARIES/CMakeLists.txt LIBRARIES/mingw-w64-x86_64.cmake
         "Projects/Default project/Default project.gux" Templates/WND_BACKGROUND.bmp "FORTRAN PROGRAMS/")
   list(FIND entries "${expected}" at)
   if(at EQUAL -1)
@@ -36,7 +37,7 @@ foreach(expected GuxWizard.exe guxgen.exe README.txt LICENSE LIBRARIES/GUX.lib L
   endif()
 endforeach()
 foreach(entry IN LISTS entries)
-  if(entry MATCHES "CMake|wineprefix|\\.png$|\\.o$|\\.obj$|\\.a$|tests|screenshots|dist/")
+  if(entry MATCHES "CMakeFiles|CMakeCache|wineprefix|\\.png$|\\.o$|\\.obj$|\\.a$|tests|screenshots|dist/")
     message(FATAL_ERROR "the zip holds ${entry}, which is the build's, not the user's")
   endif()
 endforeach()
