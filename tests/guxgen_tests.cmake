@@ -63,7 +63,7 @@ endif()
 # installed), or discarded on request. The earlier design comes from a small program of this tree.
 if(NOT WIN32)
   add_executable(write_grown_design ${CMAKE_CURRENT_SOURCE_DIR}/write_grown_design.cpp)
-  target_link_libraries(write_grown_design PRIVATE guxcore)
+  target_link_libraries(write_grown_design PRIVATE guxcore_model)
   find_program(GUX_I686_GFORTRAN i686-w64-mingw32-gfortran)
   foreach(case keep discard compile)
     add_test(NAME guxgen_regenerate_${case} COMMAND ${CMAKE_COMMAND} -DGUXGEN=$<TARGET_FILE:guxgen>
