@@ -17,8 +17,11 @@ namespace {
 
 // Copied from "LIBRARIES" in this order, under the same names: the run-time libraries of 32-bit and of
 // 64-bit programs, so that the generated folder builds for either.
-constexpr std::array<std::string_view, 7> kSupportFiles{
-    "MSImg32.Lib", "GUX.lib", "GUX64.lib", "resource.h", "resource.fd", kUserHookFileNames[0], kUserHookFileNames[1],
+constexpr std::array<std::string_view, 8> kSupportFiles{
+    "MSImg32.Lib",         "GUX.lib",
+    "GUX64.lib",           "resource.h",
+    "resource.fd",         kUserHookFileNames[0],
+    kUserHookFileNames[1], kDialogsModuleFileName,
 };
 
 bool IsNamed(const std::vector<std::string>& names, std::string_view name) {

@@ -18,6 +18,10 @@ inline constexpr std::string_view kEmbeddedProjectFileName = "GUX_GUI.gux";
 // The support files that hold the user's start and end hooks: the user writes code into them.
 inline constexpr std::array<std::string_view, 2> kUserHookFileNames{"GUX_User_On_Init.f90", "GUX_User_On_Exit.f90"};
 
+// The support file of the module GUX_Dialogs, the named kinds and answers of the run-time library's message
+// boxes: the library's own, copied again by every generation.
+inline constexpr std::string_view kDialogsModuleFileName = "GUX_Dialogs.f90";
+
 // Where a generation reads and writes. The names of the project and of the generated project are the
 // names of their folders.
 struct GenerationPaths {

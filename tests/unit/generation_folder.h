@@ -19,7 +19,7 @@ public:
     GenerationFolder() {
         std::filesystem::create_directories(Libraries());
         for (const char* name : {"MSImg32.Lib", "resource.h", "resource.fd", "GUX_User_On_Init.f90",
-                                 "GUX_User_On_Exit.f90", "GUX_W.ico"}) {
+                                 "GUX_User_On_Exit.f90", "GUX_Dialogs.f90", "GUX_W.ico"}) {
             PutFileBytes(Libraries() / name, std::string("stand-in ") + name);
         }
         std::filesystem::create_directories(ProjectFolder());
