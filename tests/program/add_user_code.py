@@ -21,7 +21,8 @@ Usage: add_user_code.py PROGRAM_FOLDER demo|windows|controls
             and shows "<ok> <path> short <ok> <length>" in static 3; "Save" asks for a PNG file to save static 1's
             plot into, then saves its data to plot.csv, both into a missing folder, and static 2 (no plot),
             and shows the five ierror values in static 3; "Ask" shows a message box of each kind and one of
-            kind 99, and shows the answers in static 3; the end hook appends a line to exits.txt
+            kind 99, then the folder chooser, starting from the working folder, and shows the answers, ok and
+            the folder in static 3; the end hook appends a line to exits.txt
   library   "Start" calls sum_to(100), a function of a static library of the user's own (not in the folder,
             linked through LDLIBS), and writes "Sum 5050" into static 1
   loop      "Start" runs a numerical loop (a matrix times a vector, 400 times) and writes its seconds to
@@ -183,8 +184,10 @@ elif sys.argv[2] == 'plots':
         "\t\t\t\tcall ShowGUXMessage('Save first?', 'Yes, No or Cancel', GUX_MB_QUESTION_YESNOCANCEL, answer(5))",
         "\t\t\t\tcall ShowGUXMessage('Start the run?', 'OK or Cancel', GUX_MB_OKCANCEL, answer(6))",
         "\t\t\t\tcall ShowGUXMessage('Not shown', 'None', 99, answer(7))",
-        "\t\t\t\twrite(line,'(7(I0,1X))') answer",
-        "\t\t\t\tcall SetGUXStaticCaption(1,3,line)"])
+        "\t\t\t\tcall getcwd(chosen)",
+        "\t\t\t\tcall GetGUXFolderName('Pick a folder', chosen, ok)",
+        "\t\t\t\twrite(answers,'(8(I0,1X),A)') answer, ok, trim(chosen)",
+        "\t\t\t\tcall SetGUXStaticCaption(1,3,answers)"])
     insert('GUX_User_On_Exit.f90', 'return', ["open(12,file='exits.txt',position='append')", "write(12,'(A)') 'exit'",
                                               "close(12)"], before=True)
 elif sys.argv[2] == 'library':

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -820,8 +821,64 @@ TEST_F(GeneratedProgramTest, TheProgramsCodeAsksForFilesShowsMessagesAndSavesIts
         EXPECT_EQ(ids, expected);
         EXPECT_EQ(seen.Text, box.text);
     }
-    EXPECT_TRUE(WaitUntil([&] { return TextOf(state) == "1 1 1 7 2 1 0"; }, 10000)) << TextOf(state);
+
+    // Then the folder chooser, starting from the program's folder, which OK chooses.
+    const AnsweredDialog folderChosen = AnswerFileDialog(program, "Pick a folder", "");
+    ASSERT_NE(folderChosen.Dialog, nullptr) << "no folder chooser";
+    EXPECT_EQ(folderChosen.Owner, window);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(state) == "1 1 1 7 2 1 0 0"; }, 10000)) << TextOf(state);
+    PostMessageA(ask, BM_CLICK, 0, 0);
+    for (const auto& box : boxes) AnswerMessageBox(box.caption, box.pressed, program.Id());
+    HWND chooser = program.WaitForWindow("#32770", "Pick a folder", 10000);
+    ASSERT_NE(chooser, nullptr);
+    Sleep(300);
+    PostMessageA(chooser, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(state) == "1 1 1 7 2 1 0 1 " + folder.string(); }, 10000))
+        << TextOf(state);
     EXPECT_TRUE(IsWindowEnabled(window));
+
+    // A right-click on the plot opens its menu: "Copy Data" puts the columns on the clipboard, separated by
+    // tabs; "Copy Picture" a bitmap of the static's size; "Save Data As..." the CSV file.
+    const auto chooseFromMenu = [&](char key) {
+        POINT inside{50, 50};
+        ClientToScreen(plot, &inside);
+        PostMessageA(plot, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(50, 50));
+        PostMessageA(plot, WM_RBUTTONUP, 0, MAKELPARAM(50, 50));
+        HWND menu = nullptr;
+        WaitUntil([&] { return (menu = FindTopLevel("#32768", "", program.Id())) != nullptr; }, 5000);
+        if (menu == nullptr) return false;
+        PostMessageA(menu, WM_CHAR, static_cast<WPARAM>(key), 0);
+        return WaitUntil([&] { return !IsWindowVisible(menu); }, 5000);
+    };
+    const auto clipboard = [](UINT format) {
+        std::string bytes;
+        if (OpenClipboard(nullptr) == FALSE) return bytes;
+        if (HANDLE data = GetClipboardData(format); data != nullptr) {
+            const char* locked = static_cast<const char*>(GlobalLock(data));
+            bytes.assign(locked, GlobalSize(data));
+            GlobalUnlock(data);
+        }
+        CloseClipboard();
+        return bytes;
+    };
+    ASSERT_TRUE(chooseFromMenu('d')) << "no menu on a right-click";
+    EXPECT_TRUE(WaitUntil([&] { return clipboard(CF_TEXT).rfind(ParabolaTable('\t'), 0) == 0; }, 5000))
+        << clipboard(CF_TEXT);
+    ASSERT_TRUE(chooseFromMenu('p'));
+    EXPECT_TRUE(WaitUntil([&] { return clipboard(CF_DIB).size() >= sizeof(BITMAPINFOHEADER); }, 5000));
+    const std::string dib = clipboard(CF_DIB);
+    if (dib.size() >= sizeof(BITMAPINFOHEADER)) {
+        BITMAPINFOHEADER header{};
+        std::memcpy(&header, dib.data(), sizeof header);
+        EXPECT_EQ(header.biWidth, client.right);
+        EXPECT_EQ(std::abs(header.biHeight), client.bottom);
+    }
+    fs::remove(folder / "menu.csv");
+    ASSERT_TRUE(chooseFromMenu('a'));
+    const AnsweredDialog menuSave = AnswerFileDialog(program, "Save Data As", (folder / "menu").string());
+    ASSERT_NE(menuSave.Dialog, nullptr);
+    EXPECT_EQ(menuSave.Owner, window);
+    EXPECT_TRUE(WaitUntil([&] { return FileBytes(folder / "menu.csv") == ParabolaTable(','); }, 5000));
 
     PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));
