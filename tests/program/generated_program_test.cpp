@@ -514,6 +514,18 @@ std::vector<std::string> LinesOf(const fs::path& file) {
     return lines;
 }
 
+// The plot of "Start": (x - 3)**2 for x from 0 to 10 in steps of 0.5.
+preview::PlotData ParabolaPlot() {
+    preview::PlotData data;
+    data.Title = "Parabola";
+    data.Series.emplace_back();
+    for (int i = 0; i < 21; ++i) {
+        data.Series[0].X.push_back(0.5 * i);
+        data.Series[0].Y.push_back((0.5 * i - 3) * (0.5 * i - 3));
+    }
+    return data;
+}
+
 TEST_F(GeneratedProgramTest, PlotsAndProgressBarsStayInTheirStaticsAndLongWorkKeepsTheWindowAnswering) {
     const fs::path folder = Folder("Plots");
     for (const char* marker : {"exits.txt", "work_done.txt"}) fs::remove(folder / marker);
@@ -533,13 +545,7 @@ TEST_F(GeneratedProgramTest, PlotsAndProgressBarsStayInTheirStaticsAndLongWorkKe
     HWND plot = statics[0], progress = statics[1], state = statics[2], graphics = statics[3];
     ASSERT_EQ(SendMessageA(plot, WM_GETFONT, 0, 0), 0) << "the test measures the system font";
 
-    preview::PlotData data;
-    data.Title = "Parabola";
-    data.Series.emplace_back();
-    for (int i = 0; i < 21; ++i) {
-        data.Series[0].X.push_back(0.5 * i);
-        data.Series[0].Y.push_back((0.5 * i - 3) * (0.5 * i - 3));
-    }
+    preview::PlotData data = ParabolaPlot();
     std::string faults;
     const auto plotShown = [&](const std::vector<COLORREF>& colours) {
         return WaitUntil([&] { return (faults = PlotFaults(plot, data, colours)).empty(); }, 5000);
@@ -706,17 +712,6 @@ std::string ParabolaTable(char separator) {
     std::string table = std::string("x1") + separator + "y1\r\n";
     for (const char* row : rows) table += ReplacedEverywhere(row, ",", std::string(1, separator)) + "\r\n";
     return table;
-}
-
-preview::PlotData ParabolaPlot() {
-    preview::PlotData data;
-    data.Title = "Parabola";
-    data.Series.emplace_back();
-    for (int i = 0; i < 21; ++i) {
-        data.Series[0].X.push_back(0.5 * i);
-        data.Series[0].Y.push_back((0.5 * i - 3) * (0.5 * i - 3));
-    }
-    return data;
 }
 
 TEST_F(GeneratedProgramTest, TheProgramsCodeAsksForFilesShowsMessagesAndSavesItsPlot) {
