@@ -379,6 +379,7 @@ TEST_F(Regeneration, TheHooksAndTheUsersOwnFortranFilesStay) {
     PutFileBytes(folder_.Target() / "solver.f90", "module solver\r\nend module solver\r\n");
     PutFileBytes(folder_.Target() / "notes.txt", "not Fortran");
     PutFileBytes(folder_.Libraries() / "GUX_User_On_Exit.f90", "a newer stand-in");
+    PutFileBytes(folder_.Libraries() / "GUX_Dialogs.f90", "a newer module");
 
     const RegenerationResult result = Regenerate();
 
@@ -386,6 +387,8 @@ TEST_F(Regeneration, TheHooksAndTheUsersOwnFortranFilesStay) {
     EXPECT_EQ(folder_.Generated("GUX_User_On_Init.f90"), onInit);
     // Once in the folder a hook is the user's, changed or not.
     EXPECT_EQ(folder_.Generated("GUX_User_On_Exit.f90"), "stand-in GUX_User_On_Exit.f90");
+    // The run-time library's module is not the user's: it is copied again.
+    EXPECT_EQ(folder_.Generated("GUX_Dialogs.f90"), "a newer module");
     EXPECT_EQ(folder_.Generated("solver.f90"), "module solver\r\nend module solver\r\n");
     EXPECT_EQ(folder_.TargetFiles().count("notes.txt"), 0u);
     EXPECT_EQ(FileBytes(folder_.Target() / kBackupName / "notes.txt"), "not Fortran");
