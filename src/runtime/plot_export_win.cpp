@@ -44,8 +44,17 @@ std::int32_t SavePicture(HWND control, const PlotData& data, const std::string& 
     return WriteFileAtomically(AnsiPath(path), *png).Ok() ? kSaved : kNotWritten;
 }
 
-std::int32_t SaveData(const PlotData& data, const std::string& path) {
+std::int32_t SaveData(HWND, const PlotData& data, const std::string& path) {
     return WriteFileAtomically(AnsiPath(path), preview::PlotTableText(data, ',')).Ok() ? kSaved : kNotWritten;
+}
+
+// The plot of the static `number` of window `window` saved by `save` into the Fortran string `path`.
+std::int32_t SaveShownPlot(std::int32_t window, std::int32_t number, const char* path, std::int32_t length,
+                           std::int32_t (*save)(HWND, const PlotData&, const std::string&)) {
+    const HWND control = StaticHandle(window, number);
+    const PlotData* data = control != nullptr ? ShownPlot(control) : nullptr;
+    if (data == nullptr) return kNoPlot;
+    return save(control, *data, TrimmedFromFortran(path, length));
 }
 
 // Memory the clipboard takes over: `size` bytes filled by `fill`, or null.
@@ -111,7 +120,7 @@ void SaveAs(HWND control, const PlotData& data, bool picture) {
     question.DefaultExtension = picture ? "png" : "csv";
     const std::optional<std::string> path = ChooseFile(owner, question);
     if (!path) return;
-    if ((picture ? SavePicture(control, data, *path) : SaveData(data, *path)) == kSaved) return;
+    if ((picture ? SavePicture : SaveData)(control, data, *path) == kSaved) return;
     const std::string text = "The " + std::string(picture ? "picture" : "data") + " cannot be written to " + *path +
                              ". Choose a folder you can write to.";
     MessageBoxA(owner, text.c_str(), question.Title.c_str(), MB_OK | MB_ICONERROR);
@@ -156,25 +165,17 @@ void ShowPlotMenu(HWND control, const PlotData& data, POINT screen) {
 
 }  // namespace gux::runtime
 
-using gux::runtime::StaticHandle;
-
 extern "C" {
 
 // The plot of a static as a PNG file at the static's size; 0 when written, 1 when the static shows no plot, 2
 // when the file cannot be written (nothing is then left at `path`).
 std::int32_t gux_rt_save_plot_picture(std::int32_t window, std::int32_t number, const char* path, std::int32_t length) {
-    const HWND control = StaticHandle(window, number);
-    const gux::preview::PlotData* data = control != nullptr ? gux::runtime::ShownPlot(control) : nullptr;
-    if (data == nullptr) return gux::runtime::kNoPlot;
-    return gux::runtime::SavePicture(control, *data, gux::runtime::TrimmedFromFortran(path, length));
+    return gux::runtime::SaveShownPlot(window, number, path, length, gux::runtime::SavePicture);
 }
 
 // The curves of a static's plot as a CSV file; the same answers.
 std::int32_t gux_rt_save_plot_data(std::int32_t window, std::int32_t number, const char* path, std::int32_t length) {
-    const HWND control = StaticHandle(window, number);
-    const gux::preview::PlotData* data = control != nullptr ? gux::runtime::ShownPlot(control) : nullptr;
-    if (data == nullptr) return gux::runtime::kNoPlot;
-    return gux::runtime::SaveData(*data, gux::runtime::TrimmedFromFortran(path, length));
+    return gux::runtime::SaveShownPlot(window, number, path, length, gux::runtime::SaveData);
 }
 
 }  // extern "C"
