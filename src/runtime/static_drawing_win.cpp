@@ -1,7 +1,8 @@
 // Plots and progress bars drawn into static controls for the management routines. What a static shows is kept
 // as data beside it and drawn whenever the static paints, so that it survives being covered, resized and
 // repainted; the static's own drawing is taken over by a subclass for as long as it has something to show. A
-// static that shows a plot takes the mouse (a static passes it to its window) for its menu of a right-click.
+// static passes the mouse to its window, whose handler of mouse moves keeps getting them over a plot; only a
+// right-click is the plot's own, for its menu.
 
 #include "runtime/static_drawing_win.h"
 
@@ -200,6 +201,11 @@ void Paint(HWND control, const Drawing& drawing) {
     EndPaint(control, &paint);
 }
 
+// Whether the button that opens menus is down (the physical left one for a mouse swapped for the left hand).
+bool RightButtonHeld() {
+    return GetAsyncKeyState(GetSystemMetrics(SM_SWAPBUTTON) != 0 ? VK_LBUTTON : VK_RBUTTON) < 0;
+}
+
 LRESULT CALLBACK DrawingProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
     const auto found = Drawings().find(control);
     if (found == Drawings().end()) return DefSubclassProc(control, message, wParam, lParam);
@@ -211,7 +217,14 @@ LRESULT CALLBACK DrawingProc(HWND control, UINT message, WPARAM wParam, LPARAM l
         case WM_ERASEBKGND:
             return 1;
         case WM_NCHITTEST:
-            if (gux::runtime::ShownPlot(control) != nullptr) return HTCLIENT;
+            if (RightButtonHeld() && gux::runtime::ShownPlot(control) != nullptr) return HTCLIENT;
+            return DefSubclassProc(control, message, wParam, lParam);
+        case WM_RBUTTONDOWN:
+            // The button's release comes here too, where it asks for the menu.
+            if (gux::runtime::ShownPlot(control) != nullptr) SetCapture(control);
+            return DefSubclassProc(control, message, wParam, lParam);
+        case WM_RBUTTONUP:
+            if (GetCapture() == control) ReleaseCapture();
             return DefSubclassProc(control, message, wParam, lParam);
         case WM_CONTEXTMENU:
             if (const PlotData* plot = gux::runtime::ShownPlot(control)) {

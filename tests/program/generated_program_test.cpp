@@ -835,8 +835,6 @@ TEST_F(GeneratedProgramTest, TheProgramsCodeAsksForFilesShowsMessagesAndSavesIts
     // A right-click on the plot opens its menu: "Copy Data" puts the columns on the clipboard, separated by
     // tabs; "Copy Picture" a bitmap of the static's size; "Save Data As..." the CSV file.
     const auto chooseFromMenu = [&](char key) {
-        POINT inside{50, 50};
-        ClientToScreen(plot, &inside);
         PostMessageA(plot, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(50, 50));
         PostMessageA(plot, WM_RBUTTONUP, 0, MAKELPARAM(50, 50));
         HWND menu = nullptr;
