@@ -3,8 +3,10 @@
 // and its embedded manifest of that architecture, window 1 as the preview shows it, the user's lines of code
 // running in the button's handler, the window's creation and the start and end hooks, the end of the program
 // with window 1, a damaged embedded project refused with a message, and plots, progress bars and long work
-// drawn by the management routines, checked in the pixels of the statics, and a static library of the user's
-// linked through LDLIBS and called from a button's handler.
+// drawn by the management routines, checked in the pixels of the statics, the Open, Save As and folder dialogs
+// and message boxes of the user's code answered from outside, the plot saved as PNG and CSV files and taken
+// out by its right-click menu, and a static library of the user's linked through LDLIBS and called from a
+// button's handler.
 
 #include <gtest/gtest.h>
 #include <windows.h>
