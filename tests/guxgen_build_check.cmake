@@ -138,7 +138,7 @@ if(CASE STREQUAL "real-compilers")
   endif()
   file(GLOB objects RELATIVE "${folder}/build" "${folder}/build/*.o")
   list(LENGTH objects count)
-  expect_equal("number of object files" "${count}" "12")
+  expect_equal("number of object files" "${count}" "13")
   # A COFF object for x64 starts with the machine number 0x8664.
   file(READ "${folder}/build/${name}.rc.o" machine HEX LIMIT 2)
   expect_equal("machine of the resource object" "${machine}" "6486")
@@ -146,7 +146,7 @@ if(CASE STREQUAL "real-compilers")
 endif()
 
 # The sources of the generated default project in the order of their names, and their object files.
-set(sources GUX_Button_Handlers GUX_EditBox_Handlers GUX_ListBox_Handlers GUX_StaticControl_OnInit
+set(sources GUX_Button_Handlers GUX_Dialogs GUX_EditBox_Handlers GUX_ListBox_Handlers GUX_StaticControl_OnInit
   GUX_User_On_Exit GUX_User_On_Init GUX_Window_ON_WM_COMMAND GUX_Window_ON_WM_CREATE GUX_Window_ON_WM_DESTROY
   GUX_Window_ON_WM_MOUSEMOVE GUX_Window_ON_WM_PAINT)
 if(CASE STREQUAL "failing-step")

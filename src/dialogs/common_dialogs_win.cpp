@@ -2,10 +2,10 @@
 
 #include <commdlg.h>
 
-#include <algorithm>
 #include <array>
 
 #include "model/unicode_text.h"
+#include "win/common_dialog_filter.h"
 #include "win/log_font_win.h"
 
 namespace gux {
@@ -72,10 +72,7 @@ std::optional<LogFont> RunFontChooser(HWND owner, const LogFont& initial) {
 }
 
 std::optional<std::filesystem::path> RunOpenFileDialog(HWND owner, std::string_view title, std::string_view filter) {
-    // "Name|pattern||" becomes "Name\0pattern\0\0".
-    std::wstring filters = WideFromUtf8(filter);
-    std::replace(filters.begin(), filters.end(), L'|', L'\0');
-    filters.push_back(L'\0');
+    const std::wstring filters = WideFromUtf8(win::CommonDialogFilter(filter));
     const std::wstring caption = WideFromUtf8(title);
     // Room for a long path: the folder a user picks from may be longer than MAX_PATH.
     std::wstring file(32768, L'\0');

@@ -22,7 +22,7 @@ namespace {
 
 // Copied from "LIBRARIES" in this order, under the same names: the run-time libraries of 32-bit and of
 // 64-bit programs, so that the generated folder builds for either.
-constexpr std::array<std::string_view, 8> kSupportFiles{
+constexpr std::array<std::string_view, 9> kSupportFiles{
     "MSImg32.Lib",
     "GUX.lib",
     "GUX64.lib",
@@ -30,6 +30,7 @@ constexpr std::array<std::string_view, 8> kSupportFiles{
     "resource.fd",
     kUserSupportFileNames[0],
     kUserSupportFileNames[1],
+    kDialogsModuleFileName,
     kUserSupportFileNames[2],
 };
 

@@ -25,6 +25,10 @@ inline constexpr std::array<std::string_view, 3> kUserSupportFileNames{"GUX_User
 // toolchain files for building on Linux with the mingw-w64 cross tools. A generation replaces them.
 inline constexpr std::string_view kCMakeFolderName = "cmake";
 
+// The support file of the module GUX_Dialogs, the named kinds and answers of the run-time library's message
+// boxes: the library's own, copied again by every generation.
+inline constexpr std::string_view kDialogsModuleFileName = "GUX_Dialogs.f90";
+
 // Where a generation reads and writes. The names of the project and of the generated project are the
 // names of their folders.
 struct GenerationPaths {

@@ -121,7 +121,8 @@ bool IsUserFortranFile(const std::string& name) {
                        [&lower](std::string_view extension) { return lower.ends_with(extension); }) &&
            std::none_of(generated.begin(), generated.end(),
                         [&isNamed](const HandlerSourceKind& kind) { return isNamed(kind.FileName); }) &&
-           std::none_of(kUserSupportFileNames.begin(), kUserSupportFileNames.end(), isNamed);
+           std::none_of(kUserSupportFileNames.begin(), kUserSupportFileNames.end(), isNamed) &&
+           !isNamed(kDialogsModuleFileName);
 }
 
 UserCode FindUserCode(const Project& project, const GenerationPaths& paths) {

@@ -13,24 +13,19 @@
 #include <string_view>
 
 #include "preview/preview_state_win.h"
+#include "runtime/fortran_strings.h"
 
 namespace {
 
 using gux::preview::ControlKind;
 using gux::preview::Preview;
+using gux::runtime::FromFortran;
+using gux::runtime::PutFortranString;
 
 // The kinds as the Fortran side numbers them.
 HWND ControlOf(std::int32_t kind, std::int32_t window, std::int32_t number) {
     if (kind < 1 || kind > 4) return nullptr;
     return Preview::Instance().ControlHandle(window, static_cast<ControlKind>(kind - 1), number);
-}
-
-// Puts `value` into a Fortran string of `capacity` bytes: blank-filled after it, cut at the capacity.
-void PutFortranString(std::string_view value, char* text, std::int32_t capacity) {
-    for (std::int32_t i = 0; i < capacity; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        text[i] = at < value.size() ? value[at] : ' ';
-    }
 }
 
 constexpr bool kAddressesNeedMoreThan32Bits = sizeof(LPARAM) > sizeof(std::int32_t);
@@ -74,7 +69,7 @@ std::int32_t gux_rt_set_text(std::int32_t kind, std::int32_t window, std::int32_
                              std::int32_t length) {
     HWND control = ControlOf(kind, window, number);
     if (control == nullptr) return 1;
-    const std::string value(text, static_cast<std::size_t>(length > 0 ? length : 0));
+    const std::string value = FromFortran(text, length);
     SetWindowTextA(control, value.c_str());
     return 0;
 }
@@ -117,7 +112,7 @@ std::int32_t gux_rt_send_address_message(std::int32_t kind, std::int32_t window,
 // SendMessage to a control with the address of `text` (its `length` bytes and a NUL) as `lparam`.
 std::int32_t gux_rt_send_text_message(std::int32_t kind, std::int32_t window, std::int32_t number, std::int32_t message,
                                       std::int32_t wparam, const char* text, std::int32_t length, std::int32_t* sent) {
-    const std::string value(text, static_cast<std::size_t>(length > 0 ? length : 0));
+    const std::string value = FromFortran(text, length);
     return Send(kind, window, number, message, wparam, reinterpret_cast<LPARAM>(value.c_str()), sent);
 }
 
@@ -147,7 +142,7 @@ std::int32_t gux_rt_set_directory_path(std::int32_t window, std::int32_t number,
     if (window < 1 || window > project.WindowCount()) return 1;
     gux::WindowRecord& record = project.Window(window);
     if (number < 1 || number > record.ListBoxCount()) return 1;
-    record.ListBox(number).DirPath.Assign(std::string(path, static_cast<std::size_t>(length > 0 ? length : 0)));
+    record.ListBox(number).DirPath.Assign(FromFortran(path, length));
     return 0;
 }
 

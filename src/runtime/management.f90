@@ -2,10 +2,10 @@
 ! The management routines that the generated handler sources name, for static
 ! controls, edit boxes, listboxes and buttons: captions set and cleared, numbers
 ! written (with a Fortran format, or list-directed) and read, messages sent, the
-! directory of a directory listbox, plots and progress bars in statics, and the
-! messages handled during long work. A window or control number that names nothing
-! changes nothing; a routine that returns a value reports it (ierror non-zero,
-! iret -1).
+! directory of a directory listbox, plots and progress bars in statics, plots saved
+! as files, and the messages handled during long work. A window or control number
+! that names nothing changes nothing; a routine that returns a value reports it
+! (ierror non-zero, iret -1).
 ! A message whose lparam is an address goes with the text itself (SendTextMessageTo...)
 ! or with an address-sized integer (SendAddressMessageTo..., lparam from LOC): the
 ! integer*4 lparam of SendMessageTo... cannot hold an address in a 64-bit program,
@@ -402,6 +402,24 @@ subroutine SetGUXStaticProgress(WndNumber, StaticNumber, fraction)
     integer*4 WndNumber, StaticNumber
     real*8 fraction
     call gux_rt_static_progress(WndNumber, StaticNumber, fraction)
+end subroutine
+
+! The plot as a PNG picture at the static's size, and its curves as CSV text (a header
+! line, a line a point, an x and a y column a curve, 17 significant digits). ierror: 0
+! written, 1 the static shows no plot, 2 the file cannot be written (nothing is left
+! there). The file is written whole or not at all.
+subroutine SaveGUXStaticPlot(WndNumber, StaticNumber, path, ierror)
+    use gux_static_drawing
+    integer*4 WndNumber, StaticNumber, ierror
+    character*(*) path
+    ierror = gux_rt_save_plot_picture(WndNumber, StaticNumber, path, len_trim(path))
+end subroutine
+
+subroutine SaveGUXStaticPlotData(WndNumber, StaticNumber, path, ierror)
+    use gux_static_drawing
+    integer*4 WndNumber, StaticNumber, ierror
+    character*(*) path
+    ierror = gux_rt_save_plot_data(WndNumber, StaticNumber, path, len_trim(path))
 end subroutine
 
 ! Call it every so often during long work: the windows stay painted and movable. The

@@ -1,19 +1,26 @@
 // Plots and progress bars drawn into static controls for the management routines. What a static shows is kept
 // as data beside it and drawn whenever the static paints, so that it survives being covered, resized and
-// repainted; the static's own drawing is taken over by a subclass for as long as it has something to show.
+// repainted; the static's own drawing is taken over by a subclass for as long as it has something to show. A
+// static passes the mouse to its window, whose handler of mouse moves keeps getting them over a plot; only a
+// right-click is the plot's own, for its menu.
 
-#include <windows.h>
+#include "runtime/static_drawing_win.h"
+
 // commctrl.h needs the types of windows.h.
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
 #include "preview/plot_axes.h"
 #include "preview/preview_state_win.h"
+#include "runtime/fortran_strings.h"
+#include "runtime/plot_export_win.h"
 #include "win/handles_win.h"
 
 namespace {
@@ -46,11 +53,6 @@ using Drawing = std::variant<PlotData, Progress>;
 std::map<HWND, Drawing>& Drawings() {
     static std::map<HWND, Drawing> drawings;
     return drawings;
-}
-
-HWND StaticOf(std::int32_t window, std::int32_t number) {
-    if (!Preview::Instance().Running()) return nullptr;
-    return Preview::Instance().ControlHandle(window, ControlKind::Static, number);
 }
 
 gux::win::UniquePen SolidPen(int width, COLORREF colour) {
@@ -168,6 +170,17 @@ void DrawProgress(HDC dc, const RECT& client, const Progress& progress) {
     Text(dc, gux::preview::ProgressText(progress.Fraction), client, DT_CENTER | DT_VCENTER, kInk);
 }
 
+// Draws with the static's font, as the static would draw its text.
+void DrawWithFont(HWND control, HDC dc, const RECT& client, const Drawing& drawing) {
+    HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(control, WM_GETFONT, 0, 0));
+    gux::win::SelectionScope text(dc, font != nullptr ? font : GetStockObject(DEFAULT_GUI_FONT));
+    if (const auto* plot = std::get_if<PlotData>(&drawing)) {
+        DrawPlot(dc, client, *plot);
+    } else {
+        DrawProgress(dc, client, std::get<Progress>(drawing));
+    }
+}
+
 // Draws into a bitmap of the client's size first, so that a static repainted many times a second while long
 // work goes on does not flicker.
 void Paint(HWND control, const Drawing& drawing) {
@@ -180,18 +193,17 @@ void Paint(HWND control, const Drawing& drawing) {
         CreateCompatibleBitmap(screen, std::max<LONG>(1, client.right), std::max<LONG>(1, client.bottom));
     {
         gux::win::SelectionScope canvas(memory, bitmap);
-        HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(control, WM_GETFONT, 0, 0));
-        gux::win::SelectionScope text(memory, font != nullptr ? font : GetStockObject(DEFAULT_GUI_FONT));
-        if (const auto* plot = std::get_if<PlotData>(&drawing)) {
-            DrawPlot(memory, client, *plot);
-        } else {
-            DrawProgress(memory, client, std::get<Progress>(drawing));
-        }
+        DrawWithFont(control, memory, client, drawing);
         BitBlt(screen, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
     }
     DeleteObject(bitmap);
     DeleteDC(memory);
     EndPaint(control, &paint);
+}
+
+// Whether the button that opens menus is down (the physical left one for a mouse swapped for the left hand).
+bool RightButtonHeld() {
+    return GetAsyncKeyState(GetSystemMetrics(SM_SWAPBUTTON) != 0 ? VK_LBUTTON : VK_RBUTTON) < 0;
 }
 
 LRESULT CALLBACK DrawingProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
@@ -204,6 +216,22 @@ LRESULT CALLBACK DrawingProc(HWND control, UINT message, WPARAM wParam, LPARAM l
         case WM_PRINTCLIENT:
         case WM_ERASEBKGND:
             return 1;
+        case WM_NCHITTEST:
+            if (RightButtonHeld() && gux::runtime::ShownPlot(control) != nullptr) return HTCLIENT;
+            return DefSubclassProc(control, message, wParam, lParam);
+        case WM_RBUTTONDOWN:
+            // The button's release comes here too, where it asks for the menu.
+            if (gux::runtime::ShownPlot(control) != nullptr) SetCapture(control);
+            return DefSubclassProc(control, message, wParam, lParam);
+        case WM_RBUTTONUP:
+            if (GetCapture() == control) ReleaseCapture();
+            return DefSubclassProc(control, message, wParam, lParam);
+        case WM_CONTEXTMENU:
+            if (const PlotData* plot = gux::runtime::ShownPlot(control)) {
+                gux::runtime::ShowPlotMenu(control, *plot, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+                return 0;
+            }
+            return DefSubclassProc(control, message, wParam, lParam);
         case WM_SIZE:
             InvalidateRect(control, nullptr, FALSE);
             return DefSubclassProc(control, message, wParam, lParam);
@@ -235,15 +263,57 @@ PlotSeries SeriesOf(const double* x, const double* y, std::int32_t count) {
 
 }  // namespace
 
+namespace gux::runtime {
+
+const PlotData* ShownPlot(HWND control) {
+    const auto found = Drawings().find(control);
+    if (found == Drawings().end()) return nullptr;
+    const auto* plot = std::get_if<PlotData>(&found->second);
+    return plot != nullptr && !plot->Series.empty() ? plot : nullptr;
+}
+
+HWND StaticHandle(std::int32_t window, std::int32_t number) {
+    if (!Preview::Instance().Running()) return nullptr;
+    return Preview::Instance().ControlHandle(window, ControlKind::Static, number);
+}
+
+std::optional<RgbPicture> PlotPicture(HWND control, const PlotData& data) {
+    RECT client{};
+    GetClientRect(control, &client);
+    RgbPicture picture{std::max<int>(1, client.right), std::max<int>(1, client.bottom), {}};
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), picture.Width, -picture.Height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const HDC memory = CreateCompatibleDC(nullptr);
+    const HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap != nullptr) {
+        {
+            gux::win::SelectionScope canvas(memory, bitmap);
+            DrawWithFont(control, memory, client, data);
+            GdiFlush();
+        }
+        // The words of a top-down DIB of 32 bits are 0x00RRGGBB already.
+        const auto* words = static_cast<const std::uint32_t*>(bits);
+        picture.Pixels.assign(words, words + static_cast<std::size_t>(picture.Width) * picture.Height);
+        for (std::uint32_t& pixel : picture.Pixels) pixel &= 0xFFFFFF;
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memory);
+    if (bitmap == nullptr) return std::nullopt;
+    return picture;
+}
+
+}  // namespace gux::runtime
+
 extern "C" {
 
 // A plot of one curve in the static, replacing what it showed. Nothing happens for no points or no static.
 void gux_rt_plot_xy(std::int32_t window, std::int32_t number, const double* x, const double* y, std::int32_t count,
                     const char* title, std::int32_t length) {
-    const HWND control = StaticOf(window, number);
+    const HWND control = gux::runtime::StaticHandle(window, number);
     if (control == nullptr || count <= 0) return;
     PlotData plot;
-    plot.Title.assign(title, static_cast<std::size_t>(std::max(0, length)));
+    plot.Title = gux::runtime::FromFortran(title, length);
     // The y scale chosen for the static stays with it across new plots.
     if (const auto found = Drawings().find(control); found != Drawings().end()) {
         if (const auto* previous = std::get_if<PlotData>(&found->second)) plot.LogY = previous->LogY;
@@ -254,7 +324,7 @@ void gux_rt_plot_xy(std::int32_t window, std::int32_t number, const double* x, c
 
 // One more curve on the static's plot (its first when it has none), the axes widened to hold it.
 void gux_rt_add_xy(std::int32_t window, std::int32_t number, const double* x, const double* y, std::int32_t count) {
-    const HWND control = StaticOf(window, number);
+    const HWND control = gux::runtime::StaticHandle(window, number);
     if (control == nullptr || count <= 0) return;
     PlotData plot;
     if (const auto found = Drawings().find(control); found != Drawings().end()) {
@@ -266,7 +336,7 @@ void gux_rt_add_xy(std::int32_t window, std::int32_t number, const double* x, co
 
 // The static shows what it showed before its first plot or progress bar.
 void gux_rt_clear_plot(std::int32_t window, std::int32_t number) {
-    const HWND control = StaticOf(window, number);
+    const HWND control = gux::runtime::StaticHandle(window, number);
     if (control == nullptr) return;
     if (Drawings().erase(control) == 0) return;
     RemoveWindowSubclass(control, DrawingProc, kDrawingSubclass);
@@ -275,7 +345,7 @@ void gux_rt_clear_plot(std::int32_t window, std::int32_t number) {
 
 // A logarithmic (on non-zero) or linear y axis for the static's plot, now and for the plots that follow.
 void gux_rt_plot_log_y(std::int32_t window, std::int32_t number, std::int32_t on) {
-    const HWND control = StaticOf(window, number);
+    const HWND control = gux::runtime::StaticHandle(window, number);
     if (control == nullptr) return;
     PlotData plot;
     if (const auto found = Drawings().find(control); found != Drawings().end()) {
@@ -288,7 +358,7 @@ void gux_rt_plot_log_y(std::int32_t window, std::int32_t number, std::int32_t on
 // A progress bar of `fraction` (clamped to 0..1) with its percentage, drawn at once: long work that calls
 // this seldom gives the window no other chance to paint.
 void gux_rt_static_progress(std::int32_t window, std::int32_t number, double fraction) {
-    const HWND control = StaticOf(window, number);
+    const HWND control = gux::runtime::StaticHandle(window, number);
     if (control == nullptr) return;
     Show(control, Progress{fraction});
     UpdateWindow(control);

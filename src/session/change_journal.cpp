@@ -9,7 +9,7 @@
 #include "model/project_layout.h"
 #include "model/project_writer.h"
 #include "model/unicode_text.h"
-#include "session/crc32.h"
+#include "model/crc32.h"
 #include "session/journal_records.h"
 
 namespace gux {

@@ -1,6 +1,6 @@
 #include "session/journal_records.h"
 
-#include "session/crc32.h"
+#include "model/crc32.h"
 
 namespace gux::journal {
 namespace {

@@ -17,7 +17,12 @@ Usage: add_user_code.py PROGRAM_FOLDER demo|windows|controls
             plot of no points and one into a static that does not exist, and fills the graphics static 4 with
             a progress of 1.7; "Work" counts its starts in static 3 ("Running N", then "Done N"), works three
             seconds with a progress bar in static 2 and ProcessGUXMessages, leaves the bar at 0.4 and appends
-            N to work_done.txt; the end hook appends a line to exits.txt
+            N to work_done.txt; "Open" asks for a data file twice, into a string of 1024 and one of 8 characters,
+            and shows "<ok> <path> short <ok> <length>" in static 3; "Save" asks for a PNG file to save static 1's
+            plot into, then saves its data to plot.csv, both into a missing folder, and static 2 (no plot),
+            and shows the five ierror values in static 3; "Ask" shows a message box of each kind and one of
+            kind 99, then the folder chooser, starting from the working folder, and shows the answers, ok and
+            the folder in static 3; the end hook appends a line to exits.txt
   library   "Start" calls sum_to(100), a function of a static library of the user's own (not in the folder,
             linked through LDLIBS), and writes "Sum 5050" into static 1
   loop      "Start" runs a numerical loop (a matrix times a vector, 400 times) and writes its seconds to
@@ -114,7 +119,11 @@ elif sys.argv[2] == 'plots':
         ' real*8 xs(21), ys(21)',
         ' integer*4 i, k, c0, c1, rate',
         ' integer*4 :: starts = 0',
-        ' character*32 line'])
+        ' character*32 line',
+        ' character*1024 chosen, answers',
+        ' character*8 short',
+        ' integer*4 ok, ierr(5), answer(7)'])
+    insert('GUX_Button_Handlers.f90', 'subroutine ButtonDefinedAction(', [' use GUX_Dialogs'])
     insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #1', [
         "\t\t\t\tdo i = 1, 21",
         "\t\t\t\t  xs(i) = (i - 1) * 0.5d0",
@@ -149,6 +158,40 @@ elif sys.argv[2] == 'plots':
         "\t\t\t\topen(13,file='work_done.txt',position='append')",
         "\t\t\t\twrite(13,'(I0)') starts",
         "\t\t\t\tclose(13)"])
+    insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #4', [
+        "\t\t\t\tchosen = ' '",
+        "\t\t\t\tcall GetGUXOpenFileName('Open data', &",
+        "\t\t\t\t  'Data files (*.dat;*.csv)|*.dat;*.csv|All files (*.*)|*.*', chosen, ok)",
+        "\t\t\t\twrite(answers,'(I0,1X,A)') ok, trim(chosen)",
+        "\t\t\t\tshort = ' '",
+        "\t\t\t\tcall GetGUXOpenFileName('Open data', 'All files (*.*)|*.*', short, ok)",
+        "\t\t\t\twrite(line,'(A,I0,1X,I0)') ' short ', ok, len_trim(short)",
+        "\t\t\t\tcall SetGUXStaticCaption(1,3,trim(answers)//line)"])
+    insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #5', [
+        "\t\t\t\tchosen = ' '",
+        "\t\t\t\tcall GetGUXSaveFileName('Save plot', 'PNG pictures (*.png)|*.png', 'png', chosen, ok)",
+        "\t\t\t\tif (ok == 1) then",
+        "\t\t\t\t  call SaveGUXStaticPlot(1,1,chosen,ierr(1))",
+        "\t\t\t\t  call SaveGUXStaticPlotData(1,1,'plot.csv',ierr(2))",
+        "\t\t\t\t  call SaveGUXStaticPlot(1,1,'missing\\plot.png',ierr(3))",
+        "\t\t\t\t  call SaveGUXStaticPlotData(1,1,'missing\\plot.csv',ierr(4))",
+        "\t\t\t\t  call SaveGUXStaticPlotData(1,2,'progress.csv',ierr(5))",
+        "\t\t\t\t  write(line,'(5(I0,1X))') ierr",
+        "\t\t\t\t  call SetGUXStaticCaption(1,3,line)",
+        "\t\t\t\tend if"])
+    insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #6', [
+        "\t\t\t\tcall ShowGUXMessage('Line one'//new_line('a')//'Line two', 'Information', &",
+        "\t\t\t\t  GUX_MB_INFORMATION, answer(1))",
+        "\t\t\t\tcall ShowGUXMessage('Careful', 'Warning', GUX_MB_WARNING, answer(2))",
+        "\t\t\t\tcall ShowGUXMessage('Failed', 'Error', GUX_MB_ERROR, answer(3))",
+        "\t\t\t\tcall ShowGUXMessage('Go on?', 'Yes or No', GUX_MB_QUESTION_YESNO, answer(4))",
+        "\t\t\t\tcall ShowGUXMessage('Save first?', 'Yes, No or Cancel', GUX_MB_QUESTION_YESNOCANCEL, answer(5))",
+        "\t\t\t\tcall ShowGUXMessage('Start the run?', 'OK or Cancel', GUX_MB_OKCANCEL, answer(6))",
+        "\t\t\t\tcall ShowGUXMessage('Not shown', 'None', 99, answer(7))",
+        "\t\t\t\tcall getcwd(chosen)",
+        "\t\t\t\tcall GetGUXFolderName('Pick a folder', chosen, ok)",
+        "\t\t\t\twrite(answers,'(8(I0,1X),A)') answer, ok, trim(chosen)",
+        "\t\t\t\tcall SetGUXStaticCaption(1,3,answers)"])
     insert('GUX_User_On_Exit.f90', 'return', ["open(12,file='exits.txt',position='append')", "write(12,'(A)') 'exit'",
                                               "close(12)"], before=True)
 elif sys.argv[2] == 'library':

@@ -5,7 +5,8 @@
 # images ("Controls"), a dialog-based application with the default project's user code ("Dialog"), and
 # a main window whose button opens a dialog, whose user code then writes into the dialog ("Windows"), and
 # the default project with the user code of "Demo" generated again after a button was added ("Regenerated"),
-# and a window whose buttons plot curves into statics and do long work with a progress bar ("Plots"), and
+# and a window whose buttons plot curves into statics, do long work with a progress bar, ask for files and
+# answers and save the plot ("Plots"), and
 # the default project whose button calls a static library of the user's, built here ("Library"), and the
 # default project built with CMake, generated again with a second button and built again ("CMake Demo").
 # Usage: build_generated_programs.sh HOST_GUXGEN PROGRAM_FOLDER PROJECTS_FOLDER OUTPUT_FOLDER x64|x86

@@ -3,16 +3,21 @@
 // and its embedded manifest of that architecture, window 1 as the preview shows it, the user's lines of code
 // running in the button's handler, the window's creation and the start and end hooks, the end of the program
 // with window 1, a damaged embedded project refused with a message, and plots, progress bars and long work
-// drawn by the management routines, checked in the pixels of the statics, and a static library of the user's
-// linked through LDLIBS and called from a button's handler.
+// drawn by the management routines, checked in the pixels of the statics, the Open, Save As and folder dialogs
+// and message boxes of the user's code answered from outside, the plot saved as PNG and CSV files and taken
+// out by its right-click menu, and a static library of the user's linked through LDLIBS and called from a
+// button's handler.
 
 #include <gtest/gtest.h>
 #include <windows.h>
+// dlgs.h needs the types of windows.h.
+#include <dlgs.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -532,6 +537,18 @@ std::vector<std::string> LinesOf(const fs::path& file) {
     return lines;
 }
 
+// The plot of "Start": (x - 3)**2 for x from 0 to 10 in steps of 0.5.
+preview::PlotData ParabolaPlot() {
+    preview::PlotData data;
+    data.Title = "Parabola";
+    data.Series.emplace_back();
+    for (int i = 0; i < 21; ++i) {
+        data.Series[0].X.push_back(0.5 * i);
+        data.Series[0].Y.push_back((0.5 * i - 3) * (0.5 * i - 3));
+    }
+    return data;
+}
+
 TEST_F(GeneratedProgramTest, PlotsAndProgressBarsStayInTheirStaticsAndLongWorkKeepsTheWindowAnswering) {
     const fs::path folder = Folder("Plots");
     for (const char* marker : {"exits.txt", "work_done.txt"}) fs::remove(folder / marker);
@@ -551,13 +568,7 @@ TEST_F(GeneratedProgramTest, PlotsAndProgressBarsStayInTheirStaticsAndLongWorkKe
     HWND plot = statics[0], progress = statics[1], state = statics[2], graphics = statics[3];
     ASSERT_EQ(SendMessageA(plot, WM_GETFONT, 0, 0), 0) << "the test measures the system font";
 
-    preview::PlotData data;
-    data.Title = "Parabola";
-    data.Series.emplace_back();
-    for (int i = 0; i < 21; ++i) {
-        data.Series[0].X.push_back(0.5 * i);
-        data.Series[0].Y.push_back((0.5 * i - 3) * (0.5 * i - 3));
-    }
+    preview::PlotData data = ParabolaPlot();
     std::string faults;
     const auto plotShown = [&](const std::vector<COLORREF>& colours) {
         return WaitUntil([&] { return (faults = PlotFaults(plot, data, colours)).empty(); }, 5000);
@@ -628,6 +639,266 @@ TEST_F(GeneratedProgramTest, PlotsAndProgressBarsStayInTheirStaticsAndLongWorkKe
     EXPECT_EQ(program.WaitForExit(20000), std::optional<DWORD>(0));
     EXPECT_EQ(LinesOf(folder / "work_done.txt"), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(LinesOf(folder / "exits.txt"), std::vector<std::string>{"exit"});
+}
+
+// What a file dialog of the program's code showed when it was answered from outside.
+struct AnsweredDialog {
+    HWND Dialog = nullptr;
+    HWND Owner = nullptr;
+    std::string Filter;  // the entry its list of file types shows
+};
+
+// Waits for the file dialog titled `title` (not `except`), types `file` as its file name and presses OK, or
+// presses Cancel for no file.
+AnsweredDialog AnswerFileDialog(const ChildProcess& program, const std::string& title, const std::string& file,
+                                HWND except = nullptr) {
+    AnsweredDialog answered;
+    HWND& dialog = answered.Dialog;
+    WaitUntil([&] { return (dialog = FindTopLevel("#32770", title, program.Id(), except)) != nullptr; }, 10000);
+    if (dialog == nullptr) return answered;
+    Sleep(300);  // let it finish filling its lists
+    answered.Owner = GetWindow(dialog, GW_OWNER);
+    answered.Filter = TextOf(GetDlgItem(dialog, cmb1));
+    if (file.empty()) {
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        return answered;
+    }
+    // The file name box: the combo box cmb13 of explorer-style dialogs, or the edit box edt1.
+    HWND name = GetDlgItem(dialog, cmb13);
+    if (name == nullptr) name = GetDlgItem(dialog, edt1);
+    SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file.c_str()));
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    return answered;
+}
+
+// The pixels of a PNG file as the run-time library writes them (8-bit RGB, stored deflate blocks, no
+// filtering), or nothing with the reason in `fault` when the file is not such a file.
+struct StoredPng {
+    int Width = 0;
+    int Height = 0;
+    std::string Rows;  // each a filter byte and three bytes a pixel
+
+    [[nodiscard]] COLORREF At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= Width || y >= Height) return CLR_INVALID;
+        const std::size_t at = static_cast<std::size_t>(y) * (1 + 3 * static_cast<std::size_t>(Width)) + 1 + 3 * x;
+        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(Rows[at + i]); };
+        return RGB(byte(0), byte(1), byte(2));
+    }
+};
+
+std::uint32_t BigEndianAt(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+std::optional<StoredPng> ReadStoredPng(const std::string& bytes, std::string& fault) {
+    if (bytes.compare(0, 8, "\x89PNG\r\n\x1A\n") != 0) {
+        fault = "no PNG signature";
+        return std::nullopt;
+    }
+    StoredPng png;
+    std::string stream;
+    for (std::size_t at = 8; at + 12 <= bytes.size();) {
+        const std::size_t length = BigEndianAt(bytes, at);
+        const std::string type = bytes.substr(at + 4, 4);
+        const std::string data = bytes.substr(at + 8, length);
+        if (type == "IHDR") {
+            png.Width = static_cast<int>(BigEndianAt(data, 0));
+            png.Height = static_cast<int>(BigEndianAt(data, 4));
+            if (data.substr(8) != std::string("\x08\x02\x00\x00\x00", 5)) fault = "not 8-bit RGB without interlace";
+        }
+        if (type == "IDAT") stream += data;
+        at += 12 + length;
+    }
+    for (std::size_t at = 2; at + 5 <= stream.size();) {
+        const auto byte = [&](std::size_t i) {
+            return static_cast<std::size_t>(static_cast<unsigned char>(stream[i]));
+        };
+        const std::size_t length = byte(at + 1) | byte(at + 2) << 8;
+        png.Rows += stream.substr(at + 5, length);
+        if ((byte(at) & 1) != 0) break;
+        at += 5 + length;
+    }
+    if (png.Rows.size() != static_cast<std::size_t>(png.Height) * (1 + 3 * static_cast<std::size_t>(png.Width))) {
+        fault = "image data of " + std::to_string(png.Rows.size()) + " bytes";
+    }
+    if (!fault.empty()) return std::nullopt;
+    return png;
+}
+
+// The plot of "Start", (x - 3)**2 for x from 0 to 10 in steps of 0.5, as the CSV file and the clipboard have it.
+std::string ParabolaTable(char separator) {
+    const char* rows[] = {"0,9",      "0.5,6.25",  "1,4",      "1.5,2.25",  "2,1",      "2.5,0.25",  "3,0",
+                          "3.5,0.25", "4,1",       "4.5,2.25", "5,4",       "5.5,6.25", "6,9",       "6.5,12.25",
+                          "7,16",     "7.5,20.25", "8,25",     "8.5,30.25", "9,36",     "9.5,42.25", "10,49"};
+    std::string table = std::string("x1") + separator + "y1\r\n";
+    for (const char* row : rows) table += ReplacedEverywhere(row, ",", std::string(1, separator)) + "\r\n";
+    return table;
+}
+
+TEST_F(GeneratedProgramTest, TheProgramsCodeAsksForFilesShowsMessagesAndSavesItsPlot) {
+    const fs::path folder = Folder("Plots");
+    for (const char* file : {"plot.csv", "saved.png", "progress.csv"}) fs::remove(folder / file);
+    fs::remove_all(folder / "missing");
+    PutFileBytes(folder / "data.dat", "1 2\n");
+    PutFileBytes(folder / "saved.png", "an older file");
+    ChildProcess program((folder / "Plots.exe").string(), folder);
+    ASSERT_TRUE(program.Started());
+    HWND window = program.WaitForWindow("GUX_Window001 Class", "First Application Window");
+    ASSERT_NE(window, nullptr);
+    HWND open = FindChild(window, "Button", "Open");
+    HWND save = FindChild(window, "Button", "Save");
+    HWND ask = FindChild(window, "Button", "Ask");
+    HWND state = FindChild(window, "Static", "Idle");
+    HWND plot = FindChild(window, "Static", "Plot");
+    ASSERT_TRUE(open != nullptr && save != nullptr && ask != nullptr && state != nullptr && plot != nullptr);
+
+    // The Open dialog belongs to window 1 and offers the filter's first entry; the path chosen comes back
+    // whole, and a string too short for it gets nothing and -1.
+    const std::string data = (folder / "data.dat").string();
+    PostMessageA(open, BM_CLICK, 0, 0);
+    const AnsweredDialog cancelled = AnswerFileDialog(program, "Open data", "");
+    ASSERT_NE(cancelled.Dialog, nullptr) << "no Open dialog";
+    EXPECT_EQ(cancelled.Owner, window);
+    EXPECT_EQ(cancelled.Filter, "Data files (*.dat;*.csv)");
+    EXPECT_NE(AnswerFileDialog(program, "Open data", "", cancelled.Dialog).Dialog, nullptr) << "no second dialog";
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(state) == "0 short 0 0"; }, 10000)) << TextOf(state);
+
+    PostMessageA(open, BM_CLICK, 0, 0);
+    const AnsweredDialog chosen = AnswerFileDialog(program, "Open data", data);
+    ASSERT_NE(chosen.Dialog, nullptr);
+    EXPECT_NE(AnswerFileDialog(program, "Open data", data, chosen.Dialog).Dialog, nullptr) << "no second dialog";
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(state) == "1 " + data + " short -1 0"; }, 10000)) << TextOf(state);
+
+    // The Save dialog asks before it replaces a file; the plot then goes into it as a PNG picture and into a
+    // CSV file; files in a missing folder and of a static without a plot are not written.
+    PostMessageA(FindChild(window, "Button", "Start"), BM_CLICK, 0, 0);
+    PostMessageA(save, BM_CLICK, 0, 0);
+    const AnsweredDialog saved = AnswerFileDialog(program, "Save plot", (folder / "saved").string());
+    ASSERT_NE(saved.Dialog, nullptr) << "no Save dialog";
+    EXPECT_EQ(saved.Owner, window);
+    const SeenMessageBox replace = AnswerMessageBox("Save plot", IDYES, program.Id(), saved.Dialog);
+    EXPECT_TRUE(replace.Found) << "the Save dialog did not ask before replacing saved.png";
+    EXPECT_NE(std::find(replace.ButtonIds.begin(), replace.ButtonIds.end(), IDNO), replace.ButtonIds.end());
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(state) == "0 0 2 2 1"; }, 10000)) << TextOf(state);
+    EXPECT_EQ(FileBytes(folder / "plot.csv"), ParabolaTable(','));
+    EXPECT_FALSE(fs::exists(folder / "missing"));
+    EXPECT_FALSE(fs::exists(folder / "progress.csv"));
+
+    // The picture is the static's size, white, with the axes in black and the curve in its colour where the
+    // layout puts its points.
+    std::string fault;
+    const std::optional<StoredPng> png = ReadStoredPng(FileBytes(folder / "saved.png"), fault);
+    ASSERT_TRUE(png.has_value()) << fault;
+    RECT client{};
+    GetClientRect(plot, &client);
+    EXPECT_EQ(png->Width, client.right);
+    EXPECT_EQ(png->Height, client.bottom);
+    const preview::PlotData parabola = ParabolaPlot();
+    const preview::PlotLayout layout = preview::LayOutPlot(parabola, png->Width, png->Height, SystemTextSize());
+    ASSERT_TRUE(layout.Drawable);
+    EXPECT_EQ(png->At(png->Width - 1, png->Height - 1), kWhite);
+    EXPECT_EQ(png->At(layout.Area.Left, (layout.Area.Top + layout.Area.Bottom) / 2), kBlack);
+    for (std::size_t i : {0, 6, 20}) {
+        const preview::PlotPoint p = preview::MapToPixel(layout, parabola.Series[0].X[i], parabola.Series[0].Y[i]);
+        bool found = false;
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) found = found || png->At(p.X + dx, p.Y + dy) == kFirstCurve;
+        }
+        EXPECT_TRUE(found) << "the curve misses point " << i << " at (" << p.X << ", " << p.Y << ")";
+    }
+
+    // A message box of each kind, modal to window 1, with its buttons; the answers come back, and a kind that
+    // is none shows nothing and answers 0.
+    PostMessageA(ask, BM_CLICK, 0, 0);
+    const struct {
+        const char* caption;
+        std::vector<int> buttons;
+        int pressed;
+        const char* text;
+    } boxes[] = {
+        {"Information", {IDOK}, IDOK, "Line one\nLine two"},
+        {"Warning", {IDOK}, IDOK, "Careful"},
+        {"Error", {IDOK}, IDOK, "Failed"},
+        {"Yes or No", {IDYES, IDNO}, IDNO, "Go on?"},
+        {"Yes, No or Cancel", {IDYES, IDNO, IDCANCEL}, IDCANCEL, "Save first?"},
+        {"OK or Cancel", {IDOK, IDCANCEL}, IDOK, "Start the run?"},
+    };
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.caption);
+        HWND shown = program.WaitForWindow("#32770", box.caption, 10000);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(GetWindow(shown, GW_OWNER), window);
+        EXPECT_FALSE(IsWindowEnabled(window)) << "window 1 waits for the answer";
+        const SeenMessageBox seen = AnswerMessageBox(box.caption, box.pressed, program.Id());
+        std::vector<int> ids = seen.ButtonIds;
+        std::sort(ids.begin(), ids.end());
+        std::vector<int> expected = box.buttons;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(ids, expected);
+        EXPECT_EQ(seen.Text, box.text);
+    }
+
+    // Then the folder chooser, starting from the program's folder, which OK chooses.
+    const AnsweredDialog folderChosen = AnswerFileDialog(program, "Pick a folder", "");
+    ASSERT_NE(folderChosen.Dialog, nullptr) << "no folder chooser";
+    EXPECT_EQ(folderChosen.Owner, window);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(state) == "1 1 1 7 2 1 0 0"; }, 10000)) << TextOf(state);
+    PostMessageA(ask, BM_CLICK, 0, 0);
+    for (const auto& box : boxes) AnswerMessageBox(box.caption, box.pressed, program.Id());
+    HWND chooser = program.WaitForWindow("#32770", "Pick a folder", 10000);
+    ASSERT_NE(chooser, nullptr);
+    Sleep(300);
+    PostMessageA(chooser, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(state) == "1 1 1 7 2 1 0 1 " + folder.string(); }, 10000))
+        << TextOf(state);
+    EXPECT_TRUE(IsWindowEnabled(window));
+
+    // A right-click on the plot opens its menu: "Copy Data" puts the columns on the clipboard, separated by
+    // tabs; "Copy Picture" a bitmap of the static's size; "Save Data As..." the CSV file.
+    const auto chooseFromMenu = [&](char key) {
+        PostMessageA(plot, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(50, 50));
+        PostMessageA(plot, WM_RBUTTONUP, 0, MAKELPARAM(50, 50));
+        HWND menu = nullptr;
+        WaitUntil([&] { return (menu = FindTopLevel("#32768", "", program.Id())) != nullptr; }, 5000);
+        if (menu == nullptr) return false;
+        PostMessageA(menu, WM_CHAR, static_cast<WPARAM>(key), 0);
+        return WaitUntil([&] { return !IsWindowVisible(menu); }, 5000);
+    };
+    const auto clipboard = [](UINT format) {
+        std::string bytes;
+        if (OpenClipboard(nullptr) == FALSE) return bytes;
+        if (HANDLE data = GetClipboardData(format); data != nullptr) {
+            const char* locked = static_cast<const char*>(GlobalLock(data));
+            bytes.assign(locked, GlobalSize(data));
+            GlobalUnlock(data);
+        }
+        CloseClipboard();
+        return bytes;
+    };
+    ASSERT_TRUE(chooseFromMenu('d')) << "no menu on a right-click";
+    EXPECT_TRUE(WaitUntil([&] { return clipboard(CF_TEXT).rfind(ParabolaTable('\t'), 0) == 0; }, 5000))
+        << clipboard(CF_TEXT);
+    ASSERT_TRUE(chooseFromMenu('p'));
+    EXPECT_TRUE(WaitUntil([&] { return clipboard(CF_DIB).size() >= sizeof(BITMAPINFOHEADER); }, 5000));
+    const std::string dib = clipboard(CF_DIB);
+    if (dib.size() >= sizeof(BITMAPINFOHEADER)) {
+        BITMAPINFOHEADER header{};
+        std::memcpy(&header, dib.data(), sizeof header);
+        EXPECT_EQ(header.biWidth, client.right);
+        EXPECT_EQ(std::abs(header.biHeight), client.bottom);
+    }
+    fs::remove(folder / "menu.csv");
+    ASSERT_TRUE(chooseFromMenu('a'));
+    const AnsweredDialog menuSave = AnswerFileDialog(program, "Save Data As", (folder / "menu").string());
+    ASSERT_NE(menuSave.Dialog, nullptr);
+    EXPECT_EQ(menuSave.Owner, window);
+    EXPECT_TRUE(WaitUntil([&] { return FileBytes(folder / "menu.csv") == ParabolaTable(','); }, 5000));
+
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));
+    fs::remove(folder / "data.dat");
 }
 
 }  // namespace

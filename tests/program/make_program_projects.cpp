@@ -11,7 +11,7 @@
 //   generation.
 // - "Plots": window 1 grown to 640 x 480 with a 400 x 260 text static for a plot, a 300 x 24 text static for a
 //   progress bar, a text static for the state of the work, a 180 x 120 simple graphics static, and the buttons
-//   "Start", "Add" and "Work".
+//   "Start", "Add", "Work", "Open", "Save" and "Ask".
 // Usage: make_program_projects DEFAULT_PROJECT_FILE CONTROLS_FILE DIALOG_FILE WINDOWS_FILE GROWN_FILE PLOTS_FILE
 
 #include <cstdio>
@@ -102,8 +102,8 @@ bool WritePlotsProject(const gux::Project& base, const char* file) {
     }
     window.Button(1).Width = 80;
     window.Button(1).Height = 30;
-    const char* captions[] = {"Add", "Work"};
-    for (int button = 2; button <= 3; ++button) {
+    const char* captions[] = {"Add", "Work", "Open", "Save", "Ask"};
+    for (int button = 2; button <= 6; ++button) {
         gux::ButtonRecord record = gux::NewButton(1, button);
         record.Text.AssignCaption(captions[button - 2]);
         record.XLeft = 10 + 90 * (button - 1);

@@ -443,6 +443,7 @@ TEST_F(GenerateDefaultProject, CopiesTheProjectFileTheSupportFilesAndTheWallpape
         "resource.fd",
         "GUX_User_On_Init.f90",
         "GUX_User_On_Exit.f90",
+        "GUX_Dialogs.f90",
         "CMakeLists.txt",
         "GUX_W.ico",
         "Wallpaper.bmp",

@@ -178,6 +178,7 @@ TEST_F(GenerateMultiWindowProject, CopiesEveryNamedImageAndReportsTheMissingOnes
                                            "resource.fd",
                                            "GUX_User_On_Init.f90",
                                            "GUX_User_On_Exit.f90",
+                                           "GUX_Dialogs.f90",
                                            "CMakeLists.txt",
                                            "GUX_W.ico",
                                            "Wallpaper.bmp",

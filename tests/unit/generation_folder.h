@@ -19,8 +19,8 @@ public:
     GenerationFolder() {
         std::filesystem::create_directories(Libraries());
         for (const char* name : {"MSImg32.Lib", "resource.h", "resource.fd", "GUX_User_On_Init.f90",
-                                 "GUX_User_On_Exit.f90", "CMakeLists.txt", "GUX_W.ico", "mingw-w64-i686.cmake",
-                                 "mingw-w64-x86_64.cmake", "mingw-w64-cross.cmake"}) {
+                                 "GUX_User_On_Exit.f90", "GUX_Dialogs.f90", "CMakeLists.txt", "GUX_W.ico",
+                                 "mingw-w64-i686.cmake", "mingw-w64-x86_64.cmake", "mingw-w64-cross.cmake"}) {
             PutFileBytes(Libraries() / name, std::string("stand-in ") + name);
         }
         std::filesystem::create_directories(ProjectFolder());

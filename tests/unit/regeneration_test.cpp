@@ -387,6 +387,7 @@ TEST_F(Regeneration, TheHooksTheCMakeProjectAndTheUsersOwnFortranFilesStay) {
     PutFileBytes(folder_.Target() / "solver.f90", "module solver\r\nend module solver\r\n");
     PutFileBytes(folder_.Target() / "notes.txt", "not Fortran");
     PutFileBytes(folder_.Libraries() / "GUX_User_On_Exit.f90", "a newer stand-in");
+    PutFileBytes(folder_.Libraries() / "GUX_Dialogs.f90", "a newer module");
 
     const RegenerationResult result = Regenerate();
 
@@ -396,6 +397,8 @@ TEST_F(Regeneration, TheHooksTheCMakeProjectAndTheUsersOwnFortranFilesStay) {
     EXPECT_NE(folder_.Generated("cmake/Demo-x64.rc"), "an earlier script") << "the CMake folder is generated";
     // Once in the folder a hook is the user's, changed or not.
     EXPECT_EQ(folder_.Generated("GUX_User_On_Exit.f90"), "stand-in GUX_User_On_Exit.f90");
+    // The run-time library's module is not the user's: it is copied again.
+    EXPECT_EQ(folder_.Generated("GUX_Dialogs.f90"), "a newer module");
     EXPECT_EQ(folder_.Generated("solver.f90"), "module solver\r\nend module solver\r\n");
     EXPECT_EQ(folder_.TargetFiles().count("notes.txt"), 0u);
     EXPECT_EQ(FileBytes(folder_.Target() / kBackupName / "notes.txt"), "not Fortran");

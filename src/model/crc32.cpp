@@ -1,4 +1,4 @@
-#include "session/crc32.h"
+#include "model/crc32.h"
 
 #include <array>
 
