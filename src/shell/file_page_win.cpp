@@ -43,7 +43,6 @@ HWND FilePage::AddControl(DWORD exStyle, const char* className, const char* text
 
 void FilePage::OnInitDialog() {
     FitPageToMainWindow(Hwnd());
-    ui_.emplace(wizard_.Instance(), Hwnd(), wizard_.CurrentSession().ProgramFolder);
     RECT page{};
     GetClientRect(Hwnd(), &page);
     const int l = page.left;
@@ -60,17 +59,22 @@ void FilePage::OnInitDialog() {
     struct CommandButton {
         const char* Caption;
         int Id;
+        std::optional<ProjectKeyCommand> Key;
     };
-    constexpr CommandButton kButtons[] = {
-        {"Create New Project", kCmdCreateNewProject},
-        {"Load Project From Archive", kCmdLoadProjectFromArchive},
-        {"Save Current Project As...", kCmdSaveCurrentProjectAs},
-        {"Generate FORTRAN Program", kCmdGenerateFortranProgram},
-        {"Preview Program", kCmdPreviewProgram},
+    const CommandButton kButtons[] = {
+        {"Create New Project", kCmdCreateNewProject, ProjectKeyCommand::Create},
+        {"Load Project From Archive", kCmdLoadProjectFromArchive, ProjectKeyCommand::Load},
+        {"Save Current Project As...", kCmdSaveCurrentProjectAs, ProjectKeyCommand::SaveAs},
+        {"Generate FORTRAN Program", kCmdGenerateFortranProgram, std::nullopt},
+        {"Preview Program", kCmdPreviewProgram, ProjectKeyCommand::Preview},
     };
+    tooltips_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Hwnd(), nullptr, wizard_.Instance(), nullptr);
+    SendMessageA(tooltips_, TTM_SETMAXTIPWIDTH, 0, 300);
     int y = 5;
     for (const CommandButton& button : kButtons) {
-        AddControl(kSunken, "button", button.Caption, WS_TABSTOP, 5, y, 185, 50, button.Id, buttonFont);
+        HWND control = AddControl(kSunken, "button", button.Caption, WS_TABSTOP, 5, y, 185, 50, button.Id, buttonFont);
+        if (button.Key) AddKeyTooltip(control, CommandButtonTooltip(*button.Key));
         y += 55;
     }
     AddControl(0, "static", "C u r r e n t    P r o j e c t", SS_CENTER, 225, 15, r - 255, 35, 0,
@@ -101,6 +105,20 @@ void FilePage::OnInitDialog() {
     group(" Created ", 552, b - 577);
     createdValue_ = AddControl(0, "static", "", SS_CENTER, groupX + 10, 592, groupWidth - 20, 25, 0, valueFont);
 
+    ShowProject();
+}
+
+void FilePage::AddKeyTooltip(HWND button, const std::string& text) {
+    TTTOOLINFOA tool{};
+    tool.cbSize = TTTOOLINFOA_V2_SIZE;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = Hwnd();
+    tool.uId = reinterpret_cast<UINT_PTR>(button);
+    tool.lpszText = const_cast<char*>(text.c_str());
+    SendMessageA(tooltips_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void FilePage::ShowProject() {
     RefreshProjectPanel();
     ClearStructureTree(tree_);
     RebuildStructureTree(tree_, *wizard_.CurrentSession().Current, kProgramItemCode);
@@ -119,16 +137,16 @@ void FilePage::OnCommand(int id, int notification, HWND control) {
     if (notification != BN_CLICKED || control == nullptr) return;
     switch (id) {
         case kCmdCreateNewProject:
-            RunCommand(CreateNewProject);
+            wizard_.RunProjectCommand(CreateNewProject);
             break;
         case kCmdLoadProjectFromArchive:
-            RunCommand(LoadProjectFromArchive);
+            wizard_.RunProjectCommand(LoadProjectFromArchive);
             break;
         case kCmdSaveCurrentProjectAs:
-            RunCommand(SaveCurrentProjectAs);
+            wizard_.RunProjectCommand(SaveCurrentProjectAs);
             break;
         case kCmdGenerateFortranProgram:
-            RunCommand(GenerateFortranProgram);
+            wizard_.RunProjectCommand(GenerateFortranProgram);
             break;
         case kCmdPreviewProgram:
             preview::StartWizardPreview(wizard_);
@@ -136,19 +154,6 @@ void FilePage::OnCommand(int id, int notification, HWND control) {
         default:
             break;
     }
-}
-
-void FilePage::RunCommand(CommandResult (*command)(Session&, Ui&)) {
-    Session& session = wizard_.CurrentSession();
-    const CommandResult result = command(session, *ui_);
-    if (result.ProjectChanged) {
-        RefreshProjectPanel();
-        ClearStructureTree(tree_);
-        RebuildStructureTree(tree_, *session.Current, kProgramItemCode);
-        wizard_.OnProjectChanged();
-    }
-    // Between commands the current project's folder is the working directory.
-    SetCurrentDirectoryW(session.CurrentProjectFolder().c_str());
 }
 
 }  // namespace gux

@@ -3,11 +3,11 @@
 #include <windows.h>
 
 #include <memory>
-#include <optional>
 
-#include "dialogs/win32_ui_win.h"
+#include <string>
+
 #include "shell/page_window_win.h"
-#include "shell/project_commands.h"
+#include "shell/project_keys.h"
 #include "win/window_thunk_win.h"
 
 namespace gux {
@@ -32,23 +32,27 @@ public:
 
     [[nodiscard]] HWND PageHwnd() const override { return Hwnd(); }
     [[nodiscard]] HWND Tree() const { return tree_; }
+    // The tooltips of the command buttons, which name their keys.
+    [[nodiscard]] HWND Tooltips() const { return tooltips_; }
 
     // Copies the current project's name, description, author and date into the panel.
     void RefreshProjectPanel();
+    // The panel and the structure tree of the project now current.
+    void ShowProject() override;
 
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
     void OnInitDialog();
     void OnCommand(int id, int notification, HWND control);
-    void RunCommand(CommandResult (*command)(Session&, Ui&));
+    void AddKeyTooltip(HWND button, const std::string& text);
 
     HWND AddControl(DWORD exStyle, const char* className, const char* text, DWORD style, int x, int y, int width,
                     int height, int id, HFONT font);
 
     Wizard& wizard_;
-    std::optional<win::Win32Ui> ui_;
     HWND tree_ = nullptr;
+    HWND tooltips_ = nullptr;
     HWND nameValue_ = nullptr;
     HWND descriptionValue_ = nullptr;
     HWND designerValue_ = nullptr;

@@ -196,10 +196,7 @@ CommandResult SaveCurrentProjectAs(Session& session, Ui& ui) {
     const fs::path current = session.CurrentProjectFolder();
     // The current project's own folder, in any letter case, is saved in place: emptying it first
     // would delete the files it is about to copy.
-    if (SameNameIgnoringCase(outcome.Name, session.ProjectToLoad)) {
-        (void)SaveInPlace(session, ui);
-        return {};
-    }
+    if (SameNameIgnoringCase(outcome.Name, session.ProjectToLoad)) return SaveCurrentProject(session, ui);
     const fs::path target = ProjectFolder(session.ProgramFolder, outcome.Name);
     const bool isNew = outcome.Result == kNameDialogNewName;
     // The target's folder is this wizard's from now on: a journal left there belongs to the project overwritten.
@@ -260,6 +257,11 @@ CommandResult SaveCurrentProjectAs(Session& session, Ui& ui) {
     std::unique_ptr<Project> saved = std::move(session.Current);
     AdoptProject(session, std::move(saved), outcome.Name, ProjectClaim{std::move(journal)}, true);
     return {true};
+}
+
+CommandResult SaveCurrentProject(Session& session, Ui& ui) {
+    if (RefuseDefaultProject(ui, session.ProjectToLoad) || !SaveInPlace(session, ui)) return {};
+    return {false, "Saved: " + session.ProjectToLoad};
 }
 
 CommandResult GenerateFortranProgram(Session& session, Ui& ui) {

@@ -18,6 +18,8 @@
 
 namespace gux {
 
+static_assert(kVirtualKeyF5 == VK_F5);
+
 bool CheckScreenSize(int width, int height, MessageBoxFunction show) {
     if (ScreenIsLargeEnough(width, height)) return true;
     show(nullptr, kScreenTooSmallMessage, kErrorCaption, MB_ICONHAND | MB_SYSTEMMODAL);
@@ -145,7 +147,55 @@ void Wizard::CloseEditor() {
 }
 
 void Wizard::OnProjectChanged() {
-    if (mainWindow_) mainWindow_->ShowProjectName();
+    if (!mainWindow_) return;
+    mainWindow_->ShowProjectName();
+    if (PageWindow* page = mainWindow_->CurrentPage()) page->ShowProject();
+}
+
+void Wizard::RunProjectCommand(ProjectCommand command) {
+    // The property editor works on the project as it is now; a command may replace the project under it.
+    const std::optional<EditorSelection> opened = editorSelection_;
+    const int tab = editor_ ? editor_->CurrentTab() : -1;
+    CloseEditor();
+    win::Win32Ui ui(instance_, MainHwnd(), session_.ProgramFolder);
+    const CommandResult result = command(session_, ui);
+    if (result.ProjectChanged) OnProjectChanged();
+    const bool stays = !result.ProjectChanged && opened && SelectionExists(*session_.Current, *opened);
+    ShowElementAgain(stays ? *opened : EditorSelection{}, opened, tab);
+    if (mainWindow_ && !result.Status.empty()) mainWindow_->ShowStatus(result.Status);
+    // Between commands the current project's folder is the working directory.
+    SetCurrentDirectoryW(session_.CurrentProjectFolder().c_str());
+}
+
+void Wizard::RunProjectKeyCommand(ProjectKeyCommand command) {
+    switch (command) {
+        case ProjectKeyCommand::Save:
+            RunProjectCommand(SaveCurrentProject);
+            break;
+        case ProjectKeyCommand::SaveAs:
+            RunProjectCommand(SaveCurrentProjectAs);
+            break;
+        case ProjectKeyCommand::Load:
+            RunProjectCommand(LoadProjectFromArchive);
+            break;
+        case ProjectKeyCommand::Create:
+            RunProjectCommand(CreateNewProject);
+            break;
+        case ProjectKeyCommand::Preview:
+            preview::StartWizardPreview(*this);
+            break;
+    }
+}
+
+bool Wizard::TranslateProjectKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN || Editing() || !mainWindow_) return false;
+    if (GetAncestor(message.hwnd, GA_ROOT) != MainHwnd()) return false;
+    const KeyPress press{static_cast<unsigned>(message.wParam), GetKeyState(VK_CONTROL) < 0,
+                         GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_MENU) < 0};
+    const std::optional<ProjectKeyCommand> command = ProjectCommandOfKey(press);
+    if (!command) return false;
+    RunProjectKeyCommand(*command);
+    return true;
 }
 
 bool Wizard::Editing() {
@@ -156,7 +206,20 @@ void Wizard::ShowHistory() {
     if (EditPage* edit = CurrentEditPage(); edit != nullptr && IsWindow(edit->Panel().Hwnd())) {
         edit->Panel().ShowHistory(Editing());
     }
-    if (mainWindow_ && mainWindow_->Hwnd() != nullptr) mainWindow_->ShowStatus(kStatusReadyText);
+    if (mainWindow_ && mainWindow_->Hwnd() != nullptr) {
+        mainWindow_->ShowStatus(kStatusReadyText);
+        mainWindow_->ShowProjectName();
+    }
+}
+
+void Wizard::ShowElementAgain(const EditorSelection& show, const std::optional<EditorSelection>& previous,
+                              int previousTab) {
+    EditPage* edit = CurrentEditPage();
+    if (edit == nullptr) return;
+    edit->Panel().Rebuild(show);
+    OpenEditor(show);
+    const bool window = show.Kind == ElementKind::Window || show.Kind == ElementKind::DialogWindow;
+    if (editor_ && window && previous == show && previousTab > 0) editor_->ShowTab(previousTab);
 }
 
 void Wizard::Undo() {
@@ -182,10 +245,7 @@ void Wizard::MoveInHistory(bool undo) {
     }
     const EditorSelection show =
         move.Status.Ok() && SelectionExists(*session_.Current, move.Show) ? move.Show : EditorSelection{};
-    if (EditPage* edit = CurrentEditPage()) edit->Panel().Rebuild(show);
-    OpenEditor(show);
-    const bool window = show.Kind == ElementKind::Window || show.Kind == ElementKind::DialogWindow;
-    if (editor_ && window && previous == show && previousTab > 0) editor_->ShowTab(previousTab);
+    ShowElementAgain(show, previous, previousTab);
     if (move.Status.Ok() && mainWindow_) mainWindow_->ShowStatus((undo ? "Undone: " : "Redone: ") + move.Name);
 }
 
@@ -201,7 +261,7 @@ bool Wizard::TranslateHistoryKey(const MSG& message) {
 int Wizard::RunMessageLoop() {
     MSG message{};
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (TranslateHistoryKey(message)) continue;
+        if (TranslateHistoryKey(message) || TranslateProjectKey(message)) continue;
         if (editor_) {
             HWND page = editor_->PageHwnd();
             if (page != nullptr && IsDialogMessageA(page, &message)) continue;

@@ -439,23 +439,32 @@ TEST_F(DesignCommandsTest, APlacementThatChangesNothingIsNoStep) {
     const std::vector<ControlRef> selection{Button(1), {ContentKind::EditBox, 1}};
     Placement placement = PlacementOf(Window(), selection);
 
-    EXPECT_FALSE(CommitPlacement(session_, 1, placement, MoveStepName(selection)));
+    EXPECT_FALSE(CommitPlacement(session_, 1, placement, DesignStepName("Move", 1, selection)));
     ExpectNothingChanged(before, filesBefore);
 
     placement[0].Geometry.X = 35;
     placement[0].Geometry.Width = 77;
-    ASSERT_TRUE(CommitPlacement(session_, 1, placement, MoveStepName(selection)));
+    ASSERT_TRUE(CommitPlacement(session_, 1, placement, DesignStepName("Move", 1, selection)));
     EXPECT_EQ(Window().Button(1).XLeft, 35);
     EXPECT_EQ(Window().Button(1).YTop, 40);
     EXPECT_EQ(Window().Button(1).Width, 77);
     ExpectOneStep("Move 2 controls", before, filesBefore);
 }
 
-TEST_F(DesignCommandsTest, StepNamesOfDragsNameTheSelection) {
-    EXPECT_EQ(MoveStepName({Button(2)}), "Move Button_002");
-    EXPECT_EQ(MoveStepName({Button(2), Static(1), ListBox(1)}), "Move 3 controls");
-    EXPECT_EQ(ResizeStepName({Static(1)}), "Resize Static_001");
-    EXPECT_EQ(ResizeStepName({Button(1), Static(1)}), "Resize 2 controls");
+TEST_F(DesignCommandsTest, StepNamesNameTheSelectionAndItsWindow) {
+    const struct {
+        const char* verb;
+        int window;
+        std::vector<ControlRef> controls;
+        const char* name;
+    } cases[] = {
+        {"Move", 1, {Button(2)}, "Move Button_002 of Window_001"},
+        {"Move", 1, {Button(2), Static(1), ListBox(1)}, "Move 3 controls of Window_001"},
+        {"Resize", 12, {Static(1)}, "Resize Static_001 of Window_012"},
+        {"Resize", 1, {Button(1), Static(1)}, "Resize 2 controls of Window_001"},
+        {"Align left", 3, {Button(1), Static(1)}, "Align left 2 controls of Window_003"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DesignStepName(c.verb, c.window, c.controls), c.name);
 }
 
 TEST_F(DesignCommandsTest, BringForwardAndSendBackwardMoveTheControlInItsListWithItsPictures) {

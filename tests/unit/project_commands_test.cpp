@@ -208,6 +208,38 @@ TEST_F(ProjectCommands, SavingInPlaceKeepsDescriptionAndDate) {
     }
 }
 
+TEST_F(ProjectCommands, SavingInPlaceWithoutADialogSaysSoForTheStatusBar) {
+    MakeProject("Beam", "Bending of a beam");
+    session_.Current->Window(1).Button(1).Text.AssignCaption("Solve");
+    session_.Commit("Change Button_001 of Window_001", {});
+    ASSERT_TRUE(session_.HasUnsavedChanges());
+    const CommandResult result = SaveCurrentProject(session_, ui_);
+    EXPECT_FALSE(result.ProjectChanged);
+    EXPECT_EQ(result.Status, "Saved: Beam");
+    EXPECT_TRUE(ui_.dialogs.empty());
+    EXPECT_TRUE(ui_.shown.empty());
+    EXPECT_FALSE(session_.HasUnsavedChanges());
+    EXPECT_EQ(ReadBack(Projects() / "Beam" / "Beam.gux")->Window(1).Button(1).Text.Visible(), "Solve");
+    EXPECT_EQ(ReadBack(Projects() / "Beam" / "Beam.gux")->Parameters.Description.Visible(), "Bending of a beam");
+    // Back to the saved point and away from it again.
+    (void)session_.History.Undo(*session_.Current);
+    EXPECT_TRUE(session_.HasUnsavedChanges());
+    (void)session_.History.Redo(*session_.Current);
+    EXPECT_FALSE(session_.HasUnsavedChanges());
+}
+
+TEST_F(ProjectCommands, SavingTheDefaultProjectInPlaceIsRefusedAsSaveAsRefusesIt) {
+    const std::string before = FileBytes(Projects() / "Default project" / "Default project.gux");
+    session_.Current->Parameters.Description.Assign("Changed");
+    session_.Commit("Change the program", {});
+    const CommandResult result = SaveCurrentProject(session_, ui_);
+    EXPECT_EQ(result.Status, "");
+    EXPECT_EQ(ui_.shown, (std::vector<Shown>{{"Sorry, but you can't overwrite the default project...",
+                                              "Save Current Project...", MessageStyle::Error}}));
+    EXPECT_TRUE(session_.HasUnsavedChanges());
+    EXPECT_EQ(FileBytes(Projects() / "Default project" / "Default project.gux"), before);
+}
+
 TEST_F(ProjectCommands, SavingUnderANewNameCopiesTheFolderAndResetsTheTexts) {
     MakeProject("Beam", "Bending of a beam");
     std::ofstream(Projects() / "Beam" / "Extra.bmp") << "picture";

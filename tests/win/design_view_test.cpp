@@ -160,7 +160,7 @@ TEST_F(DesignViewTest, ADragWithTheSnapLandsOnTheGridIsSavedShownInThePreviewAnd
     EXPECT_EQ(Window(1).Button(1).YTop, 20);
     EXPECT_EQ(Window(1).Static(1).XLeft, 20) << "only the selection moves";
     EXPECT_EQ(ControlRect(ContentKind::Button, 1), Expected(25, 20, 50, 35));
-    EXPECT_EQ(UndoName(), "Move Button_001");
+    EXPECT_EQ(UndoName(), "Move Button_001 of Window_001");
     EXPECT_TRUE(wizard_->CurrentSession().ProjectNotSaved());
     EXPECT_EQ(SelectionLine(), "Button_001 - Start; 50 x 35 at (25, 20)");
 
@@ -187,7 +187,7 @@ TEST_F(DesignViewTest, ADragWithTheSnapLandsOnTheGridIsSavedShownInThePreviewAnd
     EXPECT_EQ(Window(1).Button(1).XLeft, 29);
     EXPECT_EQ(Window(1).Button(1).YTop, 24);
     EXPECT_EQ(Window(1).Button(1).Width, 49);
-    EXPECT_EQ(UndoName(), "Resize Button_001");
+    EXPECT_EQ(UndoName(), "Resize Button_001 of Window_001");
 
     // Ctrl+Z inside the view: each step back, the view still open on the design tab with the button selected.
     for (const RECT& before : {Expected(29, 24, 50, 35), Expected(29, 19, 50, 35), Expected(28, 19, 50, 35),
@@ -227,7 +227,7 @@ TEST_F(DesignViewTest, TheRubberBandSelectsBothControlsWhichAlignLeftAndTakeTheS
     Pump(20);
     EXPECT_EQ(Window(1).Static(1).XLeft, 10);
     EXPECT_EQ(Window(1).Button(1).XLeft, 10);
-    EXPECT_EQ(UndoName(), "Align left");
+    EXPECT_EQ(UndoName(), "Align left 2 controls of Window_001");
     Design().RunCommand(design::kArrangeFirstId + 6);  // Same Width
     Pump(20);
     EXPECT_EQ(Window(1).Static(1).Width, 50);
@@ -275,7 +275,7 @@ TEST_F(DesignViewTest, AStaticWithAPictureIsCopiedIntoWindowTwoWithItsFileAndThe
     EXPECT_EQ(FileBytes(copy), "the static's bitmap");
     EXPECT_EQ(FileBytes(original), "the static's bitmap");
     EXPECT_EQ(Design().Selection(), (std::vector<ControlRef>{{ContentKind::Static, 1}}));
-    EXPECT_EQ(UndoName(), "Paste Static_001");
+    EXPECT_EQ(UndoName(), "Paste Static_001 of Window_002");
     const std::vector<std::string> tree{"GUX Program - Default project",
                                         "GUX Window",
                                         "GUX Button",
@@ -314,7 +314,7 @@ TEST_F(DesignViewTest, ThreeControlsAreDeletedAfterOneQuestionWithTheirFilesAndC
     EXPECT_TRUE(Await(question).Found);
     EXPECT_EQ(Window(1).ButtonCount() + Window(1).StaticCount() + Window(1).EditBoxCount(), 0);
     EXPECT_FALSE(fs::exists(buttonFiles.front()));
-    EXPECT_EQ(UndoName(), "Delete 3 controls");
+    EXPECT_EQ(UndoName(), "Delete 3 controls of Window_001");
     EXPECT_EQ(TreeTexts(), (std::vector<std::string>{"GUX Program - Default project", "GUX Window"}));
     EXPECT_EQ(SelectionLine(), "No control selected");
 

@@ -282,7 +282,8 @@ void DesignPage::CommitGeometry(const Placement& placement, const std::string& s
 
 void DesignPage::Arrange(Arrangement arrangement) {
     const Placement placement = PlacementOf(Committed(), selection_.Items());
-    CommitGeometry(design::Arrange(placement, arrangement), TextOf(arrangement).StepName);
+    CommitGeometry(design::Arrange(placement, arrangement),
+                   DesignStepName(TextOf(arrangement).StepName, WindowNumber(), selection_.Items()));
 }
 
 void DesignPage::KeyMove(UINT key, bool control, bool shift) {
@@ -290,9 +291,10 @@ void DesignPage::KeyMove(UINT key, bool control, bool shift) {
     if (!arrow || selection_.Empty()) return;
     const Placement placement = PlacementOf(Committed(), selection_.Items());
     if (control) {
-        CommitGeometry(Grow(placement, *arrow), ResizeStepName(selection_.Items()));
+        CommitGeometry(Grow(placement, *arrow), DesignStepName("Resize", WindowNumber(), selection_.Items()));
     } else {
-        CommitGeometry(Nudge(placement, *arrow, shift ? state_.Grid.Step : 1), MoveStepName(selection_.Items()));
+        CommitGeometry(Nudge(placement, *arrow, shift ? state_.Grid.Step : 1),
+                       DesignStepName("Move", WindowNumber(), selection_.Items()));
     }
 }
 
@@ -409,8 +411,8 @@ void DesignPage::OnDesignButtonUp(Point at) {
         case Drag::Move:
         case Drag::Resize:
             if (dragged_ == startPlacement_) return;
-            CommitGeometry(dragged_,
-                           ended == Drag::Move ? MoveStepName(selection_.Items()) : ResizeStepName(selection_.Items()));
+            CommitGeometry(dragged_, DesignStepName(ended == Drag::Move ? "Move" : "Resize", WindowNumber(),
+                                                    selection_.Items()));
             break;
         case Drag::None:
             break;
