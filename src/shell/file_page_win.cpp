@@ -5,6 +5,7 @@
 #include <string>
 
 #include "session/editor_selection.h"
+#include "shell/recent_projects.h"
 #include "shell/structure_tree_win.h"
 #include "shell/wizard_preview_win.h"
 #include "shell/wizard_win.h"
@@ -105,6 +106,9 @@ void FilePage::OnInitDialog() {
     group(" Created ", 552, b - 577);
     createdValue_ = AddControl(0, "static", "", SS_CENTER, groupX + 10, 592, groupWidth - 20, 25, 0, valueFont);
 
+    AddControl(0, "static", kRecentProjectsTitle, SS_CENTER, 5, 290, 185, 22, 0, titleFont);
+    recentList_ = AddControl(WS_EX_CLIENTEDGE, "listbox", "", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP,
+                             5, 315, 185, 110, kRecentProjectsListId, buttonFont);
     ShowProject();
 }
 
@@ -119,6 +123,9 @@ void FilePage::AddKeyTooltip(HWND button, const std::string& text) {
 }
 
 void FilePage::ShowProject() {
+    recent_ = wizard_.RecentProjects();
+    SendMessageA(recentList_, LB_RESETCONTENT, 0, 0);
+    for (const std::string& name : recent_) SendMessageA(recentList_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
     RefreshProjectPanel();
     ClearStructureTree(tree_);
     RebuildStructureTree(tree_, *wizard_.CurrentSession().Current, kProgramItemCode);
@@ -133,6 +140,12 @@ void FilePage::RefreshProjectPanel() {
 }
 
 void FilePage::OnCommand(int id, int notification, HWND control) {
+    if (id == kRecentProjectsListId && notification == LBN_SELCHANGE) {
+        const auto index = static_cast<std::size_t>(SendMessageA(recentList_, LB_GETCURSEL, 0, 0));
+        // A copy: loading fills the list anew.
+        if (index < recent_.size()) wizard_.LoadRecentProject(std::string(recent_[index]));
+        return;
+    }
     // Only clicks of the page's own buttons; the dialog manager's IDOK (1) has no control.
     if (notification != BN_CLICKED || control == nullptr) return;
     switch (id) {

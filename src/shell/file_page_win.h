@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <string>
+#include <vector>
 
 #include "shell/page_window_win.h"
 #include "shell/project_keys.h"
@@ -21,8 +22,9 @@ inline constexpr int kCmdSaveCurrentProjectAs = 3;
 inline constexpr int kCmdGenerateFortranProgram = 4;
 inline constexpr int kCmdPreviewProgram = 5;
 inline constexpr int kFileTreeId = 1;
+inline constexpr int kRecentProjectsListId = 6;
 
-// The File page: the project commands on the left, the current project's structure and particulars
+// The File page: the project commands and the recent projects (one click loads one) on the left, the current project's structure and particulars
 // (`CurrentProjectPanel`) on the right.
 class FilePage : public PageWindow, public win::DialogBase<FilePage> {
 public:
@@ -32,6 +34,7 @@ public:
 
     [[nodiscard]] HWND PageHwnd() const override { return Hwnd(); }
     [[nodiscard]] HWND Tree() const { return tree_; }
+    [[nodiscard]] HWND RecentList() const { return recentList_; }
     // The tooltips of the command buttons, which name their keys.
     [[nodiscard]] HWND Tooltips() const { return tooltips_; }
 
@@ -53,6 +56,8 @@ private:
     Wizard& wizard_;
     HWND tree_ = nullptr;
     HWND tooltips_ = nullptr;
+    HWND recentList_ = nullptr;
+    std::vector<std::string> recent_;  // the names the list shows, in its order
     HWND nameValue_ = nullptr;
     HWND descriptionValue_ = nullptr;
     HWND designerValue_ = nullptr;

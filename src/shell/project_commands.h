@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "session/session.h"
 #include "session/ui.h"
+#include "shell/start_project.h"
 
 namespace gux {
 
@@ -13,13 +15,21 @@ struct CommandResult {
     std::string Status;           // what the status bar says it did ("Saved: Beam"); empty: nothing to say
 };
 
-using ProjectCommand = CommandResult (*)(Session&, Ui&);
+using ProjectCommand = std::function<CommandResult(Session&, Ui&)>;
 
 // "Create New Project": a new project folder made from the default project.
 CommandResult CreateNewProject(Session& session, Ui& ui);
 
 // "Load Project From Archive": another project from "Projects".
 CommandResult LoadProjectFromArchive(Session& session, Ui& ui);
+// The project `name` of "Projects" loaded as the load dialog's answer is (a recent project, the project the wizard was
+// started with): the current project's unsaved changes saved or discarded first, as the user answers.
+CommandResult LoadProject(Session& session, Ui& ui, const std::string& name);
+
+// The project the wizard was started with: one of the archive is loaded; one elsewhere is copied into the archive (its
+// folder's files, the pictures beside it) after a question, then loaded. A file that is missing or cannot be read is
+// reported, and the current project stays.
+CommandResult OpenStartProject(Session& session, Ui& ui, const StartProject& start);
 
 // "Save Current Project As...": in place, or under a new or existing name.
 CommandResult SaveCurrentProjectAs(Session& session, Ui& ui);

@@ -1,16 +1,22 @@
 #include "shell/wizard_win.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
+
+#include <system_error>
 
 #include "dialogs/win32_ui_win.h"
 #include "editors/editor_window_win.h"
 #include "model/default_project.h"
 #include "model/program_folders.h"
 #include "preview/preview_win.h"
+#include "session/name_dialog.h"
 #include "session/unsaved_changes.h"
 #include "shell/backdrop_window_win.h"
 #include "shell/edit_page_win.h"
 #include "shell/main_window_win.h"
+#include "shell/recent_projects.h"
+#include "shell/start_project.h"
 #include "shell/startup.h"
 #include "shell/wizard_classes_win.h"
 #include "shell/wizard_preview_win.h"
@@ -159,12 +165,30 @@ void Wizard::RunProjectCommand(ProjectCommand command) {
     CloseEditor();
     win::Win32Ui ui(instance_, MainHwnd(), session_.ProgramFolder);
     const CommandResult result = command(session_, ui);
-    if (result.ProjectChanged) OnProjectChanged();
+    // The default project opens with every start anyway, and is never saved: it stays off the recent list.
+    const bool remembered = (result.ProjectChanged || !result.Status.empty()) && !recentProjectsFile_.empty() &&
+                            FindEntry({session_.ProjectToLoad}, kDefaultProjectName) < 0;
+    if (remembered) RememberRecentProject(recentProjectsFile_, session_.ProjectToLoad);
+    if (result.ProjectChanged || remembered) OnProjectChanged();
     const bool stays = !result.ProjectChanged && opened && SelectionExists(*session_.Current, *opened);
     ShowElementAgain(stays ? *opened : EditorSelection{}, opened, tab);
     if (mainWindow_ && !result.Status.empty()) mainWindow_->ShowStatus(result.Status);
     // Between commands the current project's folder is the working directory.
     SetCurrentDirectoryW(session_.CurrentProjectFolder().c_str());
+}
+
+void Wizard::OpenStartProject(const std::filesystem::path& argument) {
+    const StartProject start = StartProjectOf(argument, session_.ProgramFolder);
+    RunProjectCommand([&start](Session& session, Ui& ui) { return gux::OpenStartProject(session, ui, start); });
+}
+
+void Wizard::LoadRecentProject(const std::string& name) {
+    RunProjectCommand([&name](Session& session, Ui& ui) { return LoadProject(session, ui, name); });
+}
+
+std::vector<std::string> Wizard::RecentProjects() const {
+    if (recentProjectsFile_.empty()) return {};
+    return ExistingRecentProjects(ReadRecentProjects(recentProjectsFile_), session_.ProgramFolder);
 }
 
 void Wizard::RunProjectKeyCommand(ProjectKeyCommand command) {
@@ -273,13 +297,40 @@ int Wizard::RunMessageLoop() {
     return static_cast<int>(message.wParam);
 }
 
+namespace {
+
+// The wizard's first argument: the project to open instead of the default project.
+std::optional<std::filesystem::path> StartArgument() {
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (arguments == nullptr) return std::nullopt;
+    std::optional<std::filesystem::path> argument;
+    // Made absolute now: initialisation moves the working directory into the default project's folder.
+    std::error_code error;
+    if (count > 1) argument = std::filesystem::absolute(arguments[1], error);
+    LocalFree(arguments);
+    return argument;
+}
+
+std::filesystem::path UsersRecentProjectsFile() {
+    wchar_t folder[MAX_PATH] = {};
+    const DWORD length = GetEnvironmentVariableW(L"APPDATA", folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return {};
+    return std::filesystem::path(folder) / L"GUX Wizard" / L"Recent projects.txt";
+}
+
+}  // namespace
+
 int RunWizard(HINSTANCE instance) {
     if (!CheckScreenSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN))) return 0;
+    const std::optional<std::filesystem::path> start = StartArgument();
     Wizard wizard(instance);
     if (const std::string failure = wizard.Initialise(win::CurrentFolder()); !failure.empty()) {
         win::ShowUtf8MessageBox(nullptr, failure, kCriticalErrorCaption, MB_ICONHAND | MB_TASKMODAL);
         return 0;
     }
+    wizard.SetRecentProjectsFile(UsersRecentProjectsFile());
+    if (start) wizard.OpenStartProject(*start);
     if (wizard.CreateBackdrop(true) == nullptr) return 0;
     return wizard.RunMessageLoop();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editors/design/design_view_state.h"
 #include "session/editor_selection.h"
@@ -71,6 +72,16 @@ public:
     // A project command, from its File page button or its key: its dialogs owned by the main window, the editor of
     // the Edit page opened again afterwards on the project then current, and what it did in the status bar.
     void RunProjectCommand(ProjectCommand command);
+    // The project the wizard was started with (a ".gux" file or a project folder) opened instead of the default
+    // project; a message when it cannot be, and the default project stays.
+    void OpenStartProject(const std::filesystem::path& argument);
+    // A click on a project of the File page's recent list: it is loaded as the load dialog's answer would be.
+    void LoadRecentProject(const std::string& name);
+    // The projects loaded or saved last that are still in the archive, most recent first.
+    [[nodiscard]] std::vector<std::string> RecentProjects() const;
+    // The user's own file of recent projects (under the application data); empty when there is no such folder.
+    void SetRecentProjectsFile(std::filesystem::path file) { recentProjectsFile_ = std::move(file); }
+
     // A command of the project keys (Ctrl+S, Ctrl+Shift+S, Ctrl+O, Ctrl+N, F5).
     void RunProjectKeyCommand(ProjectKeyCommand command);
     // A key message of the main window that is one of the project commands' keys is acted on, on every page
@@ -116,6 +127,7 @@ private:
     std::optional<EditorSelection> editorSelection_;
     // The design views' clipboard, grid and last selection, kept while the wizard runs.
     design::DesignViewState designState_;
+    std::filesystem::path recentProjectsFile_;
     // The property editor; its window and its current page are offered every message first.
     std::unique_ptr<EditorWindow> editor_;
 };
