@@ -451,6 +451,45 @@ TEST_F(DesignCommandsTest, APlacementThatChangesNothingIsNoStep) {
     ExpectOneStep("Move 2 controls", before, filesBefore);
 }
 
+TEST_F(DesignCommandsTest, ADrawnControlIsTheContentsTabsAddAtItsRectangleInOneStep) {
+    StartHere();
+    const Project before = Current();
+    const FolderBytes filesBefore = Files();
+    ui_.descriptionAnswers.push_back("Result");
+    const std::optional<ControlRef> drawn =
+        DrawControl(session_, 1, ContentKind::Static, Geometry{20, 60, 120, 30}, ui_);
+    ASSERT_EQ(drawn, Static(2));
+    const StaticRecord& added = Window().Static(2);
+    const StaticRecord fresh = NewStatic(1, 2);
+    EXPECT_EQ(added.XLeft, 20);
+    EXPECT_EQ(added.YTop, 60);
+    EXPECT_EQ(added.Width, 120);
+    EXPECT_EQ(added.Height, 30);
+    EXPECT_EQ(added.Description.Visible(), "Result");
+    EXPECT_EQ(added.WndNumber, fresh.WndNumber);
+    EXPECT_EQ(added.ImageFile().Visible(), fresh.ImageFile().Visible()) << "the picture name of its place";
+    EXPECT_EQ(added.Text.Visible(), fresh.Text.Visible());
+    EXPECT_EQ(ui_.pickers.size(), 1u) << "the description is asked as the contents tab asks it";
+    EXPECT_TRUE(ui_.shown.empty()) << "no notice: the control stands where it was drawn";
+    EXPECT_EQ(session_.History.UndoName(), "Add Static_002 to Window_001");
+    ASSERT_TRUE(session_.History.Undo(Current()).Status.Ok());
+    EXPECT_FALSE(session_.History.CanUndo()) << "more than one step";
+    EXPECT_TRUE(Current() == before);
+    EXPECT_EQ(Files(), filesBefore);
+}
+
+TEST_F(DesignCommandsTest, DrawingBeyondTheCapacityIsRefusedWithTheContentsTabsMessage) {
+    FillTo(1, ContentKind::Button, kMaxControlsPerKind);
+    StartHere();
+    const Project before = Current();
+    EXPECT_EQ(DrawControl(session_, 1, ContentKind::Button, Geometry{0, 0, 50, 35}, ui_), std::nullopt);
+    EXPECT_EQ(ui_.shown, (std::vector<Shown>{{"Maximal number of buttons was reached...", "Add New Button...",
+                                              MessageStyle::Error}}));
+    EXPECT_TRUE(ui_.pickers.empty());
+    EXPECT_TRUE(Current() == before);
+    EXPECT_FALSE(session_.History.CanUndo());
+}
+
 TEST_F(DesignCommandsTest, StepNamesNameTheSelectionAndItsWindow) {
     const struct {
         const char* verb;

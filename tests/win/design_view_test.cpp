@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <future>
 #include <vector>
 
+#include "dialogs/picker_rules.h"
+#include "dialogs/pickers_win.h"
 #include "editor_fixture.h"
 #include "editors/design/design_page_win.h"
 #include "editors/framework/image_files.h"
@@ -150,6 +153,56 @@ TEST_F(DesignViewTest, ARealClickOnAControlSelectsItInsteadOfPressingIt) {
     EXPECT_EQ(GetFocus(), Surface()) << "the view, not a control, takes the keyboard";
     ASSERT_EQ(Design().Surface().Frames().size(), 1u);
     EXPECT_EQ(RectIn(Surface(), Design().Surface().Frames()[0].Get()), (RECT{16, 16, 214, 49}));
+}
+
+TEST_F(DesignViewTest, AStaticDrawnWithTheToolboxLandsOnTheGridInOneStepAndEscLeavesTheTool) {
+    OpenDesign(1);
+    HWND staticTool = GetDlgItem(Design().Hwnd(), design::kToolFirstId + 1);
+    ASSERT_NE(staticTool, nullptr);
+    EXPECT_EQ(TextOf(staticTool), "Static");
+    SendMessageA(staticTool, BM_CLICK, 0, 0);
+    Pump(20);
+    EXPECT_EQ(Design().Tool(), ContentKind::Static);
+    EXPECT_EQ(SendMessageA(staticTool, BM_GETCHECK, 0, 0), BST_CHECKED);
+
+    auto describe = std::async(std::launch::async, [] {
+        HWND dialog = nullptr;
+        WaitUntil([&] { return (dialog = FindTopLevel("#32770", "Add New Static Control Now...", GetCurrentProcessId())); });
+        if (dialog == nullptr) return false;
+        Sleep(100);
+        SetDlgItemTextA(dialog, kPickerDescriptionId, "Result");
+        PostMessageA(GetDlgItem(dialog, kPickerConfirmId), BM_CLICK, 0, 0);
+        return WaitUntil([&] { return !IsWindow(dialog); });
+    });
+    // Over empty ground below the static: (42, 83) to (168, 121) snaps to (40, 85) and (170, 120).
+    DragOnSurface({42, 83}, {168, 121});
+    ASSERT_TRUE(Await(describe));
+    Pump(50);
+    ASSERT_EQ(Window(1).StaticCount(), 2);
+    const StaticRecord& drawn = Window(1).Static(2);
+    EXPECT_EQ(drawn.XLeft, 40);
+    EXPECT_EQ(drawn.YTop, 85);
+    EXPECT_EQ(drawn.Width, 130);
+    EXPECT_EQ(drawn.Height, 35);
+    EXPECT_EQ(drawn.Description.Visible(), "Result");
+    EXPECT_EQ(ControlRect(ContentKind::Static, 2), Expected(40, 85, 130, 35));
+    EXPECT_EQ(Design().Selection(), (std::vector<ControlRef>{{ContentKind::Static, 2}}));
+    EXPECT_EQ(UndoName(), "Add Static_002 to Window_001");
+    EXPECT_EQ(Design().Tool(), ContentKind::Static) << "the tool stays for the next control";
+
+    History('Z');
+    EXPECT_EQ(Window(1).StaticCount(), 1);
+    OpenDesign(1);
+    EXPECT_EQ(Design().Surface().Frames().size(), 0u);
+
+    SendMessageA(GetDlgItem(Design().Hwnd(), design::kToolFirstId), BM_CLICK, 0, 0);  // Button
+    Pump(20);
+    EXPECT_EQ(Design().Tool(), ContentKind::Button);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(Design().Tool(), std::nullopt);
+    EXPECT_EQ(SendMessageA(GetDlgItem(Design().Hwnd(), design::kToolFirstId), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    ClickOnSurface({250, 150});
+    EXPECT_EQ(Window(1).ButtonCount(), 1) << "without a tool a click selects";
 }
 
 TEST_F(DesignViewTest, ADragWithTheSnapLandsOnTheGridIsSavedShownInThePreviewAndUndoneInTheView) {

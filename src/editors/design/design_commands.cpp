@@ -216,6 +216,12 @@ bool DeleteControls(Session& session, int window, const std::vector<ControlRef>&
     return true;
 }
 
+std::optional<ControlRef> DrawControl(Session& session, int window, ContentKind kind, const Geometry& geometry,
+                                      Ui& ui) {
+    if (!AddContentAt(session, window, kind, geometry, ui).Changed) return std::nullopt;
+    return ControlRef{kind, CountOf(session.Current->Window(window), kind)};
+}
+
 ControlRef BringForward(Session& session, int window, ControlRef control, Ui& ui) {
     // The first of its kind lies on top of it already; asked to move it, the contents command would refuse with a
     // message the design view has no use for.

@@ -58,6 +58,11 @@ std::optional<std::vector<ControlRef>> PasteControls(Session& session, int windo
 bool DeleteControls(Session& session, int window, const std::vector<ControlRef>& controls, Ui& ui,
                     const std::string& verb = "Delete");
 
+// A control of `kind` drawn in window `window` with the toolbox: what the contents tab's "Add" makes (its number,
+// identifier and picture names, the description asked, the capacity message), at `geometry`, as one step "Add
+// Static_002 to Window_001". The new control, or nothing when it was refused.
+std::optional<ControlRef> DrawControl(Session& session, int window, ContentKind kind, const Geometry& geometry, Ui& ui);
+
 // "Bring Forward" and "Send Backward": the control moves one place earlier (later) in its kind's list, by the
 // contents commands, and so over (under) its neighbour, since an earlier control lies on top; returns where it is
 // afterwards (itself when it could not move).
