@@ -285,7 +285,7 @@ TEST_F(DesignViewTest, TheRubberBandSelectsBothControlsWhichAlignLeftAndTakeTheS
     Pump(20);
     EXPECT_EQ(Window(1).Static(1).Width, 50);
     EXPECT_EQ(ControlRect(ContentKind::Static, 1), Expected(10, 20, 50, 25));
-    EXPECT_EQ(UndoName(), "Make same width");
+    EXPECT_EQ(UndoName(), "Make same width 2 controls of Window_001");
 
     History('Z');
     EXPECT_EQ(ControlRect(ContentKind::Static, 1), Expected(10, 20, 190, 25));
