@@ -193,7 +193,7 @@ TEST_F(DesignCommandsTest, APasteIntoItsOwnWindowTakesTheNextNumbersLandsOffsetA
     EXPECT_EQ(Holds("Button_001_001.bmp"), "Button_001_001.bmp bytes");
     ExpectNoTemporaryFile();
 
-    ExpectOneStep("Paste 2 controls", before, filesBefore);
+    ExpectOneStep("Paste 2 controls of Window_001", before, filesBefore);
 }
 
 TEST_F(DesignCommandsTest, APasteIntoAnotherWindowKeepsThePlaceAndTakesThatWindowsNames) {
@@ -228,7 +228,7 @@ TEST_F(DesignCommandsTest, APasteIntoAnotherWindowKeepsThePlaceAndTakesThatWindo
     EXPECT_EQ(Holds("Button_002_002.bmp"), "Button_001_001.bmp bytes");
     EXPECT_EQ(Holds("Button_002_002_Down.bmp"), "Button_001_001_Down.bmp bytes");
     EXPECT_EQ(Window(1).ButtonCount(), 1);
-    EXPECT_EQ(session_.History.UndoName(), "Paste 2 controls");
+    EXPECT_EQ(session_.History.UndoName(), "Paste 2 controls of Window_002");
 }
 
 TEST_F(DesignCommandsTest, ADuplicateIsOneStepNamedForTheNewControl) {
@@ -240,7 +240,7 @@ TEST_F(DesignCommandsTest, ADuplicateIsOneStepNamedForTheNewControl) {
         PasteControls(session_, 1, CopyControls(session_, 1, {Button(1)}), 10, ui_, "Duplicate");
     ASSERT_TRUE(pasted.has_value());
     EXPECT_EQ(*pasted, std::vector<ControlRef>{Button(2)});
-    ExpectOneStep("Duplicate Button_002", before, filesBefore);
+    ExpectOneStep("Duplicate Button_002 of Window_001", before, filesBefore);
 }
 
 TEST_F(DesignCommandsTest, APasteAfterTheOriginalWasCutStillWritesItsPictures) {
@@ -253,7 +253,7 @@ TEST_F(DesignCommandsTest, APasteAfterTheOriginalWasCutStillWritesItsPictures) {
 
     ASSERT_TRUE(DeleteControls(session_, 1, {Button(2)}, ui_, "Cut"));
     EXPECT_TRUE(ui_.shown.empty());  // no question for one control
-    EXPECT_EQ(session_.History.UndoName(), "Cut Button_002");
+    EXPECT_EQ(session_.History.UndoName(), "Cut Button_002 of Window_001");
     EXPECT_EQ(Window().ButtonCount(), 1);
     EXPECT_EQ(Holds("Button_001_002.bmp"), "(none)");
     EXPECT_EQ(Holds("Button_001_002_Dis.bmp"), "(none)");
@@ -270,7 +270,7 @@ TEST_F(DesignCommandsTest, APasteAfterTheOriginalWasCutStillWritesItsPictures) {
     EXPECT_EQ(Holds("Button_001_002_Focus.bmp"), "Button_001_002_Focus.bmp bytes");
     EXPECT_EQ(Holds("Button_001_002_Down.bmp"), "Button_001_002_Down.bmp bytes");
     EXPECT_EQ(Holds("Button_001_002_Dis.bmp"), "Button_001_002_Dis.bmp bytes");
-    EXPECT_EQ(session_.History.UndoName(), "Paste Button_002");
+    EXPECT_EQ(session_.History.UndoName(), "Paste Button_002 of Window_001");
 
     ASSERT_TRUE(session_.History.Undo(Current()).Status.Ok());
     EXPECT_TRUE(Current() == cut);
@@ -378,7 +378,7 @@ TEST_F(DesignCommandsDeleteTest, SeveralControlsOfTwoKindsGoAfterOneQuestionAndT
     EXPECT_EQ(Holds("Static_001_003.bmp"), "(none)");
     ExpectNoTemporaryFile();
 
-    ExpectOneStep("Delete 3 controls", before, filesBefore);
+    ExpectOneStep("Delete 3 controls of Window_001", before, filesBefore);
 }
 
 TEST_F(DesignCommandsDeleteTest, OneControlGoesWithoutAQuestion) {
@@ -388,7 +388,7 @@ TEST_F(DesignCommandsDeleteTest, OneControlGoesWithoutAQuestion) {
     EXPECT_TRUE(ui_.shown.empty());
     EXPECT_EQ(Window().StaticCount(), 2);
     EXPECT_EQ(Holds("Static_001_002.bmp"), "Static_001_003.bmp bytes");
-    ExpectOneStep("Delete Static_002", before, filesBefore);
+    ExpectOneStep("Delete Static_002 of Window_001", before, filesBefore);
 }
 
 TEST_F(DesignCommandsDeleteTest, ADeclinedQuestionChangesNothing) {
@@ -406,7 +406,7 @@ TEST_F(DesignCommandsDeleteTest, ACutOfSeveralControlsAsksNothing) {
     const FolderBytes filesBefore = Files();
     ASSERT_TRUE(DeleteControls(session_, 1, {Button(1), Static(3)}, ui_, "Cut"));
     EXPECT_TRUE(ui_.shown.empty());
-    ExpectOneStep("Cut 2 controls", before, filesBefore);
+    ExpectOneStep("Cut 2 controls of Window_001", before, filesBefore);
 }
 
 TEST_F(DesignCommandsDeleteTest, ARenameThatFailsPutsBackTheControlsAlreadyDeleted) {
@@ -448,7 +448,7 @@ TEST_F(DesignCommandsTest, APlacementThatChangesNothingIsNoStep) {
     EXPECT_EQ(Window().Button(1).XLeft, 35);
     EXPECT_EQ(Window().Button(1).YTop, 40);
     EXPECT_EQ(Window().Button(1).Width, 77);
-    ExpectOneStep("Move 2 controls", before, filesBefore);
+    ExpectOneStep("Move 2 controls of Window_001", before, filesBefore);
 }
 
 TEST_F(DesignCommandsTest, ADrawnControlIsTheContentsTabsAddAtItsRectangleInOneStep) {
