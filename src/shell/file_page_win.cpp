@@ -69,8 +69,9 @@ void FilePage::OnInitDialog() {
         {"Generate FORTRAN Program", kCmdGenerateFortranProgram, std::nullopt},
         {"Preview Program", kCmdPreviewProgram, ProjectKeyCommand::Preview},
     };
-    tooltips_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Hwnd(), nullptr, wizard_.Instance(), nullptr);
+    tooltips_ =
+        CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, Hwnd(), nullptr, wizard_.Instance(), nullptr);
     SendMessageA(tooltips_, TTM_SETMAXTIPWIDTH, 0, 300);
     int y = 5;
     for (const CommandButton& button : kButtons) {
@@ -107,8 +108,9 @@ void FilePage::OnInitDialog() {
     createdValue_ = AddControl(0, "static", "", SS_CENTER, groupX + 10, 592, groupWidth - 20, 25, 0, valueFont);
 
     AddControl(0, "static", kRecentProjectsTitle, SS_CENTER, 5, 290, 185, 22, 0, titleFont);
-    recentList_ = AddControl(WS_EX_CLIENTEDGE, "listbox", "", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP,
-                             5, 315, 185, 110, kRecentProjectsListId, buttonFont);
+    recentList_ =
+        AddControl(WS_EX_CLIENTEDGE, "listbox", "", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP, 5, 315,
+                   185, 110, kRecentProjectsListId, buttonFont);
     ShowProject();
 }
 
@@ -125,7 +127,8 @@ void FilePage::AddKeyTooltip(HWND button, const std::string& text) {
 void FilePage::ShowProject() {
     recent_ = wizard_.RecentProjects();
     SendMessageA(recentList_, LB_RESETCONTENT, 0, 0);
-    for (const std::string& name : recent_) SendMessageA(recentList_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    for (const std::string& name : recent_)
+        SendMessageA(recentList_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
     RefreshProjectPanel();
     ClearStructureTree(tree_);
     RebuildStructureTree(tree_, *wizard_.CurrentSession().Current, kProgramItemCode);

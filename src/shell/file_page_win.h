@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <memory>
-
 #include <string>
 #include <vector>
 
@@ -24,7 +23,8 @@ inline constexpr int kCmdPreviewProgram = 5;
 inline constexpr int kFileTreeId = 1;
 inline constexpr int kRecentProjectsListId = 6;
 
-// The File page: the project commands and the recent projects (one click loads one) on the left, the current project's structure and particulars
+// The File page: the project commands and the recent projects (one click loads one) on the left, the current project's
+// structure and particulars
 // (`CurrentProjectPanel`) on the right.
 class FilePage : public PageWindow, public win::DialogBase<FilePage> {
 public:

@@ -204,15 +204,18 @@ CommandResult OpenStartProject(Session& session, Ui& ui, const StartProject& sta
     const std::string name = Utf8FromWindows1252(start.Name);
     if (FindEntry(FolderEntries(session.ProgramFolder / kProjectsFolderName), start.Name) >= 0) {
         ShowError(ui,
-                  "The project \"" + Utf8FromPath(start.File) + "\" is not in the archive, and the archive holds a "
-                  "project <<" + name + ">> already, so it was not copied there. Load <<" + name +
+                  "The project \"" + Utf8FromPath(start.File) +
+                      "\" is not in the archive, and the archive holds a "
+                      "project <<" +
+                      name + ">> already, so it was not copied there. Load <<" + name +
                       ">> from the archive, or rename the other project's folder and file first...",
                   kOpenCaption);
         return {};
     }
-    const std::string question = "The project \"" + Utf8FromPath(start.File) +
-                                 "\" is not in the archive of projects.\rCopy the files of its folder into the archive as <<" +
-                                 name + ">> and open it there?";
+    const std::string question =
+        "The project \"" + Utf8FromPath(start.File) +
+        "\" is not in the archive of projects.\rCopy the files of its folder into the archive as <<" + name +
+        ">> and open it there?";
     if (ui.ShowMessage(question, kOpenCaption, MessageStyle::Question) != Answer::Yes) return {};
     const fs::path target = ProjectFolder(session.ProgramFolder, start.Name);
     if (!CreateFolder(ui, target, start.Name, kOpenCaption)) return {};

@@ -214,8 +214,8 @@ void Wizard::RunProjectKeyCommand(ProjectKeyCommand command) {
 bool Wizard::TranslateProjectKey(const MSG& message) {
     if (message.message != WM_KEYDOWN || Editing() || !mainWindow_) return false;
     if (GetAncestor(message.hwnd, GA_ROOT) != MainHwnd()) return false;
-    const KeyPress press{static_cast<unsigned>(message.wParam), GetKeyState(VK_CONTROL) < 0,
-                         GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_MENU) < 0};
+    const KeyPress press{static_cast<unsigned>(message.wParam), GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_SHIFT) < 0,
+                         GetKeyState(VK_MENU) < 0};
     const std::optional<ProjectKeyCommand> command = ProjectCommandOfKey(press);
     if (!command) return false;
     RunProjectKeyCommand(*command);

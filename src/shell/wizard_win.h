@@ -111,8 +111,7 @@ private:
     void MoveInHistory(bool undo);
     // On the Edit page: the tree rebuilt with `show` selected and its editor open; a window's editor on the tab
     // `previousTab` when it was open before (`previous`).
-    void ShowElementAgain(const EditorSelection& show, const std::optional<EditorSelection>& previous,
-                          int previousTab);
+    void ShowElementAgain(const EditorSelection& show, const std::optional<EditorSelection>& previous, int previousTab);
     // The panel's "Undo" and "Redo" and the status bar after the history or the editor's mode changed.
     void ShowHistory();
 

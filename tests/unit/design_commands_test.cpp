@@ -483,8 +483,9 @@ TEST_F(DesignCommandsTest, DrawingBeyondTheCapacityIsRefusedWithTheContentsTabsM
     StartHere();
     const Project before = Current();
     EXPECT_EQ(DrawControl(session_, 1, ContentKind::Button, Geometry{0, 0, 50, 35}, ui_), std::nullopt);
-    EXPECT_EQ(ui_.shown, (std::vector<Shown>{{"Maximal number of buttons was reached...", "Add New Button...",
-                                              MessageStyle::Error}}));
+    EXPECT_EQ(
+        ui_.shown,
+        (std::vector<Shown>{{"Maximal number of buttons was reached...", "Add New Button...", MessageStyle::Error}}));
     EXPECT_TRUE(ui_.pickers.empty());
     EXPECT_TRUE(Current() == before);
     EXPECT_FALSE(session_.History.CanUndo());

@@ -167,7 +167,8 @@ TEST_F(DesignViewTest, AStaticDrawnWithTheToolboxLandsOnTheGridInOneStepAndEscLe
 
     auto describe = std::async(std::launch::async, [] {
         HWND dialog = nullptr;
-        WaitUntil([&] { return (dialog = FindTopLevel("#32770", "Add New Static Control Now...", GetCurrentProcessId())); });
+        WaitUntil(
+            [&] { return (dialog = FindTopLevel("#32770", "Add New Static Control Now...", GetCurrentProcessId())); });
         if (dialog == nullptr) return false;
         Sleep(100);
         SetDlgItemTextA(dialog, kPickerDescriptionId, "Result");

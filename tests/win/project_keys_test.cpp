@@ -63,7 +63,8 @@ protected:
     void CreateWithKey(const char* name) {
         auto watcher = std::async(std::launch::async, [name] {
             HWND dialog = nullptr;
-            WaitUntil([&] { return (dialog = FindTopLevel("#32770", "Create New Project...", GetCurrentProcessId())); });
+            WaitUntil(
+                [&] { return (dialog = FindTopLevel("#32770", "Create New Project...", GetCurrentProcessId())); });
             if (dialog == nullptr) return false;
             Sleep(100);
             SetWindowTextA(GetDlgItem(dialog, 34), name);

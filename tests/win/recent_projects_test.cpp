@@ -141,8 +141,8 @@ TEST(WizardStartedWithAProject, OpensItAndRemembersIt) {
     ProgramFolderCopy program;
     TempFolder settings;
     std::unique_ptr<Project> project;
-    ASSERT_TRUE(ReadProjectFile(ProjectFilePath(program.Projects() / "Default project", "Default project"), project)
-                    .Ok());
+    ASSERT_TRUE(
+        ReadProjectFile(ProjectFilePath(program.Projects() / "Default project", "Default project"), project).Ok());
     PutProject(program, *project, "Demo", "A demonstration");
     WizardWithArgument wizard(program.Path(), program.Projects() / "Demo" / "Demo.gux", settings.Path());
     ASSERT_TRUE(wizard.Started());

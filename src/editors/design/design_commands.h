@@ -45,16 +45,16 @@ DesignClipboard CopyControls(const Session& session, int window, const std::vect
 // identifier and picture names of its new place, and its pictures written under those names. Into the window it
 // was copied from each lands `offset` pixels right of and below the original; into another window at the same
 // place. When a kind would go beyond its capacity, that kind's "Maximal number of ..." message is shown and
-// nothing changes. One step: "Paste Button_004 of Window_001", "Paste 3 controls of Window_001" (`verb` "Duplicate" for Ctrl+D). Returns the
-// pasted controls (the new selection), or nothing when refused.
+// nothing changes. One step: "Paste Button_004 of Window_001", "Paste 3 controls of Window_001" (`verb` "Duplicate" for
+// Ctrl+D). Returns the pasted controls (the new selection), or nothing when refused.
 std::optional<std::vector<ControlRef>> PasteControls(Session& session, int window, const DesignClipboard& clipboard,
                                                      int offset, Ui& ui, const std::string& verb = "Paste");
 
 // Deletes the controls with their picture files; the later controls of each kind take the freed numbers and their
 // files follow, as the contents commands do. More than one control is deleted only after one question naming how
 // many ("Delete the 3 selected controls?"); a cut (`verb` "Cut", Ctrl+X) asks nothing. One step: "Delete Button_002
-// of Window_001", "Delete 3 controls of Window_001", "Cut 3 controls of Window_001". False when nothing was deleted (declined, or a file could not be renamed: then
-// nothing changed and the message names the file).
+// of Window_001", "Delete 3 controls of Window_001", "Cut 3 controls of Window_001". False when nothing was deleted
+// (declined, or a file could not be renamed: then nothing changed and the message names the file).
 bool DeleteControls(Session& session, int window, const std::vector<ControlRef>& controls, Ui& ui,
                     const std::string& verb = "Delete");
 

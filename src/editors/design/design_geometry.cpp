@@ -1,8 +1,8 @@
 #include "editors/design/design_geometry.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <numeric>
 

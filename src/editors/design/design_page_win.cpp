@@ -459,8 +459,8 @@ void DesignPage::OnDesignButtonUp(Point at) {
         case Drag::Move:
         case Drag::Resize:
             if (dragged_ == startPlacement_) return;
-            CommitGeometry(dragged_, DesignStepName(ended == Drag::Move ? "Move" : "Resize", WindowNumber(),
-                                                    selection_.Items()));
+            CommitGeometry(dragged_,
+                           DesignStepName(ended == Drag::Move ? "Move" : "Resize", WindowNumber(), selection_.Items()));
             break;
         case Drag::None:
             break;
