@@ -10,6 +10,7 @@
 #include "shell/wizard_preview_win.h"
 #include "shell/wizard_win.h"
 #include "win/dialog_template_win.h"
+#include "win/tooltips_win.h"
 
 namespace gux {
 
@@ -69,14 +70,12 @@ void FilePage::OnInitDialog() {
         {"Generate FORTRAN Program", kCmdGenerateFortranProgram, std::nullopt},
         {"Preview Program", kCmdPreviewProgram, ProjectKeyCommand::Preview},
     };
-    tooltips_ =
-        CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, Hwnd(), nullptr, wizard_.Instance(), nullptr);
+    tooltips_ = win::CreateTooltips(wizard_.Instance(), Hwnd());
     SendMessageA(tooltips_, TTM_SETMAXTIPWIDTH, 0, 300);
     int y = 5;
     for (const CommandButton& button : kButtons) {
         HWND control = AddControl(kSunken, "button", button.Caption, WS_TABSTOP, 5, y, 185, 50, button.Id, buttonFont);
-        if (button.Key) AddKeyTooltip(control, CommandButtonTooltip(*button.Key));
+        if (button.Key) win::AddControlTooltip(tooltips_, Hwnd(), control, CommandButtonTooltip(*button.Key).c_str());
         y += 55;
     }
     AddControl(0, "static", "C u r r e n t    P r o j e c t", SS_CENTER, 225, 15, r - 255, 35, 0,
@@ -112,16 +111,6 @@ void FilePage::OnInitDialog() {
         AddControl(WS_EX_CLIENTEDGE, "listbox", "", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP, 5, 315,
                    185, 110, kRecentProjectsListId, buttonFont);
     ShowProject();
-}
-
-void FilePage::AddKeyTooltip(HWND button, const std::string& text) {
-    TTTOOLINFOA tool{};
-    tool.cbSize = TTTOOLINFOA_V2_SIZE;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = Hwnd();
-    tool.uId = reinterpret_cast<UINT_PTR>(button);
-    tool.lpszText = const_cast<char*>(text.c_str());
-    SendMessageA(tooltips_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void FilePage::ShowProject() {

@@ -48,7 +48,6 @@ public:
 private:
     void OnInitDialog();
     void OnCommand(int id, int notification, HWND control);
-    void AddKeyTooltip(HWND button, const std::string& text);
 
     HWND AddControl(DWORD exStyle, const char* className, const char* text, DWORD style, int x, int y, int width,
                     int height, int id, HFONT font);

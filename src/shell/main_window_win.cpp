@@ -10,6 +10,7 @@
 #include "shell/edit_page_win.h"
 #include "shell/file_page_win.h"
 #include "shell/startup.h"
+#include "win/tooltips_win.h"
 #include "win/window_appearance_win.h"
 
 namespace gux {
@@ -72,9 +73,7 @@ LRESULT MainWindow::OnCreate() {
     SendMessageA(statusBar_, SB_SETTEXTA, 2, reinterpret_cast<LPARAM>(kStatusReadyText));
     // The project part says in a tooltip of its own whether the project is as saved; the status bar's tooltips
     // show only texts that are cut.
-    projectTip_ =
-        CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, Hwnd(), nullptr, wizard_.Instance(), nullptr);
+    projectTip_ = win::CreateTooltips(wizard_.Instance(), Hwnd());
     TTTOOLINFOA tool = ProjectPartTool();
     tool.lpszText = const_cast<char*>(kSavedTip);
     SendMessageA(projectTip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));

@@ -10,6 +10,7 @@
 #include "model/bitmap_header.h"
 #include "model/style_tables.h"
 #include "model/window_types.h"
+#include "win/tooltips_win.h"
 
 namespace gux::design {
 namespace {
@@ -139,9 +140,7 @@ void DesignPage::CreateCommandRows(const RECT& page) {
         SendMessageA(made, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         return made;
     };
-    tooltips_ =
-        CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, Hwnd(), nullptr, context_.Instance, nullptr);
+    tooltips_ = win::CreateTooltips(context_.Instance, Hwnd());
     const int width = page.right - 2 * kMargin;
     const int alignWidth = width / 6;
     const int sizeWidth = (width - kGridRoom) / 5;
@@ -153,13 +152,7 @@ void DesignPage::CreateCommandRows(const RECT& page) {
         HWND button =
             child("button", text.Caption, WS_TABSTOP | BS_PUSHBUTTON, 0, kArrangeFirstId + static_cast<int>(i), x, y,
                   (firstRow ? alignWidth : sizeWidth) - 2, kRowHeight);
-        TTTOOLINFOA tool{};
-        tool.cbSize = TTTOOLINFOA_V2_SIZE;
-        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        tool.hwnd = Hwnd();
-        tool.uId = reinterpret_cast<UINT_PTR>(button);
-        tool.lpszText = const_cast<char*>(text.Tooltip);
-        SendMessageA(tooltips_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+        win::AddControlTooltip(tooltips_, Hwnd(), button, text.Tooltip);
     }
     const int gridLeft = kMargin + 5 * sizeWidth + 8;
     const int secondRow = kMargin + kRowHeight + kMargin;
@@ -177,13 +170,8 @@ void DesignPage::CreateCommandRows(const RECT& page) {
     for (int i = 0; i < kToolCount; ++i) {
         HWND tool = child("button", kToolCaptions[i], WS_TABSTOP | BS_CHECKBOX | BS_PUSHLIKE, 0, kToolFirstId + i,
                           toolboxLeft + i * kToolWidth, lineRow - 1, kToolWidth - 2, kLineHeight + 2);
-        TTTOOLINFOA tip{};
-        tip.cbSize = TTTOOLINFOA_V2_SIZE;
-        tip.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        tip.hwnd = Hwnd();
-        tip.uId = reinterpret_cast<UINT_PTR>(tool);
-        tip.lpszText = const_cast<char*>("Click on the window for the default size, or drag a rectangle; Esc ends");
-        SendMessageA(tooltips_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tip));
+        win::AddControlTooltip(tooltips_, Hwnd(), tool,
+                               "Click on the window for the default size, or drag a rectangle; Esc ends");
     }
     loading_ = true;
     SendDlgItemMessageA(Hwnd(), kSnapToGridId, BM_SETCHECK, state_.Grid.On ? BST_CHECKED : BST_UNCHECKED, 0);
