@@ -160,7 +160,7 @@ CommandResult CreateNewProject(Session& session, Ui& ui) {
     }
     ProjectClaim claim = ClaimProject(session.ProgramFolder, outcome.Name, project, ui);
     AdoptProject(session, std::move(project), outcome.Name, std::move(claim), false);
-    return {true};
+    return {true, {}};
 }
 
 CommandResult LoadProjectFromArchive(Session& session, Ui& ui) {
@@ -189,7 +189,7 @@ CommandResult LoadProject(Session& session, Ui& ui, const std::string& name) {
         return {};
     }
     AdoptProject(session, std::move(project), name, std::move(claim), false);
-    return {true};
+    return {true, {}};
 }
 
 CommandResult OpenStartProject(Session& session, Ui& ui, const StartProject& start) {
@@ -297,7 +297,7 @@ CommandResult SaveCurrentProjectAs(Session& session, Ui& ui) {
     // The history's files are those of the former folder: the project saved under its new name starts anew.
     std::unique_ptr<Project> saved = std::move(session.Current);
     AdoptProject(session, std::move(saved), outcome.Name, ProjectClaim{std::move(journal)}, true);
-    return {true};
+    return {true, {}};
 }
 
 CommandResult SaveCurrentProject(Session& session, Ui& ui) {
