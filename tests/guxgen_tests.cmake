@@ -17,6 +17,20 @@ set_tests_properties(guxgen_check_default PROPERTIES PASS_REGULAR_EXPRESSION "so
 add_test(NAME guxgen_check_refuses COMMAND guxgen check "${GUX_DATA_DIR}/Templates/WND_BACKGROUND.bmp")
 set_tests_properties(guxgen_check_refuses PROPERTIES WILL_FAIL TRUE)
 
+# A project folder stands for the project file named after it; a folder where a file is expected is named as one.
+add_test(NAME guxgen_check_project_folder COMMAND guxgen check "${GUX_DATA_DIR}/Projects/Default project")
+set_tests_properties(guxgen_check_project_folder PROPERTIES PASS_REGULAR_EXPRESSION
+  "Default project.Default project.gux: sound project file")
+add_test(NAME guxgen_check_folder_without_its_file COMMAND guxgen check "${GUX_DATA_DIR}/Templates")
+set_tests_properties(guxgen_check_folder_without_its_file PROPERTIES PASS_REGULAR_EXPRESSION
+  "Templates.Templates.gux\": it does not exist")
+add_test(NAME guxgen_import_folder_as_input COMMAND guxgen import "${GUX_DATA_DIR}/Templates" unused.gux)
+set_tests_properties(guxgen_import_folder_as_input PROPERTIES PASS_REGULAR_EXPRESSION
+  "Templates is a folder; name the JSON file to read")
+add_test(NAME guxgen_export_into_folder COMMAND guxgen export ${GUX_SHIPPED_DEFAULT} "${GUX_DATA_DIR}/Templates")
+set_tests_properties(guxgen_export_into_folder PROPERTIES PASS_REGULAR_EXPRESSION
+  "Templates is a folder; name the JSON file to write")
+
 add_test(NAME guxgen_show_default COMMAND guxgen show ${GUX_SHIPPED_DEFAULT})
 set_tests_properties(guxgen_show_default PROPERTIES PASS_REGULAR_EXPRESSION
   "Window 1: \"First Application Window\", standard window, 300 x 200.*Button 1: \"Start\"")

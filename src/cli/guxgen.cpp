@@ -35,8 +35,9 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage:\n"
-    "  guxgen show FILE.gux        print an outline of a project file\n"
-    "  guxgen check FILE.gux       verify a project file (exit 0 when sound, 1 with the reason otherwise)\n"
+    "  guxgen show PROJECT         print an outline of a project (a .gux file, or a project folder)\n"
+    "  guxgen check PROJECT        verify a project file, or that of a project folder (exit 0 when sound,\n"
+    "                              1 with the reason otherwise)\n"
     "  guxgen default DIR          write \"Default project.gux\" into DIR\n"
     "  guxgen generate PROJECT_FOLDER TARGET_FOLDER [--home PROGRAM_FOLDER] [--discard-user-code]\n"
     "                              generate the CVF project named after TARGET_FOLDER into it (created if\n"
@@ -70,11 +71,27 @@ int Refused(const std::filesystem::path& file, const gux::FileStatus& status) {
     return 1;
 }
 
+// A folder given where a file is expected is named as a folder, not taken for a file that cannot be read or written.
+bool RefusedFolder(const std::filesystem::path& path, const char* expected) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(path, error)) return false;
+    std::cerr << "guxgen: " << gux::Utf8FromPath(path) << " is a folder; name " << expected << '\n';
+    return true;
+}
+
 int Load(const std::filesystem::path& file, std::unique_ptr<gux::Project>& project) {
     std::error_code error;
     if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error) gux::PrepareMemoryForProject(size);
     const gux::FileStatus status = gux::ReadProjectFile(file, project);
     return status.Ok() ? 0 : Refused(file, status);
+}
+
+// A project folder stands for the project file named after it, as for generate.
+std::filesystem::path ProjectFileOf(const std::string& argument) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(gux::PathFromUtf8(argument), error)) return gux::PathFromUtf8(argument);
+    const std::filesystem::path folder = gux::FolderPath(argument);
+    return gux::ProjectFilePath(folder, gux::FolderName(folder));
 }
 
 int Show(const std::filesystem::path& file) {
@@ -158,15 +175,8 @@ void SetBinaryOutput() {
 #endif
 }
 
-// A project folder stands for the project file named after it, as for generate.
-std::filesystem::path ProjectFileOf(const std::string& argument) {
-    std::error_code error;
-    if (!std::filesystem::is_directory(gux::PathFromUtf8(argument), error)) return gux::PathFromUtf8(argument);
-    const std::filesystem::path folder = gux::FolderPath(argument);
-    return gux::ProjectFilePath(folder, gux::FolderName(folder));
-}
-
 int Export(const std::filesystem::path& file, const std::optional<std::filesystem::path>& output) {
+    if (output && RefusedFolder(*output, "the JSON file to write")) return 1;
     std::unique_ptr<gux::Project> project;
     if (const int failed = Load(file, project)) return failed;
     if (!output) {
@@ -187,6 +197,7 @@ int Export(const std::filesystem::path& file, const std::optional<std::filesyste
 
 // Nothing is written unless the whole text describes a project.
 int Import(const std::filesystem::path& input, const std::filesystem::path& output) {
+    if (RefusedFolder(input, "the JSON file to read") || RefusedFolder(output, "the project file to write")) return 1;
     std::ifstream text(input, std::ios::binary);
     if (!text) {
         std::cerr << "guxgen: cannot read " << gux::Utf8FromPath(input) << '\n';
@@ -241,9 +252,9 @@ int main(int argc, char** argv) {
             std::cout << kUsage;
             return 0;
         case gux::GuxgenCommandKind::Show:
-            return Show(gux::PathFromUtf8(command.Operands[0]));
+            return Show(ProjectFileOf(command.Operands[0]));
         case gux::GuxgenCommandKind::Check:
-            return Check(gux::PathFromUtf8(command.Operands[0]));
+            return Check(ProjectFileOf(command.Operands[0]));
         case gux::GuxgenCommandKind::Default:
             return WriteDefault(gux::PathFromUtf8(command.Operands[0]));
         case gux::GuxgenCommandKind::Generate:

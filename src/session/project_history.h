@@ -67,13 +67,17 @@ public:
 
     explicit ProjectHistory(std::size_t memoryBound = kDefaultMemoryBound) : memoryBound_(memoryBound) {}
 
-    // Told after every start, new step, undo and redo: what can be undone or redone may have changed.
+    // Told after every start, new step, undo and redo, and when the saved point moves: what can be undone or redone,
+    // and whether the project is as saved, may have changed.
     void SetListener(std::function<void()> listener) { listener_ = std::move(listener); }
 
     // A project just loaded, created or saved as: the history is empty and the project counts as saved.
     void Start(const Project& project);
     // The project counts as unsaved until it is saved; no undo or redo makes it saved.
-    void ForgetSavedPoint() { savedPosition_.reset(); }
+    void ForgetSavedPoint() {
+        savedPosition_.reset();
+        Notify();
+    }
 
     // Every file change goes through `journal` first (none: the history keeps its files in memory only).
     void SetJournal(HistoryJournal* journal) { journal_ = journal; }
@@ -103,7 +107,10 @@ public:
     HistoryMove Redo(Project& project);
 
     // The project was saved as it is now; undoing or redoing back to this point makes it saved again.
-    void MarkSaved() { savedPosition_ = position_; }
+    void MarkSaved() {
+        savedPosition_ = position_;
+        Notify();
+    }
     [[nodiscard]] bool AtSavedPoint() const { return savedPosition_ == position_; }
 
     [[nodiscard]] std::size_t StepCount() const { return steps_.size(); }

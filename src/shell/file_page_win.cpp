@@ -5,10 +5,12 @@
 #include <string>
 
 #include "session/editor_selection.h"
+#include "shell/recent_projects.h"
 #include "shell/structure_tree_win.h"
 #include "shell/wizard_preview_win.h"
 #include "shell/wizard_win.h"
 #include "win/dialog_template_win.h"
+#include "win/tooltips_win.h"
 
 namespace gux {
 
@@ -43,7 +45,6 @@ HWND FilePage::AddControl(DWORD exStyle, const char* className, const char* text
 
 void FilePage::OnInitDialog() {
     FitPageToMainWindow(Hwnd());
-    ui_.emplace(wizard_.Instance(), Hwnd(), wizard_.CurrentSession().ProgramFolder);
     RECT page{};
     GetClientRect(Hwnd(), &page);
     const int l = page.left;
@@ -60,17 +61,21 @@ void FilePage::OnInitDialog() {
     struct CommandButton {
         const char* Caption;
         int Id;
+        std::optional<ProjectKeyCommand> Key;
     };
-    constexpr CommandButton kButtons[] = {
-        {"Create New Project", kCmdCreateNewProject},
-        {"Load Project From Archive", kCmdLoadProjectFromArchive},
-        {"Save Current Project As...", kCmdSaveCurrentProjectAs},
-        {"Generate FORTRAN Program", kCmdGenerateFortranProgram},
-        {"Preview Program", kCmdPreviewProgram},
+    const CommandButton kButtons[] = {
+        {"Create New Project", kCmdCreateNewProject, ProjectKeyCommand::Create},
+        {"Load Project From Archive", kCmdLoadProjectFromArchive, ProjectKeyCommand::Load},
+        {"Save Current Project As...", kCmdSaveCurrentProjectAs, ProjectKeyCommand::SaveAs},
+        {"Generate FORTRAN Program", kCmdGenerateFortranProgram, std::nullopt},
+        {"Preview Program", kCmdPreviewProgram, ProjectKeyCommand::Preview},
     };
+    tooltips_ = win::CreateTooltips(wizard_.Instance(), Hwnd());
+    SendMessageA(tooltips_, TTM_SETMAXTIPWIDTH, 0, 300);
     int y = 5;
     for (const CommandButton& button : kButtons) {
-        AddControl(kSunken, "button", button.Caption, WS_TABSTOP, 5, y, 185, 50, button.Id, buttonFont);
+        HWND control = AddControl(kSunken, "button", button.Caption, WS_TABSTOP, 5, y, 185, 50, button.Id, buttonFont);
+        if (button.Key) win::AddControlTooltip(tooltips_, Hwnd(), control, CommandButtonTooltip(*button.Key).c_str());
         y += 55;
     }
     AddControl(0, "static", "C u r r e n t    P r o j e c t", SS_CENTER, 225, 15, r - 255, 35, 0,
@@ -101,6 +106,18 @@ void FilePage::OnInitDialog() {
     group(" Created ", 552, b - 577);
     createdValue_ = AddControl(0, "static", "", SS_CENTER, groupX + 10, 592, groupWidth - 20, 25, 0, valueFont);
 
+    AddControl(0, "static", kRecentProjectsTitle, SS_CENTER, 5, 290, 185, 22, 0, titleFont);
+    recentList_ =
+        AddControl(WS_EX_CLIENTEDGE, "listbox", "", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP, 5, 315,
+                   185, 110, kRecentProjectsListId, buttonFont);
+    ShowProject();
+}
+
+void FilePage::ShowProject() {
+    recent_ = wizard_.RecentProjects();
+    SendMessageA(recentList_, LB_RESETCONTENT, 0, 0);
+    for (const std::string& name : recent_)
+        SendMessageA(recentList_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
     RefreshProjectPanel();
     ClearStructureTree(tree_);
     RebuildStructureTree(tree_, *wizard_.CurrentSession().Current, kProgramItemCode);
@@ -115,20 +132,26 @@ void FilePage::RefreshProjectPanel() {
 }
 
 void FilePage::OnCommand(int id, int notification, HWND control) {
+    if (id == kRecentProjectsListId && notification == LBN_SELCHANGE) {
+        const auto index = static_cast<std::size_t>(SendMessageA(recentList_, LB_GETCURSEL, 0, 0));
+        // A copy: loading fills the list anew.
+        if (index < recent_.size()) wizard_.LoadRecentProject(std::string(recent_[index]));
+        return;
+    }
     // Only clicks of the page's own buttons; the dialog manager's IDOK (1) has no control.
     if (notification != BN_CLICKED || control == nullptr) return;
     switch (id) {
         case kCmdCreateNewProject:
-            RunCommand(CreateNewProject);
+            wizard_.RunProjectCommand(CreateNewProject);
             break;
         case kCmdLoadProjectFromArchive:
-            RunCommand(LoadProjectFromArchive);
+            wizard_.RunProjectCommand(LoadProjectFromArchive);
             break;
         case kCmdSaveCurrentProjectAs:
-            RunCommand(SaveCurrentProjectAs);
+            wizard_.RunProjectCommand(SaveCurrentProjectAs);
             break;
         case kCmdGenerateFortranProgram:
-            RunCommand(GenerateFortranProgram);
+            wizard_.RunProjectCommand(GenerateFortranProgram);
             break;
         case kCmdPreviewProgram:
             preview::StartWizardPreview(wizard_);
@@ -136,19 +159,6 @@ void FilePage::OnCommand(int id, int notification, HWND control) {
         default:
             break;
     }
-}
-
-void FilePage::RunCommand(CommandResult (*command)(Session&, Ui&)) {
-    Session& session = wizard_.CurrentSession();
-    const CommandResult result = command(session, *ui_);
-    if (result.ProjectChanged) {
-        RefreshProjectPanel();
-        ClearStructureTree(tree_);
-        RebuildStructureTree(tree_, *session.Current, kProgramItemCode);
-        wizard_.OnProjectChanged();
-    }
-    // Between commands the current project's folder is the working directory.
-    SetCurrentDirectoryW(session.CurrentProjectFolder().c_str());
 }
 
 }  // namespace gux

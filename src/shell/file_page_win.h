@@ -3,11 +3,11 @@
 #include <windows.h>
 
 #include <memory>
-#include <optional>
+#include <string>
+#include <vector>
 
-#include "dialogs/win32_ui_win.h"
 #include "shell/page_window_win.h"
-#include "shell/project_commands.h"
+#include "shell/project_keys.h"
 #include "win/window_thunk_win.h"
 
 namespace gux {
@@ -21,8 +21,10 @@ inline constexpr int kCmdSaveCurrentProjectAs = 3;
 inline constexpr int kCmdGenerateFortranProgram = 4;
 inline constexpr int kCmdPreviewProgram = 5;
 inline constexpr int kFileTreeId = 1;
+inline constexpr int kRecentProjectsListId = 6;
 
-// The File page: the project commands on the left, the current project's structure and particulars
+// The File page: the project commands and the recent projects (one click loads one) on the left, the current project's
+// structure and particulars
 // (`CurrentProjectPanel`) on the right.
 class FilePage : public PageWindow, public win::DialogBase<FilePage> {
 public:
@@ -32,23 +34,29 @@ public:
 
     [[nodiscard]] HWND PageHwnd() const override { return Hwnd(); }
     [[nodiscard]] HWND Tree() const { return tree_; }
+    [[nodiscard]] HWND RecentList() const { return recentList_; }
+    // The tooltips of the command buttons, which name their keys.
+    [[nodiscard]] HWND Tooltips() const { return tooltips_; }
 
     // Copies the current project's name, description, author and date into the panel.
     void RefreshProjectPanel();
+    // The panel and the structure tree of the project now current.
+    void ShowProject() override;
 
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
     void OnInitDialog();
     void OnCommand(int id, int notification, HWND control);
-    void RunCommand(CommandResult (*command)(Session&, Ui&));
 
     HWND AddControl(DWORD exStyle, const char* className, const char* text, DWORD style, int x, int y, int width,
                     int height, int id, HFONT font);
 
     Wizard& wizard_;
-    std::optional<win::Win32Ui> ui_;
     HWND tree_ = nullptr;
+    HWND tooltips_ = nullptr;
+    HWND recentList_ = nullptr;
+    std::vector<std::string> recent_;  // the names the list shows, in its order
     HWND nameValue_ = nullptr;
     HWND descriptionValue_ = nullptr;
     HWND designerValue_ = nullptr;

@@ -10,6 +10,7 @@
 #include "shell/edit_page_win.h"
 #include "shell/file_page_win.h"
 #include "shell/startup.h"
+#include "win/tooltips_win.h"
 #include "win/window_appearance_win.h"
 
 namespace gux {
@@ -70,14 +71,35 @@ LRESULT MainWindow::OnCreate() {
     SendMessageA(statusBar_, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(kStatusPartEdges));
     SendMessageA(statusBar_, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(kStatusProgramText));
     SendMessageA(statusBar_, SB_SETTEXTA, 2, reinterpret_cast<LPARAM>(kStatusReadyText));
+    // The project part says in a tooltip of its own whether the project is as saved; the status bar's tooltips
+    // show only texts that are cut.
+    projectTip_ = win::CreateTooltips(wizard_.Instance(), Hwnd());
+    TTTOOLINFOA tool = ProjectPartTool();
+    tool.lpszText = const_cast<char*>(kSavedTip);
+    SendMessageA(projectTip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
     ShowProjectName();
     OpenPage(MainPage::About);
     return 0;
 }
 
 void MainWindow::ShowProjectName() {
-    const std::string name = wizard_.CurrentSession().ProjectToLoad;
+    const Session& session = wizard_.CurrentSession();
+    const bool unsaved = session.HasUnsavedChanges();
+    const std::string name = session.ProjectToLoad + (unsaved ? " *" : "");
     SendMessageA(statusBar_, SB_SETTEXTA, 1, reinterpret_cast<LPARAM>(name.c_str()));
+    TTTOOLINFOA tool = ProjectPartTool();
+    tool.lpszText = const_cast<char*>(unsaved ? kUnsavedChangesTip : kSavedTip);
+    SendMessageA(projectTip_, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+TTTOOLINFOA MainWindow::ProjectPartTool() const {
+    TTTOOLINFOA tool{};
+    tool.cbSize = TTTOOLINFOA_V2_SIZE;
+    tool.uFlags = TTF_SUBCLASS;
+    tool.hwnd = statusBar_;
+    tool.uId = kStatusProjectPart;
+    SendMessageA(statusBar_, SB_GETRECT, kStatusProjectPart, reinterpret_cast<LPARAM>(&tool.rect));
+    return tool;
 }
 
 void MainWindow::ShowStatus(const std::string& text) {

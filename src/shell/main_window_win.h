@@ -1,6 +1,8 @@
 #pragma once
 
 #include <windows.h>
+// commctrl.h needs the types of windows.h
+#include <commctrl.h>
 
 #include <memory>
 
@@ -19,6 +21,10 @@ inline constexpr int kStatusBarId = 10;
 inline constexpr int kStatusPartEdges[3] = {550, 860, -1};
 inline constexpr const char* kStatusProgramText = "GUX Wizard " GUX_VERSION;
 inline constexpr const char* kStatusReadyText = "Ready";
+// The part that names the current project, with " *" after it while the project has unsaved changes.
+inline constexpr int kStatusProjectPart = 1;
+inline constexpr const char* kUnsavedChangesTip = "Unsaved changes";
+inline constexpr const char* kSavedTip = "Saved";
 
 // "WizardMainWindowClass": the menu "File" / "Edit" / "About", the page shown, the status bar and the
 // question asked before the wizard closes with unsaved changes.
@@ -36,8 +42,10 @@ public:
     [[nodiscard]] HWND StatusBar() const { return statusBar_; }
     [[nodiscard]] PageWindow* CurrentPage() const { return pageWindow_.get(); }
 
-    // Shows the current project's name in the status bar.
+    // Shows the current project's name in the status bar, marked while it has unsaved changes.
     void ShowProjectName();
+    // The tooltip of the status bar's project part: "Unsaved changes" or "Saved".
+    [[nodiscard]] HWND ProjectTooltip() const { return projectTip_; }
     // The status bar's last part: "Ready", or what was undone or redone.
     void ShowStatus(const std::string& text);
 
@@ -50,12 +58,14 @@ private:
     bool OnSysCommandClose();
     void OnDestroy();
 
+    [[nodiscard]] TTTOOLINFOA ProjectPartTool() const;
     void SwitchTo(MainPage page);
     void OpenPage(MainPage page);
 
     Wizard& wizard_;
     HMENU menu_ = nullptr;  // owned by the window once set
     HWND statusBar_ = nullptr;
+    HWND projectTip_ = nullptr;  // owned by the window
     MainPage page_ = MainPage::About;
     MainPage previousPage_ = MainPage::About;
     std::unique_ptr<PageWindow> pageWindow_;

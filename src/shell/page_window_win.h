@@ -14,6 +14,8 @@ class PageWindow {
 public:
     virtual ~PageWindow() = default;
     [[nodiscard]] virtual HWND PageHwnd() const = 0;
+    // After the current project was replaced or renamed: the page shows the project now current.
+    virtual void ShowProject() {}
 };
 
 // The template of a page: a child dialog in "Arial", with a modal frame for the File and About pages.

@@ -8,6 +8,7 @@
 #include "model/default_project.h"
 #include "model/program_folders.h"
 #include "model/project_file.h"
+#include "model/unicode_text.h"
 #include "model/windows_1252.h"
 #include "session/name_dialog.h"
 #include "session/unsaved_changes.h"
@@ -23,6 +24,7 @@ constexpr const char* kCreateCaption = "Create New Project...";
 constexpr const char* kLoadCaption = "Load Project...";
 constexpr const char* kSaveCaption = "Save Current Project...";
 constexpr const char* kGenerateCaption = "Create Fortran Project...";
+constexpr const char* kOpenCaption = "Open Project...";
 
 void ShowError(Ui& ui, const std::string& text, const char* caption) {
     ui.ShowMessage(text, caption, MessageStyle::Error);
@@ -158,33 +160,72 @@ CommandResult CreateNewProject(Session& session, Ui& ui) {
     }
     ProjectClaim claim = ClaimProject(session.ProgramFolder, outcome.Name, project, ui);
     AdoptProject(session, std::move(project), outcome.Name, std::move(claim), false);
-    return {true};
+    return {true, {}};
 }
 
 CommandResult LoadProjectFromArchive(Session& session, Ui& ui) {
     const auto asked = AskName(ui, NameDialogKind::LoadProject, session.ProgramFolder / kProjectsFolderName,
                                session.ProjectToLoad, kLoadCaption);
     if (!asked) return {};
-    const NameDialogOutcome& outcome = *asked;
-    if (outcome.Name == session.ProjectToLoad) {
+    return LoadProject(session, ui, asked->Name);
+}
+
+CommandResult LoadProject(Session& session, Ui& ui, const std::string& name) {
+    if (name == session.ProjectToLoad) {
         session.History.ForgetSavedPoint();
         return {};
     }
-    const fs::path file = ProjectFilePath(ProjectFolder(session.ProgramFolder, outcome.Name), outcome.Name);
+    const fs::path file = ProjectFilePath(ProjectFolder(session.ProgramFolder, name), name);
     std::unique_ptr<Project> project;
     if (const FileStatus read = ReadProjectFile(file, project); !read.Ok()) {
-        ShowError(ui, "The project <<" + Utf8FromWindows1252(outcome.Name) + ">> cannot be loaded:\r" + read.Reason,
+        ShowError(ui, "The project <<" + Utf8FromWindows1252(name) + ">> cannot be loaded:\r" + read.Reason,
                   kLoadCaption);
         return {};
     }
     if (!LeaveCurrentProject(session, ui, kLoadCaption)) return {};
-    ProjectClaim claim = ClaimProject(session.ProgramFolder, outcome.Name, project, ui);
+    ProjectClaim claim = ClaimProject(session.ProgramFolder, name, project, ui);
     if (!claim.Journal) {
         ShowCanceled(ui, kLoadCaption);
         return {};
     }
-    AdoptProject(session, std::move(project), outcome.Name, std::move(claim), false);
-    return {true};
+    AdoptProject(session, std::move(project), name, std::move(claim), false);
+    return {true, {}};
+}
+
+CommandResult OpenStartProject(Session& session, Ui& ui, const StartProject& start) {
+    if (start.InArchive) return LoadProject(session, ui, start.Name);
+    // The archive is where a project lives: its folder is copied there, beside the others, after a question.
+    std::unique_ptr<Project> project;
+    if (const FileStatus read = ReadProjectFile(start.File, project); !read.Ok()) {
+        ShowError(ui, "The project file \"" + Utf8FromPath(start.File) + "\" cannot be opened:\r" + read.Reason,
+                  kOpenCaption);
+        return {};
+    }
+    const std::string name = Utf8FromWindows1252(start.Name);
+    if (FindEntry(FolderEntries(session.ProgramFolder / kProjectsFolderName), start.Name) >= 0) {
+        ShowError(ui,
+                  "The project \"" + Utf8FromPath(start.File) +
+                      "\" is not in the archive, and the archive holds a "
+                      "project <<" +
+                      name + ">> already, so it was not copied there. Load <<" + name +
+                      ">> from the archive, or rename the other project's folder and file first...",
+                  kOpenCaption);
+        return {};
+    }
+    const std::string question =
+        "The project \"" + Utf8FromPath(start.File) +
+        "\" is not in the archive of projects.\rCopy the files of its folder into the archive as <<" + name +
+        ">> and open it there?";
+    if (ui.ShowMessage(question, kOpenCaption, MessageStyle::Question) != Answer::Yes) return {};
+    const fs::path target = ProjectFolder(session.ProgramFolder, start.Name);
+    if (!CreateFolder(ui, target, start.Name, kOpenCaption)) return {};
+    if (const auto failed = CopyFolderFiles(start.File.parent_path(), target); !failed.empty()) {
+        RemoveNewFolder(target);
+        ShowError(ui, "These files of the project could not be copied: " + JoinNames(failed) + "\r" + kCanceledMessage,
+                  kOpenCaption);
+        return {};
+    }
+    return LoadProject(session, ui, start.Name);
 }
 
 CommandResult SaveCurrentProjectAs(Session& session, Ui& ui) {
@@ -196,10 +237,7 @@ CommandResult SaveCurrentProjectAs(Session& session, Ui& ui) {
     const fs::path current = session.CurrentProjectFolder();
     // The current project's own folder, in any letter case, is saved in place: emptying it first
     // would delete the files it is about to copy.
-    if (SameNameIgnoringCase(outcome.Name, session.ProjectToLoad)) {
-        (void)SaveInPlace(session, ui);
-        return {};
-    }
+    if (SameNameIgnoringCase(outcome.Name, session.ProjectToLoad)) return SaveCurrentProject(session, ui);
     const fs::path target = ProjectFolder(session.ProgramFolder, outcome.Name);
     const bool isNew = outcome.Result == kNameDialogNewName;
     // The target's folder is this wizard's from now on: a journal left there belongs to the project overwritten.
@@ -259,7 +297,12 @@ CommandResult SaveCurrentProjectAs(Session& session, Ui& ui) {
     // The history's files are those of the former folder: the project saved under its new name starts anew.
     std::unique_ptr<Project> saved = std::move(session.Current);
     AdoptProject(session, std::move(saved), outcome.Name, ProjectClaim{std::move(journal)}, true);
-    return {true};
+    return {true, {}};
+}
+
+CommandResult SaveCurrentProject(Session& session, Ui& ui) {
+    if (RefuseDefaultProject(ui, session.ProjectToLoad) || !SaveInPlace(session, ui)) return {};
+    return {false, "Saved: " + session.ProjectToLoad};
 }
 
 CommandResult GenerateFortranProgram(Session& session, Ui& ui) {

@@ -8,6 +8,7 @@
 #include "shell/structure_tree_win.h"
 #include "shell/wizard_preview_win.h"
 #include "shell/wizard_win.h"
+#include "win/tooltips_win.h"
 
 namespace gux {
 
@@ -62,17 +63,8 @@ LRESULT StructurePanel::OnCreate() {
     previewButton_ = CreateCommandButton("Preview", kPanelPreviewId, l + 10, b - 40, half);
     undoButton_ = CreateCommandButton("Undo", kPanelUndoId, l + 10 + half, b - 40, quarter);
     redoButton_ = CreateCommandButton("Redo", kPanelRedoId, l + 10 + half + quarter, b - 40, width - half - quarter);
-    tooltips_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Hwnd(), nullptr, wizard_.Instance(), nullptr);
-    for (HWND button : {undoButton_, redoButton_}) {
-        TTTOOLINFOA tool{};
-        tool.cbSize = TTTOOLINFOA_V2_SIZE;
-        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        tool.hwnd = Hwnd();
-        tool.uId = reinterpret_cast<UINT_PTR>(button);
-        tool.lpszText = const_cast<char*>("");
-        SendMessageA(tooltips_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
-    }
+    tooltips_ = win::CreateTooltips(wizard_.Instance(), Hwnd());
+    for (HWND button : {undoButton_, redoButton_}) win::AddControlTooltip(tooltips_, Hwnd(), button, "");
     ShowHistory(false);
     SendMessageA(tree_, TVM_SETBKCOLOR, 0, static_cast<LPARAM>(RGB(224, 224, 224)));
     SendMessageA(tree_, TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(wizard_.Resources().TreeImages.Get()));

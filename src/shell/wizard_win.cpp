@@ -1,22 +1,30 @@
 #include "shell/wizard_win.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
+
+#include <system_error>
 
 #include "dialogs/win32_ui_win.h"
 #include "editors/editor_window_win.h"
 #include "model/default_project.h"
 #include "model/program_folders.h"
 #include "preview/preview_win.h"
+#include "session/name_dialog.h"
 #include "session/unsaved_changes.h"
 #include "shell/backdrop_window_win.h"
 #include "shell/edit_page_win.h"
 #include "shell/main_window_win.h"
+#include "shell/recent_projects.h"
+#include "shell/start_project.h"
 #include "shell/startup.h"
 #include "shell/wizard_classes_win.h"
 #include "shell/wizard_preview_win.h"
 #include "win/unicode_win.h"
 
 namespace gux {
+
+static_assert(kVirtualKeyF5 == VK_F5);
 
 bool CheckScreenSize(int width, int height, MessageBoxFunction show) {
     if (ScreenIsLargeEnough(width, height)) return true;
@@ -145,7 +153,73 @@ void Wizard::CloseEditor() {
 }
 
 void Wizard::OnProjectChanged() {
-    if (mainWindow_) mainWindow_->ShowProjectName();
+    if (!mainWindow_) return;
+    mainWindow_->ShowProjectName();
+    if (PageWindow* page = mainWindow_->CurrentPage()) page->ShowProject();
+}
+
+void Wizard::RunProjectCommand(ProjectCommand command) {
+    // The property editor works on the project as it is now; a command may replace the project under it.
+    const std::optional<EditorSelection> opened = editorSelection_;
+    const int tab = editor_ ? editor_->CurrentTab() : -1;
+    CloseEditor();
+    win::Win32Ui ui(instance_, MainHwnd(), session_.ProgramFolder);
+    const CommandResult result = command(session_, ui);
+    // The default project opens with every start anyway, and is never saved: it stays off the recent list.
+    const bool remembered = (result.ProjectChanged || !result.Status.empty()) && !recentProjectsFile_.empty() &&
+                            FindEntry({session_.ProjectToLoad}, kDefaultProjectName) < 0;
+    if (remembered) RememberRecentProject(recentProjectsFile_, session_.ProjectToLoad);
+    if (result.ProjectChanged || remembered) OnProjectChanged();
+    const bool stays = !result.ProjectChanged && opened && SelectionExists(*session_.Current, *opened);
+    ShowElementAgain(stays ? *opened : EditorSelection{}, opened, tab);
+    if (mainWindow_ && !result.Status.empty()) mainWindow_->ShowStatus(result.Status);
+    // Between commands the current project's folder is the working directory.
+    SetCurrentDirectoryW(session_.CurrentProjectFolder().c_str());
+}
+
+void Wizard::OpenStartProject(const std::filesystem::path& argument) {
+    const StartProject start = StartProjectOf(argument, session_.ProgramFolder);
+    RunProjectCommand([&start](Session& session, Ui& ui) { return gux::OpenStartProject(session, ui, start); });
+}
+
+void Wizard::LoadRecentProject(const std::string& name) {
+    RunProjectCommand([&name](Session& session, Ui& ui) { return LoadProject(session, ui, name); });
+}
+
+std::vector<std::string> Wizard::RecentProjects() const {
+    if (recentProjectsFile_.empty()) return {};
+    return ExistingRecentProjects(ReadRecentProjects(recentProjectsFile_), session_.ProgramFolder);
+}
+
+void Wizard::RunProjectKeyCommand(ProjectKeyCommand command) {
+    switch (command) {
+        case ProjectKeyCommand::Save:
+            RunProjectCommand(SaveCurrentProject);
+            break;
+        case ProjectKeyCommand::SaveAs:
+            RunProjectCommand(SaveCurrentProjectAs);
+            break;
+        case ProjectKeyCommand::Load:
+            RunProjectCommand(LoadProjectFromArchive);
+            break;
+        case ProjectKeyCommand::Create:
+            RunProjectCommand(CreateNewProject);
+            break;
+        case ProjectKeyCommand::Preview:
+            preview::StartWizardPreview(*this);
+            break;
+    }
+}
+
+bool Wizard::TranslateProjectKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN || Editing() || !mainWindow_) return false;
+    if (GetAncestor(message.hwnd, GA_ROOT) != MainHwnd()) return false;
+    const KeyPress press{static_cast<unsigned>(message.wParam), GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_SHIFT) < 0,
+                         GetKeyState(VK_MENU) < 0};
+    const std::optional<ProjectKeyCommand> command = ProjectCommandOfKey(press);
+    if (!command) return false;
+    RunProjectKeyCommand(*command);
+    return true;
 }
 
 bool Wizard::Editing() {
@@ -156,7 +230,20 @@ void Wizard::ShowHistory() {
     if (EditPage* edit = CurrentEditPage(); edit != nullptr && IsWindow(edit->Panel().Hwnd())) {
         edit->Panel().ShowHistory(Editing());
     }
-    if (mainWindow_ && mainWindow_->Hwnd() != nullptr) mainWindow_->ShowStatus(kStatusReadyText);
+    if (mainWindow_ && mainWindow_->Hwnd() != nullptr) {
+        mainWindow_->ShowStatus(kStatusReadyText);
+        mainWindow_->ShowProjectName();
+    }
+}
+
+void Wizard::ShowElementAgain(const EditorSelection& show, const std::optional<EditorSelection>& previous,
+                              int previousTab) {
+    EditPage* edit = CurrentEditPage();
+    if (edit == nullptr) return;
+    edit->Panel().Rebuild(show);
+    OpenEditor(show);
+    const bool window = show.Kind == ElementKind::Window || show.Kind == ElementKind::DialogWindow;
+    if (editor_ && window && previous == show && previousTab > 0) editor_->ShowTab(previousTab);
 }
 
 void Wizard::Undo() {
@@ -182,10 +269,7 @@ void Wizard::MoveInHistory(bool undo) {
     }
     const EditorSelection show =
         move.Status.Ok() && SelectionExists(*session_.Current, move.Show) ? move.Show : EditorSelection{};
-    if (EditPage* edit = CurrentEditPage()) edit->Panel().Rebuild(show);
-    OpenEditor(show);
-    const bool window = show.Kind == ElementKind::Window || show.Kind == ElementKind::DialogWindow;
-    if (editor_ && window && previous == show && previousTab > 0) editor_->ShowTab(previousTab);
+    ShowElementAgain(show, previous, previousTab);
     if (move.Status.Ok() && mainWindow_) mainWindow_->ShowStatus((undo ? "Undone: " : "Redone: ") + move.Name);
 }
 
@@ -201,7 +285,7 @@ bool Wizard::TranslateHistoryKey(const MSG& message) {
 int Wizard::RunMessageLoop() {
     MSG message{};
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (TranslateHistoryKey(message)) continue;
+        if (TranslateHistoryKey(message) || TranslateProjectKey(message)) continue;
         if (editor_) {
             HWND page = editor_->PageHwnd();
             if (page != nullptr && IsDialogMessageA(page, &message)) continue;
@@ -213,13 +297,40 @@ int Wizard::RunMessageLoop() {
     return static_cast<int>(message.wParam);
 }
 
+namespace {
+
+// The wizard's first argument: the project to open instead of the default project.
+std::optional<std::filesystem::path> StartArgument() {
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (arguments == nullptr) return std::nullopt;
+    std::optional<std::filesystem::path> argument;
+    // Made absolute now: initialisation moves the working directory into the default project's folder.
+    std::error_code error;
+    if (count > 1) argument = std::filesystem::absolute(arguments[1], error);
+    LocalFree(arguments);
+    return argument;
+}
+
+std::filesystem::path UsersRecentProjectsFile() {
+    wchar_t folder[MAX_PATH] = {};
+    const DWORD length = GetEnvironmentVariableW(L"APPDATA", folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return {};
+    return std::filesystem::path(folder) / L"GUX Wizard" / L"Recent projects.txt";
+}
+
+}  // namespace
+
 int RunWizard(HINSTANCE instance) {
     if (!CheckScreenSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN))) return 0;
+    const std::optional<std::filesystem::path> start = StartArgument();
     Wizard wizard(instance);
     if (const std::string failure = wizard.Initialise(win::CurrentFolder()); !failure.empty()) {
         win::ShowUtf8MessageBox(nullptr, failure, kCriticalErrorCaption, MB_ICONHAND | MB_TASKMODAL);
         return 0;
     }
+    wizard.SetRecentProjectsFile(UsersRecentProjectsFile());
+    if (start) wizard.OpenStartProject(*start);
     if (wizard.CreateBackdrop(true) == nullptr) return 0;
     return wizard.RunMessageLoop();
 }

@@ -6,11 +6,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editors/design/design_view_state.h"
 #include "session/editor_selection.h"
 #include "session/file_keeping.h"
 #include "session/session.h"
+#include "shell/project_commands.h"
+#include "shell/project_keys.h"
 #include "shell/shell_resources_win.h"
 
 namespace gux {
@@ -63,8 +66,27 @@ public:
     // The open property editor's window, or null.
     [[nodiscard]] EditorWindow* Editor() { return editor_.get(); }
 
-    // After a command replaced or renamed the current project.
+    // After a command replaced or renamed the current project: the status bar and the page show it.
     void OnProjectChanged();
+
+    // A project command, from its File page button or its key: its dialogs owned by the main window, the editor of
+    // the Edit page opened again afterwards on the project then current, and what it did in the status bar.
+    void RunProjectCommand(ProjectCommand command);
+    // The project the wizard was started with (a ".gux" file or a project folder) opened instead of the default
+    // project; a message when it cannot be, and the default project stays.
+    void OpenStartProject(const std::filesystem::path& argument);
+    // A click on a project of the File page's recent list: it is loaded as the load dialog's answer would be.
+    void LoadRecentProject(const std::string& name);
+    // The projects loaded or saved last that are still in the archive, most recent first.
+    [[nodiscard]] std::vector<std::string> RecentProjects() const;
+    // The user's own file of recent projects (under the application data); empty when there is no such folder.
+    void SetRecentProjectsFile(std::filesystem::path file) { recentProjectsFile_ = std::move(file); }
+
+    // A command of the project keys (Ctrl+S, Ctrl+Shift+S, Ctrl+O, Ctrl+N, F5).
+    void RunProjectKeyCommand(ProjectKeyCommand command);
+    // A key message of the main window that is one of the project commands' keys is acted on, on every page
+    // outside edit mode; true when it was.
+    bool TranslateProjectKey(const MSG& message);
 
     // "Undo" and "Redo" (the structure panel's buttons; Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z on the Edit page): the last
     // step taken back or done again, the tree rebuilt with the step's element selected and its editor open in view
@@ -87,6 +109,9 @@ private:
     [[nodiscard]] EditPage* CurrentEditPage() const;
     [[nodiscard]] bool Editing();
     void MoveInHistory(bool undo);
+    // On the Edit page: the tree rebuilt with `show` selected and its editor open; a window's editor on the tab
+    // `previousTab` when it was open before (`previous`).
+    void ShowElementAgain(const EditorSelection& show, const std::optional<EditorSelection>& previous, int previousTab);
     // The panel's "Undo" and "Redo" and the status bar after the history or the editor's mode changed.
     void ShowHistory();
 
@@ -101,6 +126,7 @@ private:
     std::optional<EditorSelection> editorSelection_;
     // The design views' clipboard, grid and last selection, kept while the wizard runs.
     design::DesignViewState designState_;
+    std::filesystem::path recentProjectsFile_;
     // The property editor; its window and its current page are offered every message first.
     std::unique_ptr<EditorWindow> editor_;
 };

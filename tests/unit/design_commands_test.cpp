@@ -193,7 +193,7 @@ TEST_F(DesignCommandsTest, APasteIntoItsOwnWindowTakesTheNextNumbersLandsOffsetA
     EXPECT_EQ(Holds("Button_001_001.bmp"), "Button_001_001.bmp bytes");
     ExpectNoTemporaryFile();
 
-    ExpectOneStep("Paste 2 controls", before, filesBefore);
+    ExpectOneStep("Paste 2 controls of Window_001", before, filesBefore);
 }
 
 TEST_F(DesignCommandsTest, APasteIntoAnotherWindowKeepsThePlaceAndTakesThatWindowsNames) {
@@ -228,7 +228,7 @@ TEST_F(DesignCommandsTest, APasteIntoAnotherWindowKeepsThePlaceAndTakesThatWindo
     EXPECT_EQ(Holds("Button_002_002.bmp"), "Button_001_001.bmp bytes");
     EXPECT_EQ(Holds("Button_002_002_Down.bmp"), "Button_001_001_Down.bmp bytes");
     EXPECT_EQ(Window(1).ButtonCount(), 1);
-    EXPECT_EQ(session_.History.UndoName(), "Paste 2 controls");
+    EXPECT_EQ(session_.History.UndoName(), "Paste 2 controls of Window_002");
 }
 
 TEST_F(DesignCommandsTest, ADuplicateIsOneStepNamedForTheNewControl) {
@@ -240,7 +240,7 @@ TEST_F(DesignCommandsTest, ADuplicateIsOneStepNamedForTheNewControl) {
         PasteControls(session_, 1, CopyControls(session_, 1, {Button(1)}), 10, ui_, "Duplicate");
     ASSERT_TRUE(pasted.has_value());
     EXPECT_EQ(*pasted, std::vector<ControlRef>{Button(2)});
-    ExpectOneStep("Duplicate Button_002", before, filesBefore);
+    ExpectOneStep("Duplicate Button_002 of Window_001", before, filesBefore);
 }
 
 TEST_F(DesignCommandsTest, APasteAfterTheOriginalWasCutStillWritesItsPictures) {
@@ -253,7 +253,7 @@ TEST_F(DesignCommandsTest, APasteAfterTheOriginalWasCutStillWritesItsPictures) {
 
     ASSERT_TRUE(DeleteControls(session_, 1, {Button(2)}, ui_, "Cut"));
     EXPECT_TRUE(ui_.shown.empty());  // no question for one control
-    EXPECT_EQ(session_.History.UndoName(), "Cut Button_002");
+    EXPECT_EQ(session_.History.UndoName(), "Cut Button_002 of Window_001");
     EXPECT_EQ(Window().ButtonCount(), 1);
     EXPECT_EQ(Holds("Button_001_002.bmp"), "(none)");
     EXPECT_EQ(Holds("Button_001_002_Dis.bmp"), "(none)");
@@ -270,7 +270,7 @@ TEST_F(DesignCommandsTest, APasteAfterTheOriginalWasCutStillWritesItsPictures) {
     EXPECT_EQ(Holds("Button_001_002_Focus.bmp"), "Button_001_002_Focus.bmp bytes");
     EXPECT_EQ(Holds("Button_001_002_Down.bmp"), "Button_001_002_Down.bmp bytes");
     EXPECT_EQ(Holds("Button_001_002_Dis.bmp"), "Button_001_002_Dis.bmp bytes");
-    EXPECT_EQ(session_.History.UndoName(), "Paste Button_002");
+    EXPECT_EQ(session_.History.UndoName(), "Paste Button_002 of Window_001");
 
     ASSERT_TRUE(session_.History.Undo(Current()).Status.Ok());
     EXPECT_TRUE(Current() == cut);
@@ -378,7 +378,7 @@ TEST_F(DesignCommandsDeleteTest, SeveralControlsOfTwoKindsGoAfterOneQuestionAndT
     EXPECT_EQ(Holds("Static_001_003.bmp"), "(none)");
     ExpectNoTemporaryFile();
 
-    ExpectOneStep("Delete 3 controls", before, filesBefore);
+    ExpectOneStep("Delete 3 controls of Window_001", before, filesBefore);
 }
 
 TEST_F(DesignCommandsDeleteTest, OneControlGoesWithoutAQuestion) {
@@ -388,7 +388,7 @@ TEST_F(DesignCommandsDeleteTest, OneControlGoesWithoutAQuestion) {
     EXPECT_TRUE(ui_.shown.empty());
     EXPECT_EQ(Window().StaticCount(), 2);
     EXPECT_EQ(Holds("Static_001_002.bmp"), "Static_001_003.bmp bytes");
-    ExpectOneStep("Delete Static_002", before, filesBefore);
+    ExpectOneStep("Delete Static_002 of Window_001", before, filesBefore);
 }
 
 TEST_F(DesignCommandsDeleteTest, ADeclinedQuestionChangesNothing) {
@@ -406,7 +406,7 @@ TEST_F(DesignCommandsDeleteTest, ACutOfSeveralControlsAsksNothing) {
     const FolderBytes filesBefore = Files();
     ASSERT_TRUE(DeleteControls(session_, 1, {Button(1), Static(3)}, ui_, "Cut"));
     EXPECT_TRUE(ui_.shown.empty());
-    ExpectOneStep("Cut 2 controls", before, filesBefore);
+    ExpectOneStep("Cut 2 controls of Window_001", before, filesBefore);
 }
 
 TEST_F(DesignCommandsDeleteTest, ARenameThatFailsPutsBackTheControlsAlreadyDeleted) {
@@ -439,23 +439,72 @@ TEST_F(DesignCommandsTest, APlacementThatChangesNothingIsNoStep) {
     const std::vector<ControlRef> selection{Button(1), {ContentKind::EditBox, 1}};
     Placement placement = PlacementOf(Window(), selection);
 
-    EXPECT_FALSE(CommitPlacement(session_, 1, placement, MoveStepName(selection)));
+    EXPECT_FALSE(CommitPlacement(session_, 1, placement, DesignStepName("Move", 1, selection)));
     ExpectNothingChanged(before, filesBefore);
 
     placement[0].Geometry.X = 35;
     placement[0].Geometry.Width = 77;
-    ASSERT_TRUE(CommitPlacement(session_, 1, placement, MoveStepName(selection)));
+    ASSERT_TRUE(CommitPlacement(session_, 1, placement, DesignStepName("Move", 1, selection)));
     EXPECT_EQ(Window().Button(1).XLeft, 35);
     EXPECT_EQ(Window().Button(1).YTop, 40);
     EXPECT_EQ(Window().Button(1).Width, 77);
-    ExpectOneStep("Move 2 controls", before, filesBefore);
+    ExpectOneStep("Move 2 controls of Window_001", before, filesBefore);
 }
 
-TEST_F(DesignCommandsTest, StepNamesOfDragsNameTheSelection) {
-    EXPECT_EQ(MoveStepName({Button(2)}), "Move Button_002");
-    EXPECT_EQ(MoveStepName({Button(2), Static(1), ListBox(1)}), "Move 3 controls");
-    EXPECT_EQ(ResizeStepName({Static(1)}), "Resize Static_001");
-    EXPECT_EQ(ResizeStepName({Button(1), Static(1)}), "Resize 2 controls");
+TEST_F(DesignCommandsTest, ADrawnControlIsTheContentsTabsAddAtItsRectangleInOneStep) {
+    StartHere();
+    const Project before = Current();
+    const FolderBytes filesBefore = Files();
+    ui_.descriptionAnswers.push_back("Result");
+    const std::optional<ControlRef> drawn =
+        DrawControl(session_, 1, ContentKind::Static, Geometry{20, 60, 120, 30}, ui_);
+    ASSERT_EQ(drawn, Static(2));
+    const StaticRecord& added = Window().Static(2);
+    const StaticRecord fresh = NewStatic(1, 2);
+    EXPECT_EQ(added.XLeft, 20);
+    EXPECT_EQ(added.YTop, 60);
+    EXPECT_EQ(added.Width, 120);
+    EXPECT_EQ(added.Height, 30);
+    EXPECT_EQ(added.Description.Visible(), "Result");
+    EXPECT_EQ(added.WndNumber, fresh.WndNumber);
+    EXPECT_EQ(added.ImageFile().Visible(), fresh.ImageFile().Visible()) << "the picture name of its place";
+    EXPECT_EQ(added.Text.Visible(), fresh.Text.Visible());
+    EXPECT_EQ(ui_.pickers.size(), 1u) << "the description is asked as the contents tab asks it";
+    EXPECT_TRUE(ui_.shown.empty()) << "no notice: the control stands where it was drawn";
+    EXPECT_EQ(session_.History.UndoName(), "Add Static_002 to Window_001");
+    ASSERT_TRUE(session_.History.Undo(Current()).Status.Ok());
+    EXPECT_FALSE(session_.History.CanUndo()) << "more than one step";
+    EXPECT_TRUE(Current() == before);
+    EXPECT_EQ(Files(), filesBefore);
+}
+
+TEST_F(DesignCommandsTest, DrawingBeyondTheCapacityIsRefusedWithTheContentsTabsMessage) {
+    FillTo(1, ContentKind::Button, kMaxControlsPerKind);
+    StartHere();
+    const Project before = Current();
+    EXPECT_EQ(DrawControl(session_, 1, ContentKind::Button, Geometry{0, 0, 50, 35}, ui_), std::nullopt);
+    EXPECT_EQ(
+        ui_.shown,
+        (std::vector<Shown>{{"Maximal number of buttons was reached...", "Add New Button...", MessageStyle::Error}}));
+    EXPECT_TRUE(ui_.pickers.empty());
+    EXPECT_TRUE(Current() == before);
+    EXPECT_FALSE(session_.History.CanUndo());
+}
+
+TEST_F(DesignCommandsTest, StepNamesNameTheSelectionAndItsWindow) {
+    const struct {
+        const char* verb;
+        int window;
+        std::vector<ControlRef> controls;
+        const char* name;
+    } cases[] = {
+        {"Move", 1, {Button(2)}, "Move Button_002 of Window_001"},
+        {"Move", 1, {Button(2), Static(1), ListBox(1)}, "Move 3 controls of Window_001"},
+        {"Resize", 12, {Static(1)}, "Resize Static_001 of Window_012"},
+        {"Resize", 1, {Button(1), Static(1)}, "Resize 2 controls of Window_001"},
+        {"Align left", 3, {Button(1), Static(1)}, "Align left 2 controls of Window_003"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DesignStepName(c.verb, c.window, c.controls), c.name);
 }
 
 TEST_F(DesignCommandsTest, BringForwardAndSendBackwardMoveTheControlInItsListWithItsPictures) {

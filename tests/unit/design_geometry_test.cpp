@@ -214,6 +214,41 @@ TEST(DesignSnap, NearestMultipleHalvesUpNegativesToo) {
     }
 }
 
+TEST(DesignToolbox, AClickGivesTheDefaultSizeAndADragTheRectangleOnTheGrid) {
+    const Geometry button{0, 0, 50, 35};
+    const SnapGrid grid;  // on, step 5
+    const struct {
+        const char* context;
+        Point from;
+        Point to;
+        SnapGrid grid;
+        bool suspended;
+        Geometry drawn;
+    } cases[] = {
+        {"a click on the grid", {20, 40}, {20, 40}, grid, false, {20, 40, 50, 35}},
+        {"a click snaps its corner", {22, 43}, {22, 43}, grid, false, {20, 45, 50, 35}},
+        {"a shake is still a click", {22, 43}, {24, 41}, grid, false, {20, 40, 50, 35}},
+        {"a drag down and right", {12, 18}, {88, 61}, grid, false, {10, 20, 80, 40}},
+        {"a drag up and left", {88, 61}, {12, 18}, grid, false, {10, 20, 80, 40}},
+        {"three pixels are a drag", {10, 10}, {13, 10}, SnapGrid{false, 5}, false, {10, 10, 3, 1}},
+        {"a drag thinner than the grid keeps one pixel", {10, 10}, {11, 40}, grid, false, {10, 10, 1, 30}},
+        {"without the grid", {12, 18}, {88, 61}, SnapGrid{false, 5}, false, {12, 18, 76, 43}},
+        {"Alt lets it go free", {12, 18}, {88, 61}, grid, true, {12, 18, 76, 43}},
+        {"a coarser grid", {12, 18}, {88, 61}, SnapGrid{true, 20}, false, {20, 20, 60, 40}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.context);
+        EXPECT_EQ(DrawnGeometry(c.from, c.to, button, c.grid, c.suspended), c.drawn);
+    }
+}
+
+TEST(DesignToolbox, DefaultSizesOfTheKinds) {
+    EXPECT_EQ(DefaultGeometry(ContentKind::Button), (Geometry{0, 0, 50, 35}));
+    EXPECT_EQ(DefaultGeometry(ContentKind::Static), (Geometry{0, 0, 190, 25}));
+    EXPECT_EQ(DefaultGeometry(ContentKind::EditBox), (Geometry{0, 0, 100, 20}));
+    EXPECT_EQ(DefaultGeometry(ContentKind::ListBox), (Geometry{0, 0, 100, 100}));
+}
+
 TEST(DesignMove, TheReferenceLandsOnTheGridAndTheOthersKeepTheirOffsets) {
     const Placement start{{kEditBox1, Element::EditBox, {33, 61, 100, 20}},
                           {kButton1, Element::Button, {10, 10, 50, 35}},

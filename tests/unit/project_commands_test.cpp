@@ -188,6 +188,79 @@ TEST_F(ProjectCommands, AProjectWithoutItsFileIsNamedInTheMessageAsMissing) {
     EXPECT_EQ(session_.ProjectToLoad, "Plate");
 }
 
+TEST_F(ProjectCommands, AStartProjectOfTheArchiveIsLoadedAndAMissingOneReported) {
+    MakeProject("Beam", "Bending of a beam");
+    ui_.dialogAnswers.push_back({kNameDialogListedName, "Default project"});
+    ASSERT_TRUE(LoadProjectFromArchive(session_, ui_).ProjectChanged);
+    ui_.dialogs.clear();
+
+    EXPECT_TRUE(OpenStartProject(session_, ui_, {Projects() / "Beam" / "Beam.gux", "Beam", true}).ProjectChanged);
+    EXPECT_EQ(session_.ProjectToLoad, "Beam");
+    EXPECT_EQ(session_.Current->Parameters.Description.Visible(), "Bending of a beam");
+    EXPECT_TRUE(ui_.dialogs.empty());
+    EXPECT_TRUE(ui_.shown.empty());
+
+    EXPECT_FALSE(OpenStartProject(session_, ui_, {Projects() / "Gone" / "Gone.gux", "Gone", true}).ProjectChanged);
+    ASSERT_EQ(ui_.shown.size(), 1u);
+    EXPECT_EQ(ui_.shown[0].Text.rfind("The project <<Gone>> cannot be loaded:\rCannot open the file", 0), 0u);
+    EXPECT_EQ(ui_.shown[0].Caption, "Load Project...");
+    EXPECT_EQ(session_.ProjectToLoad, "Beam");
+}
+
+TEST_F(ProjectCommands, AStartProjectElsewhereIsCopiedIntoTheArchiveAfterAQuestion) {
+    const fs::path mail = folder_.Path() / "Mail" / "Truss";
+    fs::create_directories(mail);
+    auto truss = std::make_unique<Project>(*session_.Current);
+    truss->Parameters.ApplicationName.Assign("Truss");
+    truss->Parameters.Description.Assign("Forces in a truss");
+    ASSERT_TRUE(WriteProjectFile(*truss, mail / "Truss.gux").Ok());
+    PutFileBytes(mail / "Wallpaper.bmp", "the truss's wallpaper");
+    const StartProject start{mail / "Truss.gux", "Truss", false};
+    const Shown question{"The project \"" + Utf8FromPath(mail / "Truss.gux") +
+                             "\" is not in the archive of projects.\rCopy the files of its folder into the archive "
+                             "as <<Truss>> and open it there?",
+                         "Open Project...", MessageStyle::Question};
+
+    ui_.questionAnswers.push_back(Answer::No);
+    EXPECT_FALSE(OpenStartProject(session_, ui_, start).ProjectChanged);
+    EXPECT_EQ(ui_.shown, std::vector<Shown>{question});
+    EXPECT_FALSE(fs::exists(Projects() / "Truss"));
+    EXPECT_EQ(session_.ProjectToLoad, "Default project");
+
+    ui_.shown.clear();
+    ui_.questionAnswers.push_back(Answer::Yes);
+    EXPECT_TRUE(OpenStartProject(session_, ui_, start).ProjectChanged);
+    EXPECT_EQ(ui_.shown, std::vector<Shown>{question});
+    EXPECT_EQ(session_.ProjectToLoad, "Truss");
+    EXPECT_EQ(session_.Current->Parameters.Description.Visible(), "Forces in a truss");
+    EXPECT_EQ(FileBytes(Projects() / "Truss" / "Wallpaper.bmp"), "the truss's wallpaper");
+    EXPECT_EQ(FileBytes(Projects() / "Truss" / "Truss.gux"), FileBytes(mail / "Truss.gux"));
+
+    // Once the archive holds a project of that name, nothing is copied over it.
+    ui_.shown.clear();
+    PutFileBytes(mail / "Wallpaper.bmp", "changed");
+    EXPECT_FALSE(OpenStartProject(session_, ui_, start).ProjectChanged);
+    ASSERT_EQ(ui_.shown.size(), 1u);
+    EXPECT_EQ(ui_.shown[0].Text,
+              "The project \"" + Utf8FromPath(mail / "Truss.gux") +
+                  "\" is not in the archive, and the archive holds a project <<Truss>> already, so it was not copied "
+                  "there. Load <<Truss>> from the archive, or rename the other project's folder and file first...");
+    EXPECT_EQ(FileBytes(Projects() / "Truss" / "Wallpaper.bmp"), "the truss's wallpaper");
+}
+
+TEST_F(ProjectCommands, ADamagedStartProjectElsewhereIsReportedAndNothingIsAsked) {
+    const fs::path file = folder_.Path() / "Broken.gux";
+    PutFileBytes(file, "not a project");
+    EXPECT_FALSE(OpenStartProject(session_, ui_, {file, "Broken", false}).ProjectChanged);
+    ASSERT_EQ(ui_.shown.size(), 1u);
+    EXPECT_EQ(ui_.shown[0].Text.rfind("The project file \"" + Utf8FromPath(file) + "\" cannot be opened:\r", 0), 0u)
+        << ui_.shown[0].Text;
+    EXPECT_EQ(ui_.shown[0].Caption, "Open Project...");
+    EXPECT_EQ(ui_.shown[0].Style, MessageStyle::Error);
+    EXPECT_FALSE(fs::exists(Projects() / "Broken"));
+    EXPECT_EQ(session_.ProjectToLoad, "Default project");
+}
+
 TEST_F(ProjectCommands, SavingInPlaceKeepsDescriptionAndDate) {
     MakeProject("Beam", "Bending of a beam");
     session_.Current->Parameters.Created.Assign("01 May 2020");
@@ -206,6 +279,38 @@ TEST_F(ProjectCommands, SavingInPlaceKeepsDescriptionAndDate) {
         EXPECT_EQ(saved->Window(1).Button(1).Text.Visible(), "Solve");
         EXPECT_EQ(session_.ProjectToLoad, "Beam");
     }
+}
+
+TEST_F(ProjectCommands, SavingInPlaceWithoutADialogSaysSoForTheStatusBar) {
+    MakeProject("Beam", "Bending of a beam");
+    session_.Current->Window(1).Button(1).Text.AssignCaption("Solve");
+    session_.Commit("Change Button_001 of Window_001", {});
+    ASSERT_TRUE(session_.HasUnsavedChanges());
+    const CommandResult result = SaveCurrentProject(session_, ui_);
+    EXPECT_FALSE(result.ProjectChanged);
+    EXPECT_EQ(result.Status, "Saved: Beam");
+    EXPECT_TRUE(ui_.dialogs.empty());
+    EXPECT_TRUE(ui_.shown.empty());
+    EXPECT_FALSE(session_.HasUnsavedChanges());
+    EXPECT_EQ(ReadBack(Projects() / "Beam" / "Beam.gux")->Window(1).Button(1).Text.Visible(), "Solve");
+    EXPECT_EQ(ReadBack(Projects() / "Beam" / "Beam.gux")->Parameters.Description.Visible(), "Bending of a beam");
+    // Back to the saved point and away from it again.
+    (void)session_.History.Undo(*session_.Current);
+    EXPECT_TRUE(session_.HasUnsavedChanges());
+    (void)session_.History.Redo(*session_.Current);
+    EXPECT_FALSE(session_.HasUnsavedChanges());
+}
+
+TEST_F(ProjectCommands, SavingTheDefaultProjectInPlaceIsRefusedAsSaveAsRefusesIt) {
+    const std::string before = FileBytes(Projects() / "Default project" / "Default project.gux");
+    session_.Current->Parameters.Description.Assign("Changed");
+    session_.Commit("Change the program", {});
+    const CommandResult result = SaveCurrentProject(session_, ui_);
+    EXPECT_EQ(result.Status, "");
+    EXPECT_EQ(ui_.shown, (std::vector<Shown>{{"Sorry, but you can't overwrite the default project...",
+                                              "Save Current Project...", MessageStyle::Error}}));
+    EXPECT_TRUE(session_.HasUnsavedChanges());
+    EXPECT_EQ(FileBytes(Projects() / "Default project" / "Default project.gux"), before);
 }
 
 TEST_F(ProjectCommands, SavingUnderANewNameCopiesTheFolderAndResetsTheTexts) {

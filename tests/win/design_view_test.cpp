@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <future>
 #include <vector>
 
+#include "dialogs/picker_rules.h"
+#include "dialogs/pickers_win.h"
 #include "editor_fixture.h"
 #include "editors/design/design_page_win.h"
 #include "editors/framework/image_files.h"
@@ -152,6 +155,57 @@ TEST_F(DesignViewTest, ARealClickOnAControlSelectsItInsteadOfPressingIt) {
     EXPECT_EQ(RectIn(Surface(), Design().Surface().Frames()[0].Get()), (RECT{16, 16, 214, 49}));
 }
 
+TEST_F(DesignViewTest, AStaticDrawnWithTheToolboxLandsOnTheGridInOneStepAndEscLeavesTheTool) {
+    OpenDesign(1);
+    HWND staticTool = GetDlgItem(Design().Hwnd(), design::kToolFirstId + 1);
+    ASSERT_NE(staticTool, nullptr);
+    EXPECT_EQ(TextOf(staticTool), "Static");
+    SendMessageA(staticTool, BM_CLICK, 0, 0);
+    Pump(20);
+    EXPECT_EQ(Design().Tool(), ContentKind::Static);
+    EXPECT_EQ(SendMessageA(staticTool, BM_GETCHECK, 0, 0), BST_CHECKED);
+
+    auto describe = std::async(std::launch::async, [] {
+        HWND dialog = nullptr;
+        WaitUntil(
+            [&] { return (dialog = FindTopLevel("#32770", "Add New Static Control Now...", GetCurrentProcessId())); });
+        if (dialog == nullptr) return false;
+        Sleep(100);
+        SetDlgItemTextA(dialog, kPickerDescriptionId, "Result");
+        PostMessageA(GetDlgItem(dialog, kPickerConfirmId), BM_CLICK, 0, 0);
+        return WaitUntil([&] { return !IsWindow(dialog); });
+    });
+    // Over empty ground below the static: (42, 83) to (168, 121) snaps to (40, 85) and (170, 120).
+    DragOnSurface({42, 83}, {168, 121});
+    ASSERT_TRUE(Await(describe));
+    Pump(50);
+    ASSERT_EQ(Window(1).StaticCount(), 2);
+    const StaticRecord& drawn = Window(1).Static(2);
+    EXPECT_EQ(drawn.XLeft, 40);
+    EXPECT_EQ(drawn.YTop, 85);
+    EXPECT_EQ(drawn.Width, 130);
+    EXPECT_EQ(drawn.Height, 35);
+    EXPECT_EQ(drawn.Description.Visible(), "Result");
+    EXPECT_EQ(ControlRect(ContentKind::Static, 2), Expected(40, 85, 130, 35));
+    EXPECT_EQ(Design().Selection(), (std::vector<ControlRef>{{ContentKind::Static, 2}}));
+    EXPECT_EQ(UndoName(), "Add Static_002 to Window_001");
+    EXPECT_EQ(Design().Tool(), ContentKind::Static) << "the tool stays for the next control";
+
+    History('Z');
+    EXPECT_EQ(Window(1).StaticCount(), 1);
+    OpenDesign(1);
+    EXPECT_EQ(Design().Surface().Frames().size(), 0u);
+
+    SendMessageA(GetDlgItem(Design().Hwnd(), design::kToolFirstId), BM_CLICK, 0, 0);  // Button
+    Pump(20);
+    EXPECT_EQ(Design().Tool(), ContentKind::Button);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(Design().Tool(), std::nullopt);
+    EXPECT_EQ(SendMessageA(GetDlgItem(Design().Hwnd(), design::kToolFirstId), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    ClickOnSurface({250, 150});
+    EXPECT_EQ(Window(1).ButtonCount(), 1) << "without a tool a click selects";
+}
+
 TEST_F(DesignViewTest, ADragWithTheSnapLandsOnTheGridIsSavedShownInThePreviewAndUndoneInTheView) {
     OpenDesign(1);
     // A drag on the button where the static does not lie over it moves it by (13, 8): (23, 18) snaps to (25, 20).
@@ -160,7 +214,7 @@ TEST_F(DesignViewTest, ADragWithTheSnapLandsOnTheGridIsSavedShownInThePreviewAnd
     EXPECT_EQ(Window(1).Button(1).YTop, 20);
     EXPECT_EQ(Window(1).Static(1).XLeft, 20) << "only the selection moves";
     EXPECT_EQ(ControlRect(ContentKind::Button, 1), Expected(25, 20, 50, 35));
-    EXPECT_EQ(UndoName(), "Move Button_001");
+    EXPECT_EQ(UndoName(), "Move Button_001 of Window_001");
     EXPECT_TRUE(wizard_->CurrentSession().ProjectNotSaved());
     EXPECT_EQ(SelectionLine(), "Button_001 - Start; 50 x 35 at (25, 20)");
 
@@ -187,7 +241,7 @@ TEST_F(DesignViewTest, ADragWithTheSnapLandsOnTheGridIsSavedShownInThePreviewAnd
     EXPECT_EQ(Window(1).Button(1).XLeft, 29);
     EXPECT_EQ(Window(1).Button(1).YTop, 24);
     EXPECT_EQ(Window(1).Button(1).Width, 49);
-    EXPECT_EQ(UndoName(), "Resize Button_001");
+    EXPECT_EQ(UndoName(), "Resize Button_001 of Window_001");
 
     // Ctrl+Z inside the view: each step back, the view still open on the design tab with the button selected.
     for (const RECT& before : {Expected(29, 24, 50, 35), Expected(29, 19, 50, 35), Expected(28, 19, 50, 35),
@@ -227,12 +281,12 @@ TEST_F(DesignViewTest, TheRubberBandSelectsBothControlsWhichAlignLeftAndTakeTheS
     Pump(20);
     EXPECT_EQ(Window(1).Static(1).XLeft, 10);
     EXPECT_EQ(Window(1).Button(1).XLeft, 10);
-    EXPECT_EQ(UndoName(), "Align left");
+    EXPECT_EQ(UndoName(), "Align left 2 controls of Window_001");
     Design().RunCommand(design::kArrangeFirstId + 6);  // Same Width
     Pump(20);
     EXPECT_EQ(Window(1).Static(1).Width, 50);
     EXPECT_EQ(ControlRect(ContentKind::Static, 1), Expected(10, 20, 50, 25));
-    EXPECT_EQ(UndoName(), "Make same width");
+    EXPECT_EQ(UndoName(), "Make same width 2 controls of Window_001");
 
     History('Z');
     EXPECT_EQ(ControlRect(ContentKind::Static, 1), Expected(10, 20, 190, 25));
@@ -275,7 +329,7 @@ TEST_F(DesignViewTest, AStaticWithAPictureIsCopiedIntoWindowTwoWithItsFileAndThe
     EXPECT_EQ(FileBytes(copy), "the static's bitmap");
     EXPECT_EQ(FileBytes(original), "the static's bitmap");
     EXPECT_EQ(Design().Selection(), (std::vector<ControlRef>{{ContentKind::Static, 1}}));
-    EXPECT_EQ(UndoName(), "Paste Static_001");
+    EXPECT_EQ(UndoName(), "Paste Static_001 of Window_002");
     const std::vector<std::string> tree{"GUX Program - Default project",
                                         "GUX Window",
                                         "GUX Button",
@@ -314,7 +368,7 @@ TEST_F(DesignViewTest, ThreeControlsAreDeletedAfterOneQuestionWithTheirFilesAndC
     EXPECT_TRUE(Await(question).Found);
     EXPECT_EQ(Window(1).ButtonCount() + Window(1).StaticCount() + Window(1).EditBoxCount(), 0);
     EXPECT_FALSE(fs::exists(buttonFiles.front()));
-    EXPECT_EQ(UndoName(), "Delete 3 controls");
+    EXPECT_EQ(UndoName(), "Delete 3 controls of Window_001");
     EXPECT_EQ(TreeTexts(), (std::vector<std::string>{"GUX Program - Default project", "GUX Window"}));
     EXPECT_EQ(SelectionLine(), "No control selected");
 

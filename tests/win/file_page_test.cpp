@@ -82,6 +82,8 @@ TEST_F(FilePageTest, ControlsAreLaidOutAsTabled) {
         {"Static", "Gregori T.Halvorsenkov", 525, 482, w - 20, 25, SS_CENTER, WS_EX_STATICEDGE, kTnr, 22, 400},
         {"Button", " Created ", 515, 552, w, b - 577, BS_GROUPBOX | BS_CENTER, 0, kTnr, 22, 700},
         {"Static", "01 December 2001", 525, 592, w - 20, 25, SS_CENTER, 0, kTnr, 22, 400},
+        {"Static", "Recent projects", 5, 290, 185, 22, SS_CENTER, 0, kTnr, 22, 700},
+        {"ListBox", "", 5, 315, 185, 110, LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, WS_EX_CLIENTEDGE, kTnr, 16, 400},
     };
     std::vector<HWND> controls;
     for (HWND child = GetWindow(Page(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {

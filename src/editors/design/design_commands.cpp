@@ -13,6 +13,7 @@
 #include "model/file_reading.h"
 #include "model/new_controls.h"
 #include "model/unicode_text.h"
+#include "model/window_names.h"
 #include "session/file_keeping.h"
 #include "session/project_history.h"
 
@@ -127,12 +128,8 @@ bool CommitPlacement(Session& session, int window, const Placement& placement, c
     return true;
 }
 
-std::string MoveStepName(const std::vector<ControlRef>& controls) {
-    return "Move " + SelectionObject(controls);
-}
-
-std::string ResizeStepName(const std::vector<ControlRef>& controls) {
-    return "Resize " + SelectionObject(controls);
+std::string DesignStepName(std::string_view verb, int window, const std::vector<ControlRef>& controls) {
+    return std::string(verb) + " " + SelectionObject(controls) + " of " + WindowName(window);
 }
 
 DesignClipboard CopyControls(const Session& session, int window, const std::vector<ControlRef>& controls) {
@@ -187,7 +184,7 @@ std::optional<std::vector<ControlRef>> PasteControls(Session& session, int windo
         }
     }
     session.Current->Window(window) = std::move(edited);
-    session.Commit(verb + " " + SelectionObject(pasted), WindowFocus(session, window));
+    session.Commit(DesignStepName(verb, window, pasted), WindowFocus(session, window));
     return pasted;
 }
 
@@ -215,8 +212,14 @@ bool DeleteControls(Session& session, int window, const std::vector<ControlRef>&
         }
     }
     RemoveFiles(parked);
-    session.Commit(verb + " " + SelectionObject(controls), WindowFocus(session, window));
+    session.Commit(DesignStepName(verb, window, controls), WindowFocus(session, window));
     return true;
+}
+
+std::optional<ControlRef> DrawControl(Session& session, int window, ContentKind kind, const Geometry& geometry,
+                                      Ui& ui) {
+    if (!AddContentAt(session, window, kind, geometry, ui).Changed) return std::nullopt;
+    return ControlRef{kind, CountOf(session.Current->Window(window), kind)};
 }
 
 ControlRef BringForward(Session& session, int window, ControlRef control, Ui& ui) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -14,14 +15,13 @@
 
 namespace gux::design {
 
-// A new geometry of controls of window `window`: one step named `stepName` ("Move 3 controls", "Align left").
+// A new geometry of controls of window `window`: one step named `stepName` (DesignStepName).
 // False, and no step, when nothing changed.
 bool CommitPlacement(Session& session, int window, const Placement& placement, const std::string& stepName);
 
-// The step name of a drag or of arrow keys: "Move Button_002", "Move 3 controls", "Resize Button_002",
-// "Resize 3 controls".
-std::string MoveStepName(const std::vector<ControlRef>& controls);
-std::string ResizeStepName(const std::vector<ControlRef>& controls);
+// The name of a design view step: what was done to which controls of which window ("Move Button_002 of Window_001",
+// "Resize 3 controls of Window_001", "Align left 2 controls of Window_001").
+std::string DesignStepName(std::string_view verb, int window, const std::vector<ControlRef>& controls);
 
 // A copied control: a full copy of its record and the bytes of its picture files (in the order FilesOf gives
 // them; nothing where a file did not exist), so that a paste still works after the original was cut or deleted
@@ -45,18 +45,23 @@ DesignClipboard CopyControls(const Session& session, int window, const std::vect
 // identifier and picture names of its new place, and its pictures written under those names. Into the window it
 // was copied from each lands `offset` pixels right of and below the original; into another window at the same
 // place. When a kind would go beyond its capacity, that kind's "Maximal number of ..." message is shown and
-// nothing changes. One step: "Paste Button_004", "Paste 3 controls" (`verb` "Duplicate" for Ctrl+D). Returns the
-// pasted controls (the new selection), or nothing when refused.
+// nothing changes. One step: "Paste Button_004 of Window_001", "Paste 3 controls of Window_001" (`verb` "Duplicate" for
+// Ctrl+D). Returns the pasted controls (the new selection), or nothing when refused.
 std::optional<std::vector<ControlRef>> PasteControls(Session& session, int window, const DesignClipboard& clipboard,
                                                      int offset, Ui& ui, const std::string& verb = "Paste");
 
 // Deletes the controls with their picture files; the later controls of each kind take the freed numbers and their
 // files follow, as the contents commands do. More than one control is deleted only after one question naming how
-// many ("Delete the 3 selected controls?"); a cut (`verb` "Cut", Ctrl+X) asks nothing. One step: "Delete Button_002",
-// "Delete 3 controls", "Cut 3 controls". False when nothing was deleted (declined, or a file could not be renamed: then
-// nothing changed and the message names the file).
+// many ("Delete the 3 selected controls?"); a cut (`verb` "Cut", Ctrl+X) asks nothing. One step: "Delete Button_002
+// of Window_001", "Delete 3 controls of Window_001", "Cut 3 controls of Window_001". False when nothing was deleted
+// (declined, or a file could not be renamed: then nothing changed and the message names the file).
 bool DeleteControls(Session& session, int window, const std::vector<ControlRef>& controls, Ui& ui,
                     const std::string& verb = "Delete");
+
+// A control of `kind` drawn in window `window` with the toolbox: what the contents tab's "Add" makes (its number,
+// identifier and picture names, the description asked, the capacity message), at `geometry`, as one step "Add
+// Static_002 to Window_001". The new control, or nothing when it was refused.
+std::optional<ControlRef> DrawControl(Session& session, int window, ContentKind kind, const Geometry& geometry, Ui& ui);
 
 // "Bring Forward" and "Send Backward": the control moves one place earlier (later) in its kind's list, by the
 // contents commands, and so over (under) its neighbour, since an earlier control lies on top; returns where it is

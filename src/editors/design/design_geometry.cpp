@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <numeric>
 
 #include "editors/controls/static_editor.h"
+#include "model/new_controls.h"
 
 namespace gux::design {
 namespace {
@@ -350,6 +352,32 @@ Placement Grow(const Placement& start, Arrow arrow) {
         if (direction.Y != 0 && !KeepsHeight(control.Element)) MoveEdge(Edge::High, direction.Y, g.Y, g.Height);
     }
     return grown;
+}
+
+Geometry DrawnGeometry(Point from, Point to, const Geometry& defaultSize, const SnapGrid& grid, bool suspended) {
+    const std::int32_t left = Snap(std::min(from.X, to.X), grid, suspended);
+    const std::int32_t top = Snap(std::min(from.Y, to.Y), grid, suspended);
+    if (std::abs(to.X - from.X) < kDrawThreshold && std::abs(to.Y - from.Y) < kDrawThreshold) {
+        return {left, top, defaultSize.Width, defaultSize.Height};
+    }
+    const std::int32_t right = std::max(Snap(std::max(from.X, to.X), grid, suspended), left + 1);
+    const std::int32_t bottom = std::max(Snap(std::max(from.Y, to.Y), grid, suspended), top + 1);
+    return {left, top, right - left, bottom - top};
+}
+
+Geometry DefaultGeometry(ContentKind kind) {
+    const auto size = [](const auto& record) { return Geometry{0, 0, record.Width, record.Height}; };
+    switch (kind) {
+        case ContentKind::Button:
+            return size(NewButton(1, 1));
+        case ContentKind::Static:
+            return size(NewStatic(1, 1));
+        case ContentKind::EditBox:
+            return size(NewEditBox(1, 1));
+        case ContentKind::ListBox:
+            break;
+    }
+    return size(NewListBox(1, 1));
 }
 
 const ArrangementText& TextOf(Arrangement arrangement) {

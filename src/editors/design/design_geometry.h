@@ -70,6 +70,14 @@ inline constexpr int kDefaultGridStep = 5;
 // `value` on the grid; unchanged when the snap is off or suspended (Alt held during a drag).
 int Snap(int value, const SnapGrid& grid, bool suspended);
 
+// A control drawn with a tool of the toolbox. A click (the mouse moved less than kDrawThreshold pixels either way)
+// gives the kind's default size with the top-left corner at the point; a drag spans the rectangle between the two
+// points. The corners land on the grid (unless it is suspended); the size is never below 1 x 1.
+inline constexpr int kDrawThreshold = 3;
+Geometry DrawnGeometry(Point from, Point to, const Geometry& defaultSize, const SnapGrid& grid, bool suspended);
+// The size a new control of the kind has, at (0, 0).
+Geometry DefaultGeometry(ContentKind kind);
+
 // The geometry of selected controls, reference first.
 struct PlacedControl {
     ControlRef Ref;

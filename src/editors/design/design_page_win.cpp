@@ -10,6 +10,7 @@
 #include "model/bitmap_header.h"
 #include "model/style_tables.h"
 #include "model/window_types.h"
+#include "win/tooltips_win.h"
 
 namespace gux::design {
 namespace {
@@ -19,6 +20,7 @@ constexpr int kRowHeight = 24;
 constexpr int kLineHeight = 18;
 constexpr int kGridRoom = 190;  // the second row's right part: the snap check box and the grid step
 constexpr int kLargestGridStep = 100;
+constexpr int kToolWidth = 64;
 
 // The client area the window will have: its stored client size, the size of its first image, or its outer size
 // less the frame its styles give it.
@@ -138,9 +140,7 @@ void DesignPage::CreateCommandRows(const RECT& page) {
         SendMessageA(made, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         return made;
     };
-    tooltips_ =
-        CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, Hwnd(), nullptr, context_.Instance, nullptr);
+    tooltips_ = win::CreateTooltips(context_.Instance, Hwnd());
     const int width = page.right - 2 * kMargin;
     const int alignWidth = width / 6;
     const int sizeWidth = (width - kGridRoom) / 5;
@@ -152,13 +152,7 @@ void DesignPage::CreateCommandRows(const RECT& page) {
         HWND button =
             child("button", text.Caption, WS_TABSTOP | BS_PUSHBUTTON, 0, kArrangeFirstId + static_cast<int>(i), x, y,
                   (firstRow ? alignWidth : sizeWidth) - 2, kRowHeight);
-        TTTOOLINFOA tool{};
-        tool.cbSize = TTTOOLINFOA_V2_SIZE;
-        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        tool.hwnd = Hwnd();
-        tool.uId = reinterpret_cast<UINT_PTR>(button);
-        tool.lpszText = const_cast<char*>(text.Tooltip);
-        SendMessageA(tooltips_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+        win::AddControlTooltip(tooltips_, Hwnd(), button, text.Tooltip);
     }
     const int gridLeft = kMargin + 5 * sizeWidth + 8;
     const int secondRow = kMargin + kRowHeight + kMargin;
@@ -167,8 +161,18 @@ void DesignPage::CreateCommandRows(const RECT& page) {
     child("edit", "", WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, kGridStepId, gridLeft + 140,
           secondRow + 2, 40, 20);
     SendDlgItemMessageA(Hwnd(), kGridStepId, EM_LIMITTEXT, 3, 0);
-    child("static", "", SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, 0, kSelectionLineId, kMargin,
-          secondRow + kRowHeight + kMargin, width, kLineHeight);
+    // The toolbox shares the third row with the selection line, at its right end.
+    const int lineRow = secondRow + kRowHeight + kMargin;
+    const int toolboxLeft = kMargin + width - kToolCount * kToolWidth;
+    child("static", "", SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, 0, kSelectionLineId, kMargin, lineRow,
+          toolboxLeft - kMargin - kMargin, kLineHeight);
+    static constexpr const char* kToolCaptions[kToolCount] = {"Button", "Static", "Edit Box", "Listbox"};
+    for (int i = 0; i < kToolCount; ++i) {
+        HWND tool = child("button", kToolCaptions[i], WS_TABSTOP | BS_CHECKBOX | BS_PUSHLIKE, 0, kToolFirstId + i,
+                          toolboxLeft + i * kToolWidth, lineRow - 1, kToolWidth - 2, kLineHeight + 2);
+        win::AddControlTooltip(tooltips_, Hwnd(), tool,
+                               "Click on the window for the default size, or drag a rectangle; Esc ends");
+    }
     loading_ = true;
     SendDlgItemMessageA(Hwnd(), kSnapToGridId, BM_SETCHECK, state_.Grid.On ? BST_CHECKED : BST_UNCHECKED, 0);
     SetDlgItemInt(Hwnd(), kGridStepId, static_cast<UINT>(state_.Grid.Step), FALSE);
@@ -242,9 +246,33 @@ void DesignPage::OnGridChanged() {
     surface_.ShowGrid(state_.Grid, Committed());
 }
 
+void DesignPage::ChooseTool(std::optional<ContentKind> tool) {
+    tool_ = tool;
+    for (int i = 0; i < kToolCount; ++i) {
+        const bool chosen = tool && static_cast<int>(*tool) == i;
+        SendDlgItemMessageA(Hwnd(), kToolFirstId + i, BM_SETCHECK, chosen ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+}
+
+void DesignPage::DrawWithTool(Point from, Point to) {
+    const Geometry geometry = DrawnGeometry(from, to, DefaultGeometry(*tool_), state_.Grid, Pressed(VK_MENU));
+    const std::unique_ptr<Ui> ui = context_.MakeUi(Hwnd());
+    const std::optional<ControlRef> drawn =
+        design::DrawControl(context_.Editor->CurrentSession(), WindowNumber(), *tool_, geometry, *ui);
+    if (!drawn) return;
+    selection_.SelectOnly(*drawn);
+    ShowCommitted(true);
+    ShowWindowInTree();
+}
+
 void DesignPage::RunCommand(int id) {
     if (id >= kArrangeFirstId && id < kArrangeFirstId + static_cast<int>(std::size(kArrangements))) {
         Arrange(kArrangements[id - kArrangeFirstId]);
+        return;
+    }
+    if (id >= kToolFirstId && id < kToolFirstId + kToolCount) {
+        const auto kind = static_cast<ContentKind>(id - kToolFirstId);
+        ChooseTool(tool_ == kind ? std::nullopt : std::optional<ContentKind>(kind));
         return;
     }
     switch (id) {
@@ -282,7 +310,8 @@ void DesignPage::CommitGeometry(const Placement& placement, const std::string& s
 
 void DesignPage::Arrange(Arrangement arrangement) {
     const Placement placement = PlacementOf(Committed(), selection_.Items());
-    CommitGeometry(design::Arrange(placement, arrangement), TextOf(arrangement).StepName);
+    CommitGeometry(design::Arrange(placement, arrangement),
+                   DesignStepName(TextOf(arrangement).StepName, WindowNumber(), selection_.Items()));
 }
 
 void DesignPage::KeyMove(UINT key, bool control, bool shift) {
@@ -290,9 +319,10 @@ void DesignPage::KeyMove(UINT key, bool control, bool shift) {
     if (!arrow || selection_.Empty()) return;
     const Placement placement = PlacementOf(Committed(), selection_.Items());
     if (control) {
-        CommitGeometry(Grow(placement, *arrow), ResizeStepName(selection_.Items()));
+        CommitGeometry(Grow(placement, *arrow), DesignStepName("Resize", WindowNumber(), selection_.Items()));
     } else {
-        CommitGeometry(Nudge(placement, *arrow, shift ? state_.Grid.Step : 1), MoveStepName(selection_.Items()));
+        CommitGeometry(Nudge(placement, *arrow, shift ? state_.Grid.Step : 1),
+                       DesignStepName("Move", WindowNumber(), selection_.Items()));
     }
 }
 
@@ -354,6 +384,11 @@ void DesignPage::ShowWindowInTree() {
 // --- The mouse and the keyboard on the surface -------------------------------------------------------------
 
 void DesignPage::OnDesignButtonDown(Point at, WPARAM keys) {
+    dragStart_ = at;
+    if (tool_) {
+        drag_ = Drag::Draw;
+        return;
+    }
     const bool adding = (keys & (MK_CONTROL | MK_SHIFT)) != 0;
     const DesignHit hit = HitTest(controls_, selection_.Items(), at);
     drag_ = Drag::None;
@@ -375,7 +410,6 @@ void DesignPage::OnDesignButtonDown(Point at, WPARAM keys) {
         bandAdds_ = adding;
         if (!adding) selection_.Clear();
     }
-    dragStart_ = at;
     startPlacement_ = PlacementOf(Committed(), selection_.Items());
     dragged_ = startPlacement_;
     ShowSelection();
@@ -383,7 +417,7 @@ void DesignPage::OnDesignButtonDown(Point at, WPARAM keys) {
 
 void DesignPage::OnDesignMouseMove(Point at) {
     if (drag_ == Drag::None) return;
-    if (drag_ == Drag::Band) {
+    if (drag_ == Drag::Band || drag_ == Drag::Draw) {
         surface_.ShowBand(BandBetween(dragStart_, at));
         return;
     }
@@ -406,11 +440,15 @@ void DesignPage::OnDesignButtonUp(Point at) {
             selection_.SelectTouched(controls_, BandBetween(dragStart_, at), bandAdds_);
             ShowSelection();
             break;
+        case Drag::Draw:
+            surface_.ShowBand(std::nullopt);
+            DrawWithTool(dragStart_, at);
+            break;
         case Drag::Move:
         case Drag::Resize:
             if (dragged_ == startPlacement_) return;
             CommitGeometry(dragged_,
-                           ended == Drag::Move ? MoveStepName(selection_.Items()) : ResizeStepName(selection_.Items()));
+                           DesignStepName(ended == Drag::Move ? "Move" : "Resize", WindowNumber(), selection_.Items()));
             break;
         case Drag::None:
             break;
@@ -475,6 +513,11 @@ void DesignPage::OnDesignKey(UINT key) {
     }
     switch (key) {
         case VK_ESCAPE:
+            // Esc first leaves the tool, then clears the selection.
+            if (tool_) {
+                ChooseTool(std::nullopt);
+                break;
+            }
             selection_.Clear();
             ShowSelection();
             break;
@@ -502,6 +545,7 @@ void DesignPage::OnDesignKey(UINT key) {
 }
 
 HCURSOR DesignPage::CursorAt(Point at) const {
+    if (tool_) return LoadCursorA(nullptr, IDC_CROSS);
     const DesignHit hit = HitTest(controls_, selection_.Items(), at);
     if (hit.GripHit) return GripCursor(*hit.GripHit);
     return LoadCursorA(nullptr, hit.Control ? IDC_SIZEALL : IDC_ARROW);

@@ -24,6 +24,9 @@ inline constexpr int kSnapToGridId = 220;
 inline constexpr int kGridStepId = 221;
 inline constexpr int kSelectionLineId = 222;
 inline constexpr int kDesignViewportId = 223;
+// The toolbox's buttons, in the order of ContentKind: "Button", "Static", "Edit Box", "Listbox".
+inline constexpr int kToolFirstId = 240;
+inline constexpr int kToolCount = 4;
 // The context menu's commands (the arrange commands keep their buttons' ids).
 inline constexpr int kCmdCutControls = 230;
 inline constexpr int kCmdCopyControls = 231;
@@ -49,16 +52,22 @@ public:
 
     [[nodiscard]] const DesignSurface& Surface() const { return surface_; }
     [[nodiscard]] const std::vector<ControlRef>& Selection() const { return selection_.Items(); }
+    // The kind the toolbox draws, or nothing while the mouse selects.
+    [[nodiscard]] std::optional<ContentKind> Tool() const { return tool_; }
 
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    enum class Drag { None, Move, Resize, Band };
+    enum class Drag { None, Move, Resize, Band, Draw };
 
     void OnInit();
     void CreateCommandRows(const RECT& page);
     void OnCommand(int id, int notification);
     void OnGridChanged();
+    // The toolbox's kind chosen (again: left), its button shown pressed.
+    void ChooseTool(std::optional<ContentKind> tool);
+    // A control of the tool's kind drawn from `from` to `to`: selected and shown when it was added.
+    void DrawWithTool(Point from, Point to);
 
     void OnDesignButtonDown(Point at, WPARAM keys) override;
     void OnDesignMouseMove(Point at) override;
@@ -104,6 +113,7 @@ private:
     std::size_t grabbed_ = 0;
     Grip grip_ = Grip::Right;
     bool bandAdds_ = false;
+    std::optional<ContentKind> tool_;
 };
 
 std::unique_ptr<EditorPage> CreateDesignPage(const PageContext& context, DesignViewState& state);

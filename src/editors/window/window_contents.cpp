@@ -139,7 +139,8 @@ public:
         return true;
     }
 
-    ContentChange Add(Ui& ui, Record fresh) {
+    // `tell`: the notice that names where the new control is to be set up.
+    ContentChange Add(Ui& ui, Record fresh, bool tell) {
         if (list_.Full()) {
             ShowCapacityReached(kind_, ui);
             return {false, list_.Count()};
@@ -147,7 +148,7 @@ public:
         if (!list_.Add(std::move(fresh))) return {false, list_.Count()};
         const int number = list_.Count();
         list_.At(number).Description.Assign(ui.AskControlDescription(ElementKindOf(kind_)));
-        ui.ShowMessage(messages_.Added, messages_.AddCaption, MessageStyle::Notice);
+        if (tell) ui.ShowMessage(messages_.Added, messages_.AddCaption, MessageStyle::Notice);
         return Changed(number, "Add " + ControlName(ElementKindOf(kind_), number) + " to " + WindowName(window_),
                        {Window(), Control(number)});
     }
@@ -343,7 +344,17 @@ void ShowCapacityReached(ContentKind kind, Ui& ui) {
 
 ContentChange AddContent(Session& session, int window, ContentKind kind, Ui& ui) {
     return ForKind(session, window, kind,
-                   [&](auto& commands, auto&& fresh) { return commands.Add(ui, std::move(fresh)); });
+                   [&](auto& commands, auto&& fresh) { return commands.Add(ui, std::move(fresh), true); });
+}
+
+ContentChange AddContentAt(Session& session, int window, ContentKind kind, const preview::Geometry& at, Ui& ui) {
+    return ForKind(session, window, kind, [&](auto& commands, auto&& fresh) {
+        fresh.XLeft = at.X;
+        fresh.YTop = at.Y;
+        fresh.Width = at.Width;
+        fresh.Height = at.Height;
+        return commands.Add(ui, std::move(fresh), false);
+    });
 }
 
 }  // namespace gux

@@ -6,6 +6,7 @@
 
 #include "editors/framework/file_renames.h"
 #include "model/records.h"
+#include "preview/placement_rules.h"
 #include "session/session.h"
 #include "session/ui.h"
 
@@ -64,6 +65,9 @@ ContentChange MoveContentUp(Session& session, int window, ContentKind kind, int 
 ContentChange MoveContentDown(Session& session, int window, ContentKind kind, int selection, Ui& ui);
 ContentChange DeleteContent(Session& session, int window, ContentKind kind, int selection, Ui& ui);
 ContentChange AddContent(Session& session, int window, ContentKind kind, Ui& ui);
+// The same add with the new control at `at` instead of its default place and size (a control drawn in the design view),
+// without the notice that tells where to set the new control up: it stands where it was drawn.
+ContentChange AddContentAt(Session& session, int window, ContentKind kind, const preview::Geometry& at, Ui& ui);
 
 // Control `number` of `kind` deleted as one part of a larger change that the caller commits: no check, message or
 // step. The later controls of the kind take the freed numbers and their files follow through `renames`; the deleted
