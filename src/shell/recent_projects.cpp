@@ -7,6 +7,7 @@
 
 #include "model/atomic_file.h"
 #include "model/file_reading.h"
+#include "model/plain_file_name.h"
 #include "model/program_folders.h"
 #include "model/project_file.h"
 #include "session/name_dialog.h"
@@ -37,7 +38,8 @@ std::vector<std::string> ParseRecentProjects(std::string_view text) {
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.find_first_not_of(' ') != std::string_view::npos) recent.emplace_back(line);
+        // A name becomes a folder of the archive: one that could reach outside it is not taken.
+        if (IsPlainFileName(line)) recent.emplace_back(line);
     }
     return recent;
 }

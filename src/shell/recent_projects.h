@@ -22,7 +22,8 @@ inline constexpr const char* kRecentProjectsTitle = "Recent projects";
 [[nodiscard]] std::vector<std::string> ExistingRecentProjects(const std::vector<std::string>& recent,
                                                               const std::filesystem::path& programFolder);
 
-// The list as the file holds it, and back: lines end in CR LF; blank lines and lines beyond five are left out.
+// The list as the file holds it, and back: lines end in CR LF; blank lines, names that are not plain folder names
+// (which could lead outside the archive) and lines beyond five are left out.
 [[nodiscard]] std::vector<std::string> ParseRecentProjects(std::string_view text);
 [[nodiscard]] std::string FormatRecentProjects(const std::vector<std::string>& recent);
 

@@ -43,7 +43,10 @@ TEST(RecentProjects, TheFileHoldsOneNameALine) {
         {"CR LF", "Beam\r\nPlate\r\n", {"Beam", "Plate"}},
         {"LF only, no last line end", "Beam\nPlate", {"Beam", "Plate"}},
         {"blank lines left out", "Beam\r\n\r\n   \r\nPlate\r\n", {"Beam", "Plate"}},
-        {"inner and trailing blanks kept", "My beam \r\n", {"My beam "}},
+        {"inner blanks kept", "My beam\r\n", {"My beam"}},
+        {"names that are no folder of the archive left out",
+         "..\\Secret\r\nBeam\r\nC:\\Data\r\n..\r\nNUL\r\nx \r\n",
+         {"Beam"}},
         {"Windows-1252 bytes kept", "Tr\xe4ger\r\n", {"Tr\xe4ger"}},
         {"five at most", "A\nB\nC\nD\nE\nF\nG\n", {"A", "B", "C", "D", "E"}},
     };
