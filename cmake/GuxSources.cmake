@@ -2,6 +2,18 @@
 # all others are portable. The rooms of src/ and what each may use are drawn in src/README.md.
 set(GUX_SRC ${CMAKE_SOURCE_DIR}/src)
 
+# nlohmann/json, the header-only library the model reads JSON texts with (the menu file, the JSON twin), from
+# Debian's packages. Those headers lie in /usr/include, which the mingw-w64 trees must not search (its C headers
+# there are glibc's): the build tree holds a folder with a link to nlohmann's folder alone, and every tree
+# includes that.
+find_path(GUX_NLOHMANN_JSON_PARENT nlohmann/json.hpp HINTS /usr/include NO_CMAKE_FIND_ROOT_PATH)
+if(NOT GUX_NLOHMANN_JSON_PARENT)
+  message(FATAL_ERROR "nlohmann/json.hpp is missing: install Debian's nlohmann-json3-dev (tools/install-deps does)")
+endif()
+set(GUX_JSON_INCLUDE_DIR ${CMAKE_BINARY_DIR}/json-include)
+file(MAKE_DIRECTORY ${GUX_JSON_INCLUDE_DIR})
+file(CREATE_LINK ${GUX_NLOHMANN_JSON_PARENT}/nlohmann ${GUX_JSON_INCLUDE_DIR}/nlohmann SYMBOLIC COPY_ON_ERROR)
+
 # The portable rooms, lowest first, and the rooms each one's library links.
 set(GUX_ROOMS model generator session win preview dialogs editors shell)
 set(GUX_ROOM_USES_model "")
@@ -51,6 +63,7 @@ function(gux_core_libraries prefix)
     gux_portable_sources(sources ${room})
     add_library(${prefix}_${room} STATIC ${sources})
     target_include_directories(${prefix}_${room} PUBLIC ${GUX_SRC})
+    target_include_directories(${prefix}_${room} SYSTEM PUBLIC ${GUX_JSON_INCLUDE_DIR})
     target_compile_options(${prefix}_${room} PUBLIC ${ARGN})
     target_link_options(${prefix}_${room} PUBLIC ${ARGN})
     foreach(used IN LISTS GUX_ROOM_USES_${room})

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "cli/colour_text.h"
-#include "cli/json_document.h"
+#include "model/json_document.h"
 #include "cli/json_text_form.h"
 #include "cli/project_json.h"
 #include "cli/project_json_fields.h"

@@ -66,4 +66,17 @@ std::string Utf8FromWindows1252(std::string_view text) {
     return utf8;
 }
 
+std::optional<std::string> Windows1252FromUtf8(std::string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::optional<char32_t> character = NextUtf8(text, at);
+        if (!character) return std::nullopt;
+        const std::optional<unsigned char> byte = Windows1252Byte(*character);
+        if (!byte) return std::nullopt;
+        bytes += static_cast<char>(*byte);
+    }
+    return bytes;
+}
+
 }  // namespace gux

@@ -34,7 +34,11 @@ public:
     virtual void OnEnd(bool posted) = 0;
     // The full-screen wallpaper has just been shown over everything.
     virtual void OnWallpaperShown() {}
-    // WM_COMMAND reached window `number`; true when the window is to close.
+    // The menu bar window `number` is made with, or null for none. The window owns it and destroys it with
+    // itself; the engine keeps the window's client area as designed, with the menu bar above it.
+    [[nodiscard]] virtual HMENU MenuBarOf(int /*number*/) { return nullptr; }
+    // WM_COMMAND reached window `number`, from a control or a menu item (lParam 0); true when the window is
+    // to close.
     virtual bool OnCommand(HWND window, int number, WPARAM wParam, LPARAM lParam) = 0;
 
     // What happens in the windows, for hosts that pass it on. Listbox `number` of window `window` is about to

@@ -1,4 +1,4 @@
-#include "cli/json_document.h"
+#include "model/json_document.h"
 
 #include <algorithm>
 #include <unordered_set>
