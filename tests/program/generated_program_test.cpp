@@ -5,8 +5,8 @@
 // with window 1, a damaged embedded project refused with a message, and plots, progress bars and long work
 // drawn by the management routines, checked in the pixels of the statics, the Open, Save As and folder dialogs
 // and message boxes of the user's code answered from outside, the plot saved as PNG and CSV files and taken
-// out by its right-click menu, and a static library of the user's linked through LDLIBS and called from a
-// button's handler.
+// out by its right-click menu, a static library of the user's linked through LDLIBS and called from a
+// button's handler, and a menu bar whose items and shortcuts run the user's code.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -94,8 +94,8 @@ protected:
 TEST_F(GeneratedProgramTest, EveryProgramIsOfItsArchitectureAndEmbedsAManifestNamingIt) {
     const unsigned magic = SixtyFourBitPrograms() ? 0x20B : 0x10B;
     const std::string architecture = SixtyFourBitPrograms() ? "amd64" : "X86";
-    for (const char* name :
-         {"Demo", "Damaged", "Controls", "Dialog", "Windows", "Regenerated", "Plots", "Library", "CMake Demo"}) {
+    for (const char* name : {"Demo", "Damaged", "Controls", "Dialog", "Windows", "Regenerated", "Plots", "Menus",
+                             "Library", "CMake Demo"}) {
         SCOPED_TRACE(name);
         const fs::path folder = Folder(name);
         const fs::path program = folder / (std::string(name) + ".exe");
@@ -372,6 +372,92 @@ TEST_F(GeneratedProgramTest, ADialogBasedApplicationRunsAsAModalDialog) {
     EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));
     EXPECT_TRUE(fs::exists(folder / "on_init.txt"));
     EXPECT_TRUE(fs::exists(folder / "on_exit.txt"));
+}
+
+// An entry of a menu as read from outside: its text, its command id (-1 for a submenu, 0 for a separator) and
+// whether it is checked and grayed.
+struct MenuEntryState {
+    std::string Text;
+    int Id = 0;
+    bool Checked = false;
+    bool Grayed = false;
+    friend bool operator==(const MenuEntryState&, const MenuEntryState&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const MenuEntryState& entry) {
+    return out << '"' << entry.Text << "\" " << entry.Id << (entry.Checked ? " checked" : "")
+               << (entry.Grayed ? " grayed" : "");
+}
+
+std::vector<MenuEntryState> EntriesOf(HMENU menu) {
+    std::vector<MenuEntryState> entries;
+    for (int position = 0; position < GetMenuItemCount(menu); ++position) {
+        char text[128] = {};
+        GetMenuStringA(menu, static_cast<UINT>(position), text, sizeof text, MF_BYPOSITION);
+        const UINT state = GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION);
+        entries.push_back({text, static_cast<int>(GetMenuItemID(menu, position)), (state & MF_CHECKED) != 0,
+                           (state & MF_GRAYED) != 0});
+    }
+    return entries;
+}
+
+// Ctrl and a letter, typed into the window that has the keyboard focus.
+void TypeControlAnd(char letter) {
+    INPUT keys[4] = {};
+    const WORD codes[] = {VK_CONTROL, static_cast<WORD>(letter), static_cast<WORD>(letter), VK_CONTROL};
+    for (int i = 0; i < 4; ++i) {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = codes[i];
+        keys[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
+    }
+    SendInput(4, keys, sizeof(INPUT));
+}
+
+// The menu bar the menu file gives window 1: above its client area as designed, its items' texts, shortcuts and
+// states as the project holds them; a click on an item and its shortcut run the user's code, which checks and
+// enables items; the Exit item runs the user's code and then ends the program as window 1's close box does.
+TEST_F(GeneratedProgramTest, TheMenuBarsItemsAndShortcutsRunTheUsersCodeAndExitEndsTheProgram) {
+    const fs::path folder = Folder("Menus");
+    fs::remove(folder / "exit_item.txt");
+    std::unique_ptr<Project> project;
+    ASSERT_TRUE(ReadProjectFile(folder / "GUX_GUI.gux", project).Ok());
+    ChildProcess program((folder / "Menus.exe").string(), folder);
+    ASSERT_TRUE(program.Started());
+    HWND window = program.WaitForWindow("GUX_Window001 Class", "First Application Window");
+    ASSERT_NE(window, nullptr);
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, project->Window(1).WindowWidth);
+    EXPECT_EQ(client.bottom, project->Window(1).WindowHeight);
+
+    const HMENU bar = GetMenu(window);
+    ASSERT_NE(bar, nullptr) << "window 1 has no menu bar";
+    EXPECT_EQ(EntriesOf(bar), (std::vector<MenuEntryState>{{"&File", -1}}));
+    const HMENU file = GetSubMenu(bar, 0);
+    EXPECT_EQ(EntriesOf(file), (std::vector<MenuEntryState>{{"&Open...\tCtrl+O", 40001},
+                                                            {"&Save\tCtrl+S", 40002, true},
+                                                            {"Save &As...", 40003, false, true},
+                                                            {"&Tools", -1},
+                                                            {"", 0},
+                                                            {"E&xit\tAlt+F4", 50004}}));
+    EXPECT_EQ(EntriesOf(GetSubMenu(file, 3)), (std::vector<MenuEntryState>{{"&Run\tCtrl+R", 40005}}));
+
+    HWND caption = FindChild(window, "Static", "Text Static Control");
+    ASSERT_NE(caption, nullptr);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(40001, 0), 0);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(caption) == "Open chosen"; }, 5000)) << TextOf(caption);
+
+    SetForegroundWindow(window);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window; }, 5000));
+    TypeControlAnd('R');
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(caption) == "Run 1"; }, 5000)) << TextOf(caption);
+    EXPECT_EQ(EntriesOf(file)[1], (MenuEntryState{"&Save\tCtrl+S", 40002}));
+    EXPECT_EQ(EntriesOf(file)[2], (MenuEntryState{"Save &As...", 40003}));
+    EXPECT_EQ(EntriesOf(GetSubMenu(file, 3)), (std::vector<MenuEntryState>{{"&Run\tCtrl+R", 40005, true}}));
+
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(50004, 0), 0);
+    EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));
+    EXPECT_TRUE(fs::exists(folder / "exit_item.txt")) << "the Exit item's code did not run before the end";
 }
 
 // Also from a folder named with letters that the ANSI code page lacks, where the program finds its files by their
