@@ -374,8 +374,8 @@ TEST_F(GeneratedProgramTest, ADialogBasedApplicationRunsAsAModalDialog) {
     EXPECT_TRUE(fs::exists(folder / "on_exit.txt"));
 }
 
-// An entry of a menu as read from outside: its text, its command id (-1 for a submenu, 0 for a separator) and
-// whether it is checked and grayed.
+// An entry of a menu: its text, its command id (-1 for a submenu, 0 for a separator) and whether it is checked and
+// grayed.
 struct MenuEntryState {
     std::string Text;
     int Id = 0;
@@ -401,46 +401,56 @@ std::vector<MenuEntryState> EntriesOf(HMENU menu) {
     return entries;
 }
 
-// Ctrl and a letter, typed into the window that has the keyboard focus.
-void TypeControlAnd(char letter) {
-    INPUT keys[4] = {};
-    const WORD codes[] = {VK_CONTROL, static_cast<WORD>(letter), static_cast<WORD>(letter), VK_CONTROL};
-    for (int i = 0; i < 4; ++i) {
-        keys[i].type = INPUT_KEYBOARD;
-        keys[i].ki.wVk = codes[i];
-        keys[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
-    }
-    SendInput(4, keys, sizeof(INPUT));
+// The keys pressed in turn, then released in the reverse order, as typed into the window with the keyboard focus.
+void TypeKeys(std::initializer_list<WORD> codes) {
+    std::vector<INPUT> keys;
+    const auto key = [&keys](WORD code, DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = code;
+        input.ki.dwFlags = flags;
+        keys.push_back(input);
+    };
+    for (const WORD code : codes) key(code, 0);
+    for (auto code = std::rbegin(codes); code != std::rend(codes); ++code) key(*code, KEYEVENTF_KEYUP);
+    SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
 }
 
-// The menu bar the menu file gives window 1: above its client area as designed, its items' texts, shortcuts and
-// states as the project holds them; a click on an item and its shortcut run the user's code, which checks and
-// enables items; the Exit item runs the user's code and then ends the program as window 1's close box does.
+// The menu bar the menu file gives window 1: the program's menu resource with the items' texts, shortcuts and
+// states as the project holds them, on the window above its client area as designed. A click on an item and a
+// shortcut run the user's code; the shortcut of a disabled item does nothing until the user's code has enabled
+// it; the Exit item runs the user's code and then ends the program as window 1's close box does. (Wine keeps a
+// menu from other processes, so the live menu's states are not read here.)
 TEST_F(GeneratedProgramTest, TheMenuBarsItemsAndShortcutsRunTheUsersCodeAndExitEndsTheProgram) {
     const fs::path folder = Folder("Menus");
-    fs::remove(folder / "exit_item.txt");
+    for (const char* marker : {"exit_item.txt", "saved_as.txt"}) fs::remove(folder / marker);
+    const HMODULE file = LoadLibraryExA((folder / "Menus.exe").string().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(file, nullptr);
+    const HMENU resource = LoadMenuA(file, "GUX_MENU_1");
+    ASSERT_NE(resource, nullptr);
+    EXPECT_EQ(EntriesOf(resource), (std::vector<MenuEntryState>{{"&File", -1}}));
+    const HMENU fileMenu = GetSubMenu(resource, 0);
+    EXPECT_EQ(EntriesOf(fileMenu), (std::vector<MenuEntryState>{{"&Open...\tCtrl+O", 40001},
+                                                                {"&Save\tCtrl+S", 40002, true},
+                                                                {"Save &As...\tCtrl+Shift+S", 40003, false, true},
+                                                                {"&Tools", -1},
+                                                                {"", 0},
+                                                                {"E&xit\tAlt+F4", 50004}}));
+    EXPECT_EQ(EntriesOf(GetSubMenu(fileMenu, 3)), (std::vector<MenuEntryState>{{"&Run\tCtrl+R", 40005}}));
+    DestroyMenu(resource);
+    FreeLibrary(file);
+
     std::unique_ptr<Project> project;
     ASSERT_TRUE(ReadProjectFile(folder / "GUX_GUI.gux", project).Ok());
     ChildProcess program((folder / "Menus.exe").string(), folder);
     ASSERT_TRUE(program.Started());
     HWND window = program.WaitForWindow("GUX_Window001 Class", "First Application Window");
     ASSERT_NE(window, nullptr);
+    EXPECT_NE(GetMenu(window), nullptr) << "window 1 has no menu bar";
     RECT client{};
     GetClientRect(window, &client);
     EXPECT_EQ(client.right, project->Window(1).WindowWidth);
     EXPECT_EQ(client.bottom, project->Window(1).WindowHeight);
-
-    const HMENU bar = GetMenu(window);
-    ASSERT_NE(bar, nullptr) << "window 1 has no menu bar";
-    EXPECT_EQ(EntriesOf(bar), (std::vector<MenuEntryState>{{"&File", -1}}));
-    const HMENU file = GetSubMenu(bar, 0);
-    EXPECT_EQ(EntriesOf(file), (std::vector<MenuEntryState>{{"&Open...\tCtrl+O", 40001},
-                                                            {"&Save\tCtrl+S", 40002, true},
-                                                            {"Save &As...", 40003, false, true},
-                                                            {"&Tools", -1},
-                                                            {"", 0},
-                                                            {"E&xit\tAlt+F4", 50004}}));
-    EXPECT_EQ(EntriesOf(GetSubMenu(file, 3)), (std::vector<MenuEntryState>{{"&Run\tCtrl+R", 40005}}));
 
     HWND caption = FindChild(window, "Static", "Text Static Control");
     ASSERT_NE(caption, nullptr);
@@ -449,11 +459,14 @@ TEST_F(GeneratedProgramTest, TheMenuBarsItemsAndShortcutsRunTheUsersCodeAndExitE
 
     SetForegroundWindow(window);
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window; }, 5000));
-    TypeControlAnd('R');
+    // Save As... is disabled: its shortcut is passed over, and Run's, which enables it, runs after it.
+    TypeKeys({VK_CONTROL, VK_SHIFT, 'S'});
+    TypeKeys({VK_CONTROL, 'R'});
     EXPECT_TRUE(WaitUntil([&] { return TextOf(caption) == "Run 1"; }, 5000)) << TextOf(caption);
-    EXPECT_EQ(EntriesOf(file)[1], (MenuEntryState{"&Save\tCtrl+S", 40002}));
-    EXPECT_EQ(EntriesOf(file)[2], (MenuEntryState{"Save &As...", 40003}));
-    EXPECT_EQ(EntriesOf(GetSubMenu(file, 3)), (std::vector<MenuEntryState>{{"&Run\tCtrl+R", 40005, true}}));
+    EXPECT_FALSE(fs::exists(folder / "saved_as.txt")) << "the shortcut of a disabled item ran its code";
+    TypeKeys({VK_CONTROL, VK_SHIFT, 'S'});
+    EXPECT_TRUE(WaitUntil([&] { return fs::exists(folder / "saved_as.txt"); }, 5000))
+        << "the shortcut of the item the user's code enabled did not run its code";
 
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(50004, 0), 0);
     EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));

@@ -14,7 +14,7 @@
 //   "Start", "Add", "Work", "Open", "Save" and "Ask".
 // - "Menus": the default project without wallpaper, window 1 sized by its client area, with a menu bar in the
 //   menu file beside the project file: the standard File menu (Open... 1, Save 2, checked, Save As... 3,
-//   disabled, Exit 4) with the submenu "Tools" holding "Run" (5, Ctrl+R) before the separator.
+//   disabled, with Ctrl+Shift+S, Exit 4) with the submenu "Tools" holding "Run" (5, Ctrl+R) before the separator.
 // Usage: make_program_projects DEFAULT_PROJECT_FILE CONTROLS_FILE DIALOG_FILE WINDOWS_FILE GROWN_FILE PLOTS_FILE
 //        MENUS_FILE
 
@@ -185,6 +185,7 @@ bool WriteMenusProject(const gux::Project& base, const char* file) {
     gux::MenuEntry fileMenu = gux::StandardFileMenu(1);
     fileMenu.Entries[1].Checked = true;
     fileMenu.Entries[2].Disabled = true;
+    fileMenu.Entries[2].Shortcut = "Ctrl+Shift+S";
     gux::MenuEntry run;
     run.Caption = "&Run";
     run.Number = 5;
