@@ -375,7 +375,7 @@ TEST_F(GeneratedProgramTest, ADialogBasedApplicationRunsAsAModalDialog) {
 }
 
 // An entry of a menu: its text, its command id (-1 for a submenu, 0 for a separator) and whether it is checked and
-// grayed.
+// grayed (a separator neither).
 struct MenuEntryState {
     std::string Text;
     int Id = 0;
@@ -394,7 +394,9 @@ std::vector<MenuEntryState> EntriesOf(HMENU menu) {
     for (int position = 0; position < GetMenuItemCount(menu); ++position) {
         char text[128] = {};
         GetMenuStringA(menu, static_cast<UINT>(position), text, sizeof text, MF_BYPOSITION);
-        const UINT state = GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION);
+        // A separator has no state of its own (Wine reports it grayed).
+        UINT state = GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION);
+        if ((state & MF_SEPARATOR) != 0) state = MF_SEPARATOR;
         entries.push_back({text, static_cast<int>(GetMenuItemID(menu, position)), (state & MF_CHECKED) != 0,
                            (state & MF_GRAYED) != 0});
     }
