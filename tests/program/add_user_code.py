@@ -26,7 +26,7 @@ Usage: add_user_code.py PROGRAM_FOLDER demo|windows|controls
   menus     the menu item "Open..." writes "Open chosen" into static 1; "Run" (Ctrl+R) counts its runs in
             static 1 ("Run N"), enables "Save As...", unchecks "Save", checks itself, and checks and disables
             items of a window and of a number that have none; "Save As..." appends a line to saved_as.txt;
-            "Exit" leaves exit_item.txt behind
+            "Exit" leaves exit_item.txt behind; "Refresh" of window 2 writes "Refreshed" into static 1 of window 1
   library   "Start" calls sum_to(100), a function of a static library of the user's own (not in the folder,
             linked through LDLIBS), and writes "Sum 5050" into static 1
   loop      "Start" runs a numerical loop (a matrix times a vector, 400 times) and writes its seconds to
@@ -212,6 +212,7 @@ elif sys.argv[2] == 'menus':
         "\t\t\t\tcall CheckGUXMenuItem(1,5,1)",
         "\t\t\t\tcall CheckGUXMenuItem(7,1,1)",
         "\t\t\t\tcall EnableGUXMenuItem(1,99,0)"])
+    insert(source, '!  Refresh', ["\t\t\t\tcall SetGUXStaticCaption(1,1,'Refreshed')"])
     insert(source, 'Put here your handler/subroutine for menu item #3', [
         "\t\t\t\topen(14,file='saved_as.txt',position='append')", "\t\t\t\twrite(14,*) 'saved'",
         "\t\t\t\tclose(14)"])

@@ -421,7 +421,8 @@ void TypeKeys(std::initializer_list<WORD> codes) {
 // The menu bar the menu file gives window 1: the program's menu resource with the items' texts, shortcuts and
 // states as the project holds them, on the window above its client area as designed. A click on an item and a
 // shortcut run the user's code; the shortcut of a disabled item does nothing until the user's code has enabled
-// it; the Exit item runs the user's code and then ends the program as window 1's close box does. (Wine keeps a
+// it; a modeless dialog has its menu bar and shortcuts too; the Exit item runs the user's code and then ends the
+// program as window 1's close box does. (Wine keeps a
 // menu from other processes, so the live menu's states are not read here.)
 TEST_F(GeneratedProgramTest, TheMenuBarsItemsAndShortcutsRunTheUsersCodeAndExitEndsTheProgram) {
     const fs::path folder = Folder("Menus");
@@ -469,6 +470,19 @@ TEST_F(GeneratedProgramTest, TheMenuBarsItemsAndShortcutsRunTheUsersCodeAndExitE
     TypeKeys({VK_CONTROL, VK_SHIFT, 'S'});
     EXPECT_TRUE(WaitUntil([&] { return fs::exists(folder / "saved_as.txt"); }, 5000))
         << "the shortcut of the item the user's code enabled did not run its code";
+
+    // A modeless dialog has its menu bar above its designed client area too, and its shortcuts.
+    PostMessageA(FindChild(window, "Button", "Start"), BM_CLICK, 0, 0);
+    HWND tool = program.WaitForWindow("#32770", "Tool window");
+    ASSERT_NE(tool, nullptr);
+    EXPECT_NE(GetMenu(tool), nullptr) << "window 2 has no menu bar";
+    GetClientRect(tool, &client);
+    EXPECT_EQ(client.right, project->Window(2).WindowWidth);
+    EXPECT_EQ(client.bottom, project->Window(2).WindowHeight);
+    SetForegroundWindow(tool);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == tool; }, 5000));
+    TypeKeys({VK_F5});
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(caption) == "Refreshed"; }, 5000)) << TextOf(caption);
 
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(50004, 0), 0);
     EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));

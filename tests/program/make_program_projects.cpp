@@ -14,7 +14,9 @@
 //   "Start", "Add", "Work", "Open", "Save" and "Ask".
 // - "Menus": the default project without wallpaper, window 1 sized by its client area, with a menu bar in the
 //   menu file beside the project file: the standard File menu (Open... 1, Save 2, checked, Save As... 3,
-//   disabled, with Ctrl+Shift+S, Exit 4) with the submenu "Tools" holding "Run" (5, Ctrl+R) before the separator.
+//   disabled, with Ctrl+Shift+S, Exit 4) with the submenu "Tools" holding "Run" (5, Ctrl+R) before the separator;
+//   "Start" opens window 2, a modeless dialog "Tool window" sized by its client area, whose menu bar holds the
+//   item "Refresh" (1, F5).
 // Usage: make_program_projects DEFAULT_PROJECT_FILE CONTROLS_FILE DIALOG_FILE WINDOWS_FILE GROWN_FILE PLOTS_FILE
 //        MENUS_FILE
 
@@ -197,6 +199,19 @@ bool WriteMenusProject(const gux::Project& base, const char* file) {
     fileMenu.Entries.insert(fileMenu.Entries.begin() + 3, tools);
     gux::ProjectMenus menus;
     menus.Set({1, {fileMenu}});
+    // "Start" opens window 2, a modeless dialog whose bar holds one item with a shortcut.
+    gux::WindowRecord tool = gux::NewWindow(2);
+    tool.WindowTitle.AssignCaption("Tool window");
+    tool.WindowType = static_cast<std::int32_t>(gux::WindowType::ModelessDialog);
+    tool.SizeMode = static_cast<std::int32_t>(gux::SizeMode::Client);
+    if (!project.Windows.Add(tool)) return false;
+    project.Window(1).Button(1).Action = 3;
+    project.Window(1).Button(1).WindowToOpen = 2;
+    gux::MenuEntry refresh;
+    refresh.Caption = "&Refresh";
+    refresh.Number = 1;
+    refresh.Shortcut = "F5";
+    menus.Set({2, {refresh}});
     if (!Write(project, file)) return false;
     const gux::FileStatus written = gux::WriteMenuFile(file, menus);
     if (!written.Ok()) std::fprintf(stderr, "%s\n", written.Reason.c_str());
