@@ -361,7 +361,9 @@ TEST_F(RegenerationInPlace, TheSameDesignLeavesTheDesignTheSourcesAndTheCopiesAs
         EXPECT_FALSE(Rewritten(name)) << name;
     }
     for (const HandlerSourceKind& kind : HandlerSourceKinds()) {
-        if (kind.IsWrittenFor(ProjectMenus{})) EXPECT_FALSE(Rewritten(kind.FileName)) << kind.FileName;
+        if (kind.IsWrittenFor(ProjectMenus{})) {
+            EXPECT_FALSE(Rewritten(kind.FileName)) << kind.FileName;
+        }
     }
 }
 
