@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
-# The wizard as a user waits for it under Wine, after a Windows build (build/win64): the preview of a window of
-# 400 controls against the same controls made by plain calls, dragging in that window's design view against a plain
-# control moved among plain controls, and the wizard's resident memory with the default project loaded against a
-# plain window's. Run by hand, not by ./test.
+# The wizard as a user waits for it under Wine, after a Windows build (build/win64) and a native one (build/native,
+# which writes the largest project): loading the largest project until its tree shows against reading its file, the
+# preview of a window of 400 controls against the same controls made by plain calls, dragging in that window's design
+# view against a plain control moved among plain controls, and the wizard's resident memory with the default project
+# loaded against a plain window's. Run by hand, not by ./test.
 # Usage: bench/wizard_under_wine.sh [RUNS]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 runs=${1:-5}
 build=$root/build/win64
-for program in "$build/bench/win/preview_bench.exe" "$build/bench/win/design_drag_bench.exe" \
+for program in "$root/build/native/bench/write_full_capacity_project" "$build/bench/win/load_bench.exe" \
+               "$build/bench/win/preview_bench.exe" "$build/bench/win/design_drag_bench.exe" \
                "$build/bench/win/plain_window.exe" "$build/dist/GuxWizard.exe"; do
-  [ -f "$program" ] || { echo "$program is missing: build the Windows tree first (cmake --build build/win64)" >&2; exit 1; }
+  [ -f "$program" ] || { echo "$program is missing: build both trees first (cmake --build build/native; cmake --build build/win64)" >&2; exit 1; }
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$build/dist" "$work/program"
+"$root/build/native/bench/write_full_capacity_project" "$work/program" >/dev/null
 
 # The resident memory of the Windows program $1, in MB: the largest of the processes whose command line names it
 # (the others are the scripts and loaders that started it).
@@ -37,6 +40,9 @@ settled_resident_mb() {
 }
 
 measure() {
+  echo "== loading the largest project (best of $runs)"
+  "$root/tools/wine-run" "$build/bench/win/load_bench.exe" "Z:$work/program" "$runs"
+
   echo "== preview (best of $runs)"
   "$root/tools/wine-run" "$build/bench/win/preview_bench.exe" "Z:$work/program" "$runs"
 

@@ -17,6 +17,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The size in the journal's head of a start at no readable project file.
+constexpr std::uint64_t kNoFileSize = ~std::uint64_t{0};
+
+// The size and time of writing of `file`, or nothing when it cannot be read.
+std::optional<std::pair<std::uintmax_t, fs::file_time_type>> StampOf(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error) return std::nullopt;
+    const fs::file_time_type written = fs::last_write_time(file, error);
+    if (error) return std::nullopt;
+    return std::pair{size, written};
+}
+
 constexpr const char* kJournalFileName = "journal";
 constexpr const char* kLockFileName = "owner";
 
@@ -213,16 +226,27 @@ void ChangeJournal::Start(const ProjectState& state) {
     if (mode_ != Mode::Writing) return;
     file_.Close();
     if (continuing_) {
-        baseSize_ = continuing_->BaseSize;
-        baseCrc_ = continuing_->BaseCrc;
+        base_ = ProjectFileSum{continuing_->BaseSize, continuing_->BaseCrc};
         if (!file_.Open(JournalFile(), continuing_->Length)) file_.Close();
         continuing_.reset();
         return;
     }
     RemoveJournalFile();
-    const std::optional<std::string> base = ReadFileBytes(projectFile_);
-    baseSize_ = base ? base->size() : 0;
-    baseCrc_ = base ? Crc32(*base) : 0;
+    base_.reset();
+    startStamp_ = StampOf(projectFile_);
+}
+
+ProjectFileSum ChangeJournal::Base() {
+    if (!base_) {
+        const std::optional<std::string> bytes = ReadFileBytes(projectFile_);
+        if (!bytes || !startStamp_ || StampOf(projectFile_) != startStamp_) {
+            // Changed since the start, or gone: no project file has this sum, so the journal is not taken for one.
+            base_ = ProjectFileSum{kNoFileSize, 0};
+        } else {
+            base_ = ProjectFileSum{bytes->size(), Crc32(*bytes)};
+        }
+    }
+    return *base_;
 }
 
 bool ChangeJournal::Saving(const ProjectFileSum& sum) {
@@ -233,8 +257,7 @@ void ChangeJournal::Saved(const ProjectFileSum& sum, const ProjectState& state) 
     lastWritten_ = state;
     if (mode_ != Mode::Writing) return;
     RemoveJournalFile();
-    baseSize_ = sum.Size;
-    baseCrc_ = sum.Crc;
+    base_ = sum;
 }
 
 FileStatus ChangeJournal::Discard() {
@@ -275,7 +298,8 @@ void ChangeJournal::RemoveJournalFile() {
 bool ChangeJournal::Append(const std::string& records) {
     if (!file_.IsOpen()) {
         if (!file_.Open(JournalFile(), 0)) return false;
-        if (!file_.Append(journal::EncodeHead(baseSize_, baseCrc_) + records)) {
+        const ProjectFileSum base = Base();
+        if (!file_.Append(journal::EncodeHead(base.Size, base.Crc) + records)) {
             RemoveJournalFile();
             return false;
         }

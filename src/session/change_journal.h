@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,6 +102,8 @@ private:
         std::uint32_t BaseCrc = 0;
     };
     [[nodiscard]] std::filesystem::path JournalFile() const;
+    // The sum of the project file the journal begins at, taken when the first record needs it.
+    [[nodiscard]] ProjectFileSum Base();
     [[nodiscard]] bool Append(const std::string& records);
     void RemoveJournalFile();
 
@@ -109,8 +113,11 @@ private:
     OwnerLock lock_;
     SyncedAppendFile file_;
     std::optional<Continuation> continuing_;
-    std::uint64_t baseSize_ = 0;
-    std::uint32_t baseCrc_ = 0;
+    // The journal begins at the project file as it was at the start. Its sum is taken only when the first record is
+    // written (summing the largest project's file took longer than loading it), from the file if it is still as it
+    // was: its size and time of writing, taken at the start.
+    std::optional<ProjectFileSum> base_;
+    std::optional<std::pair<std::uintmax_t, std::filesystem::file_time_type>> startStamp_;
     ProjectState lastWritten_;  // the project of the last record of a step, or at the beginning
 };
 

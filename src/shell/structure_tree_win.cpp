@@ -7,8 +7,28 @@
 #include "shell/structure_tree_items.h"
 
 namespace gux {
+namespace {
+
+// The tree is not redrawn while items come and go: a large project's tree (tens of thousands of items) filled with
+// redrawing on took most of the time of its loading.
+class RedrawPause {
+public:
+    explicit RedrawPause(HWND tree) : tree_(tree) { SendMessageA(tree_, WM_SETREDRAW, FALSE, 0); }
+    ~RedrawPause() {
+        SendMessageA(tree_, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(tree_, nullptr, TRUE);
+    }
+    RedrawPause(const RedrawPause&) = delete;
+    RedrawPause& operator=(const RedrawPause&) = delete;
+
+private:
+    HWND tree_;
+};
+
+}  // namespace
 
 void ClearStructureTree(HWND tree) {
+    const RedrawPause pause(tree);
     SendMessageA(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
 }
 
@@ -16,6 +36,7 @@ namespace {
 
 // Fills the empty tree with `items`, then expands and selects item `selected`.
 void FillStructureTree(HWND tree, const std::vector<StructureTreeItem>& items, int selected) {
+    const RedrawPause pause(tree);
     std::vector<HTREEITEM> handles;
     handles.reserve(items.size());
     for (const StructureTreeItem& item : items) {

@@ -347,6 +347,15 @@ TEST_F(UnsavedChangesTest, ACrashDuringASaveInPlaceIsToldByWhetherTheProjectFile
     EXPECT_EQ(ReadJournal(Folder(), ProjectFile()).What, JournalFindings::Kind::Obsolete);
 }
 
+TEST_F(UnsavedChangesTest, AProjectFileChangedByAnotherProgramBeforeTheFirstChangeIsNotTakenForTheJournalsStart) {
+    // Another program writes the project file after the wizard took it and before its first change.
+    PutFileBytes(ProjectFile(), FileBytes(ProjectFile()) + "x");
+    ASSERT_TRUE(DeleteContent(session_, 1, ContentKind::Button, 1, ui_).Changed);
+    const JournalFindings findings = ReadJournal(Folder(), ProjectFile());
+    EXPECT_EQ(findings.What, JournalFindings::Kind::Unusable);
+    EXPECT_EQ(findings.Problem, "the project file is not the one the journal begins from");
+}
+
 TEST_F(UnsavedChangesTest, ADamagedJournalLeavesTheFolderAlone) {
     ASSERT_TRUE(DeleteContent(session_, 1, ContentKind::Button, 1, ui_).Changed);
     AddButton(session_, ui_);
