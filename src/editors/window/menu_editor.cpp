@@ -40,20 +40,27 @@ std::string MenuTreeLabel(const MenuEntry& entry) {
     return entry.Shortcut.empty() ? entry.Caption : entry.Caption + "\t" + entry.Shortcut;
 }
 
-void MenuEditor::Select(MenuPath path) {
-    const std::vector<MenuEntry>* level = &menu_.Bar;
-    for (std::size_t depth = 0; depth < path.size(); ++depth) {
-        if (path[depth] >= level->size()) {
-            selection_.clear();
-            return;
-        }
-        level = &(*level)[path[depth]].Entries;
+const MenuEntry* MenuEntryAt(const WindowMenu& menu, const MenuPath& path) {
+    const std::vector<MenuEntry>* level = &menu.Bar;
+    const MenuEntry* entry = nullptr;
+    for (const std::size_t index : path) {
+        if (index >= level->size()) return nullptr;
+        entry = &(*level)[index];
+        level = &entry->Entries;
     }
-    selection_ = std::move(path);
+    return entry;
+}
+
+void MenuEditor::Select(MenuPath path) {
+    if (MenuEntryAt(menu_, path) != nullptr) {
+        selection_ = std::move(path);
+    } else {
+        selection_.clear();
+    }
 }
 
 const MenuEntry* MenuEditor::Selected() const {
-    return const_cast<MenuEditor*>(this)->SelectedEntry();
+    return MenuEntryAt(menu_, selection_);
 }
 
 std::vector<MenuEntry>& MenuEditor::Level(const MenuPath& path) {

@@ -24,6 +24,9 @@ inline constexpr const char* kNewSubmenuCaption = "New Menu";
 // What the tree shows for a separator.
 inline constexpr const char* kSeparatorLabel = "----------------";
 
+// The entry of `menu` at `path`, or null when the path names none.
+const MenuEntry* MenuEntryAt(const WindowMenu& menu, const MenuPath& path);
+
 // An entry's line in the page's tree: its caption (the "&" that marks the mnemonic kept, for the tree to draw it
 // underlined), and an item's shortcut after a TAB.
 std::string MenuTreeLabel(const MenuEntry& entry);
