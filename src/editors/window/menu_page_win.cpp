@@ -78,7 +78,8 @@ public:
                 SetWindowLongPtrA(Hwnd(), DWLP_MSGRESULT, DrawItem(*reinterpret_cast<NMTVCUSTOMDRAW*>(lParam)));
                 return TRUE;
             }
-            if (header.code == TVN_SELCHANGEDA && !loading_) {
+            // Wine's tree may notify in either character set; the item's lParam lies at the same place in both.
+            if ((header.code == TVN_SELCHANGEDA || header.code == TVN_SELCHANGEDW) && !loading_) {
                 const auto& change = *reinterpret_cast<const NMTREEVIEWA*>(lParam);
                 editor_.Select(paths_.at(static_cast<std::size_t>(change.itemNew.lParam)));
                 ShowFields();
