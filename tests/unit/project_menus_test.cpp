@@ -66,7 +66,7 @@ TEST_F(ProjectMenusTest, ADamagedMenuFileIsToldAndKeptUntilTheMenusChange) {
     PutFileBytes(MenuFileOf("Heat Flow"), damaged);
     ui_.shown.clear();
     ASSERT_TRUE(LoadProject(session_, ui_, "Heat Flow").ProjectChanged);
-    EXPECT_EQ(session_.Current->Parameters.ApplicationName.Raw(), "Heat Flow");
+    EXPECT_EQ(session_.ProjectToLoad, "Heat Flow");
     EXPECT_TRUE(session_.Menus.Empty());
     ASSERT_EQ(ui_.shown.size(), 1u);
     const std::string expected = "The menu file \"" + Utf8FromPath(MenuFileOf("Heat Flow")) +
