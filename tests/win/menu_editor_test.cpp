@@ -170,8 +170,8 @@ struct Line {
     bool Popup;
     friend bool operator==(const Line&, const Line&) = default;
     friend void PrintTo(const Line& line, std::ostream* out) {
-        *out << "{\"" << line.Text << "\", " << line.Id << ", " << line.Type << ", " << line.State << ", "
-             << line.Popup << "}";
+        *out << "{\"" << line.Text << "\", " << line.Id << ", " << line.Type << ", " << line.State << ", " << line.Popup
+             << "}";
     }
 };
 
@@ -184,8 +184,9 @@ TEST(PreviewMenuBar, IsBuiltFromTheSessionsMenusWithCaptionsShortcutsStatesAndId
     save.Disabled = true;
     MenuEntry exit = Item("E&xit", 4, "Alt+F4");
     exit.Exit = true;
-    session.Menus.Set({2, {Submenu("&File", {open, save, MenuSeparator(), Submenu("&Recent", {Item("One", 3)}), exit}),
-                           Item("&Help", 5, "F1")}});
+    session.Menus.Set({2,
+                       {Submenu("&File", {open, save, MenuSeparator(), Submenu("&Recent", {Item("One", 3)}), exit}),
+                        Item("&Help", 5, "F1")}});
     const std::unique_ptr<preview::EngineHost> host =
         preview::MakeWizardEngineHost({GetModuleHandleA(nullptr), nullptr, nullptr, nullptr, &session});
     EXPECT_EQ(host->MenuBarOf(1), nullptr) << "window 1 has no menu";
@@ -207,7 +208,8 @@ TEST(PreviewMenuBar, IsBuiltFromTheSessionsMenusWithCaptionsShortcutsStatesAndId
         }
         return read;
     };
-    EXPECT_EQ(lines(bar), (std::vector<Line>{{"&File", 0, MFT_STRING, 0, true}, {"&Help\tF1", 40005, MFT_STRING, 0, false}}));
+    EXPECT_EQ(lines(bar),
+              (std::vector<Line>{{"&File", 0, MFT_STRING, 0, true}, {"&Help\tF1", 40005, MFT_STRING, 0, false}}));
     const HMENU file = GetSubMenu(bar, 0);
     EXPECT_EQ(lines(file), (std::vector<Line>{{"&Open...\tCtrl+O", 40001, MFT_STRING, MFS_CHECKED, false},
                                               {"&Save", 40002, MFT_STRING, MFS_GRAYED, false},

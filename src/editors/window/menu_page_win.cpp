@@ -22,10 +22,14 @@ struct StructureCommand {
     std::optional<std::string> (MenuEditor::*Run)();
 };
 constexpr StructureCommand kStructureCommands[] = {
-    {kMenuAddItemId, &MenuEditor::AddItem},         {kMenuAddSubmenuId, &MenuEditor::AddSubmenu},
-    {kMenuAddSeparatorId, &MenuEditor::AddSeparator}, {kMenuDeleteId, &MenuEditor::Delete},
-    {kMenuMoveUpId, &MenuEditor::MoveUp},           {kMenuMoveDownId, &MenuEditor::MoveDown},
-    {kMenuMoveInId, &MenuEditor::MoveIn},           {kMenuMoveOutId, &MenuEditor::MoveOut},
+    {kMenuAddItemId, &MenuEditor::AddItem},
+    {kMenuAddSubmenuId, &MenuEditor::AddSubmenu},
+    {kMenuAddSeparatorId, &MenuEditor::AddSeparator},
+    {kMenuDeleteId, &MenuEditor::Delete},
+    {kMenuMoveUpId, &MenuEditor::MoveUp},
+    {kMenuMoveDownId, &MenuEditor::MoveDown},
+    {kMenuMoveInId, &MenuEditor::MoveIn},
+    {kMenuMoveOutId, &MenuEditor::MoveOut},
     {kMenuStandardFileId, &MenuEditor::AddStandardFileMenu},
 };
 
@@ -39,8 +43,7 @@ public:
         auto& items = dialog.Items;
         items.push_back(Group(" Menu Bar of the Window ", 4, 2, 190, 240));
         items.push_back(win::ChildItem(std::string(WC_TREEVIEWA), "", kMenuTreeId,
-                                       WS_TABSTOP | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT |
-                                           TVS_SHOWSELALWAYS,
+                                       WS_TABSTOP | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
                                        WS_EX_CLIENTEDGE, {10, 14, 178, 148}));
         items.push_back(PushButton("Add Item", kMenuAddItemId, 10, 166, 57));
         items.push_back(PushButton("Add Submenu", kMenuAddSubmenuId, 70, 166, 57));
@@ -140,7 +143,8 @@ public:
             case kMenuShortcutId:
                 if (notification == CBN_SELCHANGE) {
                     const int choice = static_cast<int>(SendDlgItemMessageA(Hwnd(), id, CB_GETCURSEL, 0, 0));
-                    const std::string name = choice <= 0 ? std::string() : ShortcutChoices().at(static_cast<std::size_t>(choice));
+                    const std::string name =
+                        choice <= 0 ? std::string() : ShortcutChoices().at(static_cast<std::size_t>(choice));
                     // A refused shortcut: the item's own is shown again.
                     if (Tell(editor_.SetShortcut(name))) ShowFields();
                     RelabelSelected();
