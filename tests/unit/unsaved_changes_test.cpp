@@ -146,6 +146,19 @@ const StepCase kSteps[]{
          ASSERT_TRUE(design::PasteControls(s, 1, clipboard, 10, ui, "Duplicate").has_value());
          ASSERT_TRUE(design::DeleteControls(s, 1, {{ContentKind::Button, 1}}, ui, "Cut"));
      }},
+    {"MenusChangedThenTheirWindowDeleted",
+     [](Session& s, ScriptedUi& ui, UnsavedChangesTest&) {
+         ASSERT_TRUE(AddWindow(s, ui).Changed);
+         MenuEntry help;
+         help.Caption = "&Help";
+         help.Number = 1;
+         ProjectMenus menus;
+         menus.Set({1, {help}});
+         menus.Set({2, {help}});
+         ASSERT_TRUE(ChangeMenus(s, menus, "Save menu of Window_002", {}).Ok());
+         ui.questionAnswers = {Answer::Yes};
+         ASSERT_TRUE(DeleteWindow(s, 1, ui).Changed);
+     }},
     {"UndoneAndRedone",
      [](Session& s, ScriptedUi& ui, UnsavedChangesTest&) {
          ASSERT_TRUE(DeleteContent(s, 1, ContentKind::Button, 1, ui).Changed);
