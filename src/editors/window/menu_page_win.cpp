@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -255,7 +256,9 @@ private:
         const MenuEntry* entry = MenuEntryAt(editor_.Menu(), paths_[index]);
         if (entry == nullptr) return CDRF_DODEFAULT;
         RECT text{};
-        *reinterpret_cast<HTREEITEM*>(&text) = reinterpret_cast<HTREEITEM>(draw.nmcd.dwItemSpec);
+        // TVM_GETITEMRECT takes the item in the rectangle's first bytes.
+        const auto item = reinterpret_cast<HTREEITEM>(draw.nmcd.dwItemSpec);
+        std::memcpy(&text, &item, sizeof item);
         if (!SendMessageA(Tree(), TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&text))) return CDRF_DODEFAULT;
         RECT client{};
         GetClientRect(Tree(), &client);
