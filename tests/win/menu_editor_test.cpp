@@ -166,12 +166,13 @@ struct Line {
     std::string Text;
     UINT Id;
     UINT Type;
-    UINT State;
+    bool Checked;
+    bool Grayed;  // a separator's state is not read: Wine reports it grayed
     bool Popup;
     friend bool operator==(const Line&, const Line&) = default;
     friend void PrintTo(const Line& line, std::ostream* out) {
-        *out << "{\"" << line.Text << "\", " << line.Id << ", " << line.Type << ", " << line.State << ", " << line.Popup
-             << "}";
+        *out << "{\"" << line.Text << "\", " << line.Id << ", " << line.Type << ", " << line.Checked << ", "
+             << line.Grayed << ", " << line.Popup << "}";
     }
 };
 
@@ -203,20 +204,22 @@ TEST(PreviewMenuBar, IsBuiltFromTheSessionsMenusWithCaptionsShortcutsStatesAndId
             info.dwTypeData = text;
             info.cch = sizeof text;
             EXPECT_TRUE(GetMenuItemInfoA(menu, static_cast<UINT>(index), TRUE, &info));
+            const bool separator = (info.fType & MFT_SEPARATOR) != 0;
             read.push_back({text, info.hSubMenu != nullptr ? 0U : info.wID, info.fType,
-                            info.fState & (MFS_CHECKED | MFS_GRAYED), info.hSubMenu != nullptr});
+                            (info.fState & MFS_CHECKED) != 0, !separator && (info.fState & MF_GRAYED) != 0,
+                            info.hSubMenu != nullptr});
         }
         return read;
     };
-    EXPECT_EQ(lines(bar),
-              (std::vector<Line>{{"&File", 0, MFT_STRING, 0, true}, {"&Help\tF1", 40005, MFT_STRING, 0, false}}));
+    EXPECT_EQ(lines(bar), (std::vector<Line>{{"&File", 0, MFT_STRING, false, false, true},
+                                             {"&Help\tF1", 40005, MFT_STRING, false, false, false}}));
     const HMENU file = GetSubMenu(bar, 0);
-    EXPECT_EQ(lines(file), (std::vector<Line>{{"&Open...\tCtrl+O", 40001, MFT_STRING, MFS_CHECKED, false},
-                                              {"&Save", 40002, MFT_STRING, MFS_GRAYED, false},
-                                              {"", 0, MFT_SEPARATOR, 0, false},
-                                              {"&Recent", 0, MFT_STRING, 0, true},
-                                              {"E&xit\tAlt+F4", 50004, MFT_STRING, 0, false}}));
-    EXPECT_EQ(lines(GetSubMenu(file, 3)), (std::vector<Line>{{"One", 40003, MFT_STRING, 0, false}}));
+    EXPECT_EQ(lines(file), (std::vector<Line>{{"&Open...\tCtrl+O", 40001, MFT_STRING, true, false, false},
+                                              {"&Save", 40002, MFT_STRING, false, true, false},
+                                              {"", 0, MFT_SEPARATOR, false, false, false},
+                                              {"&Recent", 0, MFT_STRING, false, false, true},
+                                              {"E&xit\tAlt+F4", 50004, MFT_STRING, false, false, false}}));
+    EXPECT_EQ(lines(GetSubMenu(file, 3)), (std::vector<Line>{{"One", 40003, MFT_STRING, false, false, false}}));
     DestroyMenu(bar);
     EXPECT_EQ(preview::MenuBarFromModel({3, {}}), nullptr);
 }
