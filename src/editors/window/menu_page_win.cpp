@@ -270,7 +270,11 @@ private:
         SetBkMode(draw.nmcd.hdc, TRANSPARENT);
         text.left += 2;
         const std::string label = MenuTreeLabel(*entry);
+        // The tree's own font, which the item's paint has already let go of.
+        const HGDIOBJ previous =
+            SelectObject(draw.nmcd.hdc, reinterpret_cast<HFONT>(SendMessageA(Tree(), WM_GETFONT, 0, 0)));
         DrawTextA(draw.nmcd.hdc, label.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_EXPANDTABS);
+        SelectObject(draw.nmcd.hdc, previous);
         return CDRF_DODEFAULT;
     }
 
