@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "model/window_names.h"
 
 namespace gux {
 namespace {

@@ -75,21 +75,7 @@ public:
     }
 
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-        if (message == WM_NOTIFY) {
-            const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
-            if (header.idFrom != kMenuTreeId) return FALSE;
-            if (header.code == NM_CUSTOMDRAW) {
-                SetWindowLongPtrA(Hwnd(), DWLP_MSGRESULT, DrawItem(*reinterpret_cast<NMTVCUSTOMDRAW*>(lParam)));
-                return TRUE;
-            }
-            // Wine's tree may notify in either character set; the item's lParam lies at the same place in both.
-            if ((header.code == TVN_SELCHANGEDA || header.code == TVN_SELCHANGEDW) && !loading_) {
-                const auto& change = *reinterpret_cast<const NMTREEVIEWA*>(lParam);
-                editor_.Select(paths_.at(static_cast<std::size_t>(change.itemNew.lParam)));
-                ShowFields();
-            }
-            return FALSE;
-        }
+        if (message == WM_NOTIFY) return OnNotify(*reinterpret_cast<NMHDR*>(lParam));
         return WindowPage::HandleMessage(message, wParam, lParam);
     }
 
@@ -157,6 +143,21 @@ public:
     }
 
 private:
+    INT_PTR OnNotify(NMHDR& header) {
+        if (header.idFrom != kMenuTreeId) return FALSE;
+        if (header.code == NM_CUSTOMDRAW) {
+            SetWindowLongPtrA(Hwnd(), DWLP_MSGRESULT, DrawItem(reinterpret_cast<NMTVCUSTOMDRAW&>(header)));
+            return TRUE;
+        }
+        // Wine's tree may notify in either character set; the item's lParam lies at the same place in both.
+        if ((header.code == TVN_SELCHANGEDA || header.code == TVN_SELCHANGEDW) && !loading_) {
+            const auto& change = reinterpret_cast<const NMTREEVIEWA&>(header);
+            editor_.Select(paths_.at(static_cast<std::size_t>(change.itemNew.lParam)));
+            ShowFields();
+        }
+        return FALSE;
+    }
+
     bool IsChecked(int id) const { return IsDlgButtonChecked(Hwnd(), id) == BST_CHECKED; }
 
     // A refusal told to the user; true when there was one.
