@@ -129,7 +129,7 @@ FolderBytes FilesIn(const fs::path& folder) {
 // The pictures of the project folder that the project names and its program would embed or load, missing ones.
 std::set<std::string> MissingPictures(const gux::Project& project, const fs::path& folder) {
     std::set<std::string> missing;
-    for (const gux::ImageCopy& copy : gux::BuildResourceScript(project, "Fuzzed").Copies) {
+    for (const gux::ImageCopy& copy : gux::BuildResourceScript(project, {}, "Fuzzed").Copies) {
         if (copy.From != gux::ImageCopy::Folder::Project) continue;
         if (!fs::exists(gux::StoredFileIn(folder, copy.FileName, ""))) missing.insert(copy.FileName);
     }

@@ -97,12 +97,18 @@ std::map<std::string_view, long> Counts(const Lines& lines) {
 // The source `kind` generated for the design and for its change `change`, made once for each pair.
 const std::pair<std::string, std::string>& Generations(std::size_t kind, int change) {
     static const gux::Project design = ThreeFullWindows();
+    // The menu handlers are generated too: window 1 has the standard File menu.
+    static const gux::ProjectMenus menus = [] {
+        gux::ProjectMenus standard;
+        standard.Set({1, {gux::StandardFileMenu(1)}});
+        return standard;
+    }();
     static std::map<std::pair<std::size_t, int>, std::pair<std::string, std::string>> made;
     const auto [entry, isNew] = made.try_emplace({kind, change});
     if (isNew) {
         const gux::HandlerSourceKind& source = gux::HandlerSourceKinds()[kind];
-        entry->second = {gux::HandlerSourceText(design, source),
-                         gux::HandlerSourceText(ChangedDesign(design, change), source)};
+        entry->second = {gux::HandlerSourceText(design, menus, source),
+                         gux::HandlerSourceText(ChangedDesign(design, change), menus, source)};
     }
     return entry->second;
 }

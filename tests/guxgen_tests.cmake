@@ -111,6 +111,17 @@ if(NOT WIN32)
   endforeach()
 endif()
 
+# The menu file beside a project file: a damaged one refused by check, show and generate, a sound one shown and
+# generated into a resource script that windres accepts (when it is installed).
+if(NOT WIN32)
+  find_program(GUX_WINDRES_FOR_MENUS x86_64-w64-mingw32-windres)
+  if(NOT GUX_WINDRES_FOR_MENUS)
+    set(GUX_WINDRES_FOR_MENUS "")
+  endif()
+  add_test(NAME guxgen_menu_file COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/guxgen_menus_check.py
+    $<TARGET_FILE:guxgen> ${GUX_DATA_DIR} ${CMAKE_CURRENT_BINARY_DIR}/guxgen-menus "${GUX_WINDRES_FOR_MENUS}")
+endif()
+
 # A project file that names a picture outside its folder is refused by every command that reads it, and nothing
 # is written for it.
 if(NOT WIN32)

@@ -26,6 +26,7 @@
 #include "model/atomic_file.h"
 #include "model/default_project.h"
 #include "model/local_time.h"
+#include "model/menu_file.h"
 #include "model/program_folders.h"
 #include "model/project_file.h"
 #include "model/project_outline.h"
@@ -35,14 +36,16 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage:\n"
-    "  guxgen show PROJECT         print an outline of a project (a .gux file, or a project folder)\n"
-    "  guxgen check PROJECT        verify a project file, or that of a project folder (exit 0 when sound,\n"
-    "                              1 with the reason otherwise)\n"
+    "  guxgen show PROJECT         print an outline of a project (a .gux file, or a project folder) and of\n"
+    "                              the menus of its windows\n"
+    "  guxgen check PROJECT        verify a project file, or that of a project folder, and its menu file\n"
+    "                              (exit 0 when sound, 1 with the reason otherwise)\n"
     "  guxgen default DIR          write \"Default project.gux\" into DIR\n"
     "  guxgen generate PROJECT_FOLDER TARGET_FOLDER [--home PROGRAM_FOLDER] [--discard-user-code]\n"
     "                              generate the CVF project named after TARGET_FOLDER into it (created if\n"
     "                              missing) from the project file in PROJECT_FOLDER (named after that\n"
-    "                              folder); the support files come from PROGRAM_FOLDER/LIBRARIES, by\n"
+    "                              folder) and its menu file (\"<name>.menus.json\" beside it); the\n"
+    "                              support files come from PROGRAM_FOLDER/LIBRARIES, by\n"
     "                              default from the installation that holds PROJECT_FOLDER's parent.\n"
     "                              Code you wrote into an earlier generation there is kept, the previous\n"
     "                              files copied to a sub-folder first; --discard-user-code replaces it\n"
@@ -86,6 +89,13 @@ int Load(const std::filesystem::path& file, std::unique_ptr<gux::Project>& proje
     return status.Ok() ? 0 : Refused(file, status);
 }
 
+// The menus beside project file `file`, of a project of `windowCount` windows; a damaged menu file is refused with
+// its name.
+int LoadMenus(const std::filesystem::path& file, int windowCount, gux::ProjectMenus& menus) {
+    const gux::FileStatus status = gux::ReadMenuFile(file, windowCount, menus);
+    return status.Ok() ? 0 : Refused(gux::MenuFilePath(file), status);
+}
+
 // A project folder stands for the project file named after it, as for generate.
 std::filesystem::path ProjectFileOf(const std::string& argument) {
     std::error_code error;
@@ -97,13 +107,20 @@ std::filesystem::path ProjectFileOf(const std::string& argument) {
 int Show(const std::filesystem::path& file) {
     std::unique_ptr<gux::Project> project;
     if (const int failed = Load(file, project)) return failed;
-    std::cout << gux::OutlineProject(*project);
+    gux::ProjectMenus menus;
+    if (const int failed = LoadMenus(file, project->WindowCount(), menus)) return failed;
+    std::cout << gux::OutlineProject(*project) << gux::OutlineMenus(menus);
     return 0;
 }
 
 int Check(const std::filesystem::path& file) {
     if (const gux::FileStatus status = gux::CheckProjectFile(file); !status.Ok()) return Refused(file, status);
+    std::unique_ptr<gux::Project> project;
+    if (const int failed = Load(file, project)) return failed;
+    gux::ProjectMenus menus;
+    if (const int failed = LoadMenus(file, project->WindowCount(), menus)) return failed;
     std::cout << gux::Utf8FromPath(file) << ": sound project file\n";
+    if (!menus.Empty()) std::cout << gux::Utf8FromPath(gux::MenuFilePath(file)) << ": sound menu file\n";
     return 0;
 }
 
@@ -128,7 +145,10 @@ int Generate(const gux::GenerationPaths& paths, bool discardUserCode) {
     // The generated program rebuilds its interface from the embedded project file, so it must be sound.
     std::unique_ptr<gux::Project> project;
     const std::string projectName = gux::FolderName(paths.ProjectFolder);
-    if (const int failed = Load(gux::ProjectFilePath(paths.ProjectFolder, projectName), project)) return failed;
+    const std::filesystem::path projectFile = gux::ProjectFilePath(paths.ProjectFolder, projectName);
+    if (const int failed = Load(projectFile, project)) return failed;
+    gux::ProjectMenus menus;
+    if (const int failed = LoadMenus(projectFile, project->WindowCount(), menus)) return failed;
     if (!std::filesystem::is_directory(gux::LibrariesFolder(paths.ProgramFolder))) {
         std::cerr << "guxgen: " << gux::Utf8FromPath(paths.ProgramFolder)
                   << " holds no LIBRARIES folder; name the installation with --home PROGRAM_FOLDER\n";
@@ -148,9 +168,9 @@ int Generate(const gux::GenerationPaths& paths, bool discardUserCode) {
     }
     gux::RegenerationResult result;
     if (discardUserCode) {
-        result.Generation = gux::GenerateCvfProject(*project, paths);
+        result.Generation = gux::GenerateCvfProject(*project, paths, menus);
     } else {
-        result = gux::RegenerateCvfProject(*project, paths, {gux::CurrentLocalTime(), {}});
+        result = gux::RegenerateCvfProject(*project, paths, {gux::CurrentLocalTime(), {}}, menus);
     }
     const gux::GenerationResult& generation = result.Generation;
     if (!generation.Status.Ok()) {

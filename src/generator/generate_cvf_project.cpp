@@ -13,6 +13,7 @@
 #include "generator/resource_script.h"
 #include "model/atomic_file.h"
 #include "model/file_reading.h"
+#include "model/menu_file.h"
 #include "model/plain_file_name.h"
 #include "model/program_folders.h"
 #include "model/project_file.h"
@@ -81,16 +82,36 @@ public:
     }
 
     // Writes the source as it is generated, a piece at a time.
-    [[nodiscard]] bool Save(const Project& project, const HandlerSourceKind& kind) {
+    [[nodiscard]] bool Save(const Project& project, const ProjectMenus& menus, const HandlerSourceKind& kind) {
         if (IsUpToDate(kind.FileName)) return Record(FileStatus::Success(), kind.FileName);
         const FileStatus status = WriteFileAtomically(paths_.TargetFolder / kind.FileName, [&](std::ostream& out) {
             TextFileWriter writer(RecordLimit::FortranComments, [&out](std::string_view piece) {
                 out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
             });
-            kind.Write(project, writer);
+            kind.Write(project, menus, writer);
             writer.Finish();
         });
         return Record(status, kind.FileName);
+    }
+
+    // A file of the target folder that this generation has no place for.
+    [[nodiscard]] bool Remove(std::string_view name) {
+        std::error_code error;
+        std::filesystem::remove(paths_.TargetFolder / name, error);
+        if (!error) return true;
+        result_.Status = FileStatus::Failure(FileErrorKind::CannotWrite, "Cannot remove \"" + std::string(name) +
+                                                                             "\": " + error.message() + ".");
+        return false;
+    }
+
+    // The menus beside the embedded design, written when they differ from what the file holds.
+    [[nodiscard]] bool SaveMenus(const ProjectMenus& menus) {
+        if (menus.Empty()) return Remove(kEmbeddedMenuFileName);
+        const std::string text = MenuFileText(menus);
+        const std::filesystem::path file = paths_.TargetFolder / kEmbeddedMenuFileName;
+        FileStatus status = FileStatus::Success();
+        if (ReadFileBytes(file) != text) status = WriteFileAtomically(file, text);
+        return Record(std::move(status), kEmbeddedMenuFileName);
     }
 
     // The design as it is in memory: the embedded project must match the handler sources written
@@ -127,9 +148,9 @@ private:
     GenerationResult result_;
 };
 
-bool CopyInputs(Generation& generation, const Project& project, const GenerationPaths& paths,
-                const KeptUserCode& kept) {
-    if (!generation.SaveProject(project)) return false;
+bool CopyInputs(Generation& generation, const Project& project, const ProjectMenus& menus,
+                const GenerationPaths& paths, const KeptUserCode& kept) {
+    if (!generation.SaveProject(project) || !generation.SaveMenus(menus)) return false;
     const std::filesystem::path libraries = LibrariesFolder(paths.ProgramFolder);
     for (const std::string_view name : kSupportFiles) {
         if (IsNamed(kept.SupportFiles, name)) continue;
@@ -161,9 +182,10 @@ bool WriteCMakeFolder(Generation& generation, const std::string& script, const s
     return true;
 }
 
-bool WriteResourceScriptAndManifest(Generation& generation, const Project& project, const GenerationPaths& paths) {
+bool WriteResourceScriptAndManifest(Generation& generation, const Project& project, const ProjectMenus& menus,
+                                    const GenerationPaths& paths) {
     const std::string targetName = FolderName(paths.TargetFolder);
-    const ResourceScript script = BuildResourceScript(project, targetName);
+    const ResourceScript script = BuildResourceScript(project, menus, targetName);
     for (const ImageCopy& copy : script.Copies) {
         const std::filesystem::path folder =
             copy.From == ImageCopy::Folder::Libraries ? LibrariesFolder(paths.ProgramFolder) : paths.ProjectFolder;
@@ -176,12 +198,18 @@ bool WriteResourceScriptAndManifest(Generation& generation, const Project& proje
     return WriteCMakeFolder(generation, script.Text.Contents(), manifest.Contents(), targetName, paths);
 }
 
-bool WriteSources(Generation& generation, const Project& project, const KeptUserCode& kept) {
+bool WriteSources(Generation& generation, const Project& project, const ProjectMenus& menus,
+                  const KeptUserCode& kept) {
     for (const HandlerSourceKind& kind : HandlerSourceKinds()) {
+        // A regeneration has moved the user's lines of a source that is no longer written to the removed code.
+        if (!kind.IsWrittenFor(menus)) {
+            if (!generation.Remove(kind.FileName)) return false;
+            continue;
+        }
         const auto merged =
             std::find_if(kept.MergedSources.begin(), kept.MergedSources.end(),
                          [&kind](const HandlerSource& source) { return source.FileName == kind.FileName; });
-        if (!(merged != kept.MergedSources.end() ? generation.Save(*merged) : generation.Save(project, kind))) {
+        if (!(merged != kept.MergedSources.end() ? generation.Save(*merged) : generation.Save(project, menus, kind))) {
             return false;
         }
     }
@@ -190,14 +218,16 @@ bool WriteSources(Generation& generation, const Project& project, const KeptUser
 
 }  // namespace
 
-GenerationResult GenerateCvfProject(const Project& project, const GenerationPaths& paths) {
-    return GenerateCvfProject(project, paths, KeptUserCode{});
+GenerationResult GenerateCvfProject(const Project& project, const GenerationPaths& paths, const ProjectMenus& menus) {
+    return GenerateCvfProject(project, paths, KeptUserCode{}, menus);
 }
 
-GenerationResult GenerateCvfProject(const Project& project, const GenerationPaths& paths, const KeptUserCode& kept) {
+GenerationResult GenerateCvfProject(const Project& project, const GenerationPaths& paths, const KeptUserCode& kept,
+                                    const ProjectMenus& menus) {
     Generation generation(paths, kept.UpToDate);
-    if (CopyInputs(generation, project, paths, kept) && WriteResourceScriptAndManifest(generation, project, paths)) {
-        WriteSources(generation, project, kept);
+    if (CopyInputs(generation, project, menus, paths, kept) &&
+        WriteResourceScriptAndManifest(generation, project, menus, paths)) {
+        WriteSources(generation, project, menus, kept);
     }
     return std::move(generation).Result();
 }

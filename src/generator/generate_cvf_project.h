@@ -8,12 +8,16 @@
 
 #include "generator/handler_sources.h"
 #include "model/file_status.h"
+#include "model/menus.h"
 #include "model/records.h"
 
 namespace gux {
 
 // The name under which the project file is embedded in every generated project.
 inline constexpr std::string_view kEmbeddedProjectFileName = "GUX_GUI.gux";
+// Beside it, for a project with menus, its menu file: what a later generation tells the generated lines of the menu
+// handlers by.
+inline constexpr std::string_view kEmbeddedMenuFileName = "GUX_GUI.menus.json";
 
 // The support files the user writes into: the start and end hooks, and the CMake project, where the user adds
 // compile options and libraries. The first generation copies them; later ones keep them as the user left them.
@@ -46,11 +50,13 @@ struct [[nodiscard]] GenerationResult {
     std::vector<std::string> Missing;
 };
 
-// Fills the target folder with a complete compiler project for `project`: the project as it is in memory
-// written as "GUX_GUI.gux", the support files from "LIBRARIES", the resource script with the images it names, the
-// manifest, the nine Fortran handler sources, and the CMake sub-folder. Existing files of the same names are
-// replaced.
-GenerationResult GenerateCvfProject(const Project& project, const GenerationPaths& paths);
+// Fills the target folder with a complete compiler project for `project` and its `menus`: the project as it is in
+// memory written as "GUX_GUI.gux" (and the menus as "GUX_GUI.menus.json"), the support files from "LIBRARIES", the
+// resource script with the images it names and the menus, the manifest, the nine Fortran handler sources (and the
+// tenth of the menu items), and the CMake sub-folder. Existing files of the same names are replaced; without menus
+// the menu file and the menu handlers an earlier generation left are removed.
+GenerationResult GenerateCvfProject(const Project& project, const GenerationPaths& paths,
+                                    const ProjectMenus& menus = ProjectMenus{});
 
 // What a generation into a folder that holds an earlier one writes differently: it keeps the user's code, and it
 // leaves alone what would be written again as it is.
@@ -62,6 +68,7 @@ struct KeptUserCode {
 
 // The same generation, but the support files named in `kept` are not copied, the handler sources of `kept` are
 // written as they are instead of being generated, and the files it names up to date are not written.
-GenerationResult GenerateCvfProject(const Project& project, const GenerationPaths& paths, const KeptUserCode& kept);
+GenerationResult GenerateCvfProject(const Project& project, const GenerationPaths& paths, const KeptUserCode& kept,
+                                    const ProjectMenus& menus);
 
 }  // namespace gux

@@ -45,9 +45,9 @@ void WriteDescriptionLines(TextFileWriter& writer, std::string_view prefix, cons
 
 void WriteManagementComment(TextFileWriter& writer, std::string_view functionWord,
                             std::initializer_list<std::span<const ManagementCall>> callGroups, int window,
-                            int control) {
+                            int control, std::string_view subject) {
     writer.Line(kCallComment);
-    writer.Line(kCallComment, "  You can use the next ", functionWord, " for control management :");
+    writer.Line(kCallComment, "  You can use the next ", functionWord, " for ", subject, " management :");
     for (const std::span<const ManagementCall> calls : callGroups) {
         for (const ManagementCall& call : calls) {
             writer.Line(kCallComment, "\t\tcall ", call.Routine, "(", window, ",", control, call.Tail);

@@ -80,10 +80,11 @@ struct ManagementCall {
     std::string_view Tail;  // the arguments after the window and control numbers, with ")"
 };
 
-// The comment that lists the run-time library calls managing control `control` of window `window`: P,
-// P + "  You can use the next " + `functionWord` + " for control management :", one line per call of the
-// groups in order, P (P being the fifteen blanks and "!").
+// The comment that lists the run-time library calls managing control (or menu item) `control` of window `window`:
+// P, P + "  You can use the next " + `functionWord` + " for " + `subject` + " management :", one line per call of
+// the groups in order, P (P being the fifteen blanks and "!").
 void WriteManagementComment(TextFileWriter& writer, std::string_view functionWord,
-                            std::initializer_list<std::span<const ManagementCall>> callGroups, int window, int control);
+                            std::initializer_list<std::span<const ManagementCall>> callGroups, int window, int control,
+                            std::string_view subject = "control");
 
 }  // namespace gux

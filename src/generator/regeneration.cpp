@@ -14,6 +14,7 @@
 #include "model/atomic_file.h"
 #include "model/file_comparison.h"
 #include "model/file_reading.h"
+#include "model/menu_file.h"
 #include "model/program_folders.h"
 #include "model/project_file.h"
 #include "model/unicode_text.h"
@@ -77,20 +78,26 @@ bool IsFile(const fs::path& file) {
     return fs::is_regular_file(file, error);
 }
 
-// The design the handler sources of the folder were generated from: the design it embeds, which the user does not
-// edit, or the new design when that cannot be read (a changed generated line then counts as the user's). The
+// The design the handler sources of the folder were generated from: the design and menus it embeds, which the user
+// does not edit, or the new ones when they cannot be read (a changed generated line then counts as the user's). The
 // embedded design is only read when it differs from the new one.
 class PreviousDesign {
 public:
-    PreviousDesign(const Project& project, const fs::path& targetFolder) : project_(project), design_(&project) {
+    PreviousDesign(const Project& project, const ProjectMenus& menus, const fs::path& targetFolder)
+        : project_(project), design_(&project), menus_(menus) {
         const fs::path embeddedFile = targetFolder / kEmbeddedProjectFileName;
         if (!IsFile(embeddedFile)) return;  // a first generation: nothing to compare
         embedsProject_ = ProjectFileHolds(embeddedFile, project);
         if (!embedsProject_ && ReadProjectFile(embeddedFile, embedded_).Ok()) design_ = embedded_.get();
+        // The menu file is named after the embedded project file, as beside any project file.
+        ProjectMenus embeddedMenus;
+        if (ReadMenuFile(embeddedFile, design_->WindowCount(), embeddedMenus).Ok()) menus_ = std::move(embeddedMenus);
+        sameMenus_ = menus_ == menus;
     }
     [[nodiscard]] const Project& Design() const { return *design_; }
+    [[nodiscard]] const ProjectMenus& Menus() const { return menus_; }
     // The sources are compared with those of the new design: one that holds no user line is up to date.
-    [[nodiscard]] bool IsNewDesign() const { return design_ == &project_; }
+    [[nodiscard]] bool IsNewDesign() const { return design_ == &project_ && sameMenus_; }
     // The embedded file holds exactly the new design.
     [[nodiscard]] bool EmbedsNewDesign() const { return embedsProject_; }
 
@@ -98,15 +105,18 @@ private:
     const Project& project_;
     std::unique_ptr<Project> embedded_;
     const Project* design_;
+    ProjectMenus menus_;
+    bool sameMenus_ = true;
     bool embedsProject_ = false;
 };
 
-// Whether `file` holds exactly the handler source `kind` generated from `design`: then it holds no user line.
-// Compared piece by piece as the text is generated.
-bool HoldsGeneratedSource(const fs::path& file, const Project& design, const HandlerSourceKind& kind) {
+// Whether `file` holds exactly the handler source `kind` generated from `design` and `menus`: then it holds no user
+// line. Compared piece by piece as the text is generated.
+bool HoldsGeneratedSource(const fs::path& file, const Project& design, const ProjectMenus& menus,
+                          const HandlerSourceKind& kind) {
     FileComparison comparison(file);
     TextFileWriter writer(RecordLimit::FortranComments, [&comparison](std::string_view piece) { comparison(piece); });
-    kind.Write(design, writer);
+    kind.Write(design, menus, writer);
     writer.Finish();
     return comparison.Same();
 }
@@ -125,19 +135,19 @@ bool IsUserFortranFile(const std::string& name) {
            !isNamed(kDialogsModuleFileName);
 }
 
-UserCode FindUserCode(const Project& project, const GenerationPaths& paths) {
+UserCode FindUserCode(const Project& project, const ProjectMenus& menus, const GenerationPaths& paths) {
     UserCode found;
-    const PreviousDesign previous(project, paths.TargetFolder);
+    const PreviousDesign previous(project, menus, paths.TargetFolder);
     if (previous.EmbedsNewDesign()) found.UpToDate.emplace_back(kEmbeddedProjectFileName);
     for (const HandlerSourceKind& kind : HandlerSourceKinds()) {
         const fs::path file = paths.TargetFolder / kind.FileName;
         if (!IsFile(file)) continue;
-        if (HoldsGeneratedSource(file, previous.Design(), kind)) {
+        if (HoldsGeneratedSource(file, previous.Design(), previous.Menus(), kind)) {
             if (previous.IsNewDesign()) found.UpToDate.emplace_back(kind.FileName);
             continue;
         }
         if (const auto current = ReadFileBytes(file)) {
-            std::string generated = HandlerSourceText(previous.Design(), kind);
+            std::string generated = HandlerSourceText(previous.Design(), previous.Menus(), kind);
             std::vector<UserLine> lines = FindUserLines(*current, generated);
             std::optional<std::string> newText;
             if (previous.IsNewDesign() && !lines.empty()) newText = std::move(generated);
@@ -208,15 +218,18 @@ struct Merge {
     int Blocks = 0;
 };
 
-Merge MergeUserLines(const Project& project, UserCode& userCode) {
+Merge MergeUserLines(const Project& project, const ProjectMenus& menus, UserCode& userCode) {
     Merge merge;
     for (const HandlerSourceKind& kind : HandlerSourceKinds()) {
         const auto old = std::find_if(userCode.Sources.begin(), userCode.Sources.end(),
                                       [&kind](const SourceUserLines& s) { return s.FileName == kind.FileName; });
         if (old == userCode.Sources.end() || old->Lines.empty()) continue;
-        const std::string generated = old->NewText ? std::move(*old->NewText) : HandlerSourceText(project, kind);
+        const std::string generated =
+            old->NewText ? std::move(*old->NewText) : HandlerSourceText(project, menus, kind);
+        // A source the new design has no place for (the menu handlers of a project without menus) is empty: all of
+        // its user lines are removed.
         MergedSource merged = PlaceUserLines(old->Lines, generated);
-        merge.Sources.push_back({kind.FileName, std::move(merged.Text)});
+        if (kind.IsWrittenFor(menus)) merge.Sources.push_back({kind.FileName, std::move(merged.Text)});
         merge.RemovedSections += RemovedUserCodeSections(kind.FileName, merged.Removed);
         merge.Blocks += CountBlocks(old->Lines);
     }
@@ -226,16 +239,16 @@ Merge MergeUserLines(const Project& project, UserCode& userCode) {
 }  // namespace
 
 RegenerationResult RegenerateCvfProject(const Project& project, const GenerationPaths& paths,
-                                        const RegenerationOptions& options) {
+                                        const RegenerationOptions& options, const ProjectMenus& menus) {
     RegenerationResult result;
-    UserCode userCode = FindUserCode(project, paths);
+    UserCode userCode = FindUserCode(project, menus, paths);
     KeptUserCode kept;
     // An emptied folder holds nothing up to date.
     if (!options.EmptyFolder) kept.UpToDate = std::move(userCode.UpToDate);
     if (userCode.Found()) {
         result.Generation.Status = BackUp(paths.TargetFolder, options.Now, result.BackupFolder);
         if (!result.Generation.Status.Ok()) return result;
-        Merge merge = MergeUserLines(project, userCode);
+        Merge merge = MergeUserLines(project, menus, userCode);
         result.KeptBlocks = merge.Blocks;
         // The removed code is safe in its file before anything of the folder is deleted or replaced.
         if (!merge.RemovedSections.empty()) {
@@ -250,7 +263,7 @@ RegenerationResult RegenerateCvfProject(const Project& project, const Generation
         result.NotDeleted = options.EmptyFolder(userCode.Found() ? userCode.KeptFiles() : std::vector<std::string>{});
         if (!result.NotDeleted.empty()) return result;
     }
-    result.Generation = GenerateCvfProject(project, paths, kept);
+    result.Generation = GenerateCvfProject(project, paths, kept, menus);
     if (result.CodeRemoved) {
         result.Generation.Written.insert(result.Generation.Written.begin(), std::string(kRemovedUserCodeFileName));
     }

@@ -34,10 +34,12 @@ struct [[nodiscard]] RegenerationResult {
 // time>"; then the hooks, the CMake project and the user's Fortran files stay as they are, the handler sources are
 // generated with the user's lines merged in, and those whose window or control is gone are appended to
 // GUX_Removed_User_Code.f90. The user's lines are told from generated text by generating the sources in memory from the
-// design the folder embeds, GUX_GUI.gux (from `project` when it cannot be read). Unless the folder is emptied, a file
-// that already holds exactly what would be written is left as it is.
+// design the folder embeds, GUX_GUI.gux and GUX_GUI.menus.json (from `project` and `menus` when they cannot be read).
+// Unless the folder is emptied, a file that already holds exactly what would be written is left as it is. When the
+// project has no menus any more, the user's lines of the menu handlers go to GUX_Removed_User_Code.f90 too and the
+// source is removed; the run-time library's own MenuItemSelected then takes its place.
 RegenerationResult RegenerateCvfProject(const Project& project, const GenerationPaths& paths,
-                                        const RegenerationOptions& options);
+                                        const RegenerationOptions& options, const ProjectMenus& menus = ProjectMenus{});
 
 // The sentences that tell the user what became of their code; none when the folder held none.
 std::vector<std::string> UserCodeReport(const RegenerationResult& result);

@@ -1,6 +1,7 @@
 #include "generator/removed_user_code.h"
 
 #include "generator/handler_source_parts.h"
+#include "generator/menu_handlers.h"
 
 namespace gux {
 namespace {
@@ -9,11 +10,14 @@ void AppendLine(std::string& text, std::string_view line) {
     text.append(line).append("\r\n");
 }
 
-// "From GUX_Button_Handlers.f90, subroutine ButtonDefinedAction, window 1, control 3:"
+// "From GUX_Button_Handlers.f90, subroutine ButtonDefinedAction, window 1, control 3:"; the cases of the menu
+// handlers are items. Lines before any subroutine have no subroutine to name.
 std::string Heading(std::string_view fileName, const BlockKey& block) {
-    std::string heading = " ! From " + std::string(fileName) + ", subroutine " + block.Subroutine;
+    std::string heading = " ! From " + std::string(fileName);
+    if (!block.Subroutine.empty()) heading += ", subroutine " + block.Subroutine;
     if (block.Window != 0) heading += ", window " + std::to_string(block.Window);
-    if (block.Control != 0) heading += ", control " + std::to_string(block.Control);
+    const std::string_view caseName = fileName == kMenuHandlersFileName ? ", item " : ", control ";
+    if (block.Control != 0) heading += std::string(caseName) + std::to_string(block.Control);
     if (block.Part == SourcePart::AfterControls) heading += ", after its controls";
     return heading + ":";
 }

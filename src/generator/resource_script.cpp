@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <set>
 #include <utility>
 
@@ -112,15 +113,98 @@ void AddWindow(ScriptBuilder& builder, const WindowRecord& window) {
     for (int number = 1; number <= window.StaticCount(); ++number) AddStatic(builder, window.Static(number));
 }
 
+// A text in double quotes as the resource compiler reads it: a quote is doubled, and a backslash, which would start
+// an escape, is written as two.
+std::string Quoted(std::string_view text) {
+    std::string quoted("\"");
+    for (const char c : text) {
+        if (c == '"') quoted += "\"\"";
+        else if (c == '\\') quoted += "\\\\";
+        else quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string Indent(int depth) {
+    return std::string(static_cast<std::size_t>(depth) * 4, ' ');
+}
+
+void WriteMenuEntries(TextFileWriter& text, const std::vector<MenuEntry>& entries, int depth) {
+    const std::string indent = Indent(depth);
+    for (const MenuEntry& entry : entries) {
+        switch (entry.Kind) {
+            case MenuEntryKind::Separator:
+                text.Line(indent, "MENUITEM SEPARATOR");
+                break;
+            case MenuEntryKind::Submenu:
+                text.Line(indent, "POPUP ", Quoted(entry.Caption));
+                text.Line(indent, "BEGIN");
+                WriteMenuEntries(text, entry.Entries, depth + 1);
+                // The resource compiler makes an empty POPUP a plain item of command 0: a separator keeps it a
+                // submenu.
+                if (entry.Entries.empty()) text.Line(Indent(depth + 1), "MENUITEM SEPARATOR");
+                text.Line(indent, "END");
+                break;
+            case MenuEntryKind::Item: {
+                // The shortcut follows the caption behind the escape of a TAB, which right-aligns it in the menu.
+                std::string label = Quoted(entry.Caption);
+                if (!entry.Shortcut.empty()) label.insert(label.size() - 1, "\\t" + entry.Shortcut);
+                text.Line(indent, "MENUITEM ", label, ", ", MenuCommandId(entry),
+                          entry.Checked ? ", CHECKED" : "", entry.Disabled ? ", GRAYED" : "");
+                break;
+            }
+        }
+    }
+}
+
+// The key of an accelerator: a letter or digit as itself in quotes, any other key by its virtual-key code, so
+// that the script needs no header for the VK_ names.
+std::string AcceleratorKey(const MenuShortcut& shortcut) {
+    const bool letterOrDigit = (shortcut.VirtualKey >= 'A' && shortcut.VirtualKey <= 'Z') ||
+                               (shortcut.VirtualKey >= '0' && shortcut.VirtualKey <= '9');
+    if (letterOrDigit) return std::string("\"") + static_cast<char>(shortcut.VirtualKey) + "\"";
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(shortcut.VirtualKey));
+    return hex;
+}
+
+void WriteAccelerators(TextFileWriter& text, const WindowMenu& menu) {
+    std::vector<std::pair<const MenuShortcut*, int>> keys;
+    for (int number = 1; number <= MenuItemCount(menu); ++number) {
+        const MenuEntry* item = FindMenuItem(menu, number);
+        if (item == nullptr || item->Shortcut.empty()) continue;
+        if (const MenuShortcut* shortcut = FindMenuShortcut(item->Shortcut)) keys.emplace_back(shortcut, MenuCommandId(*item));
+    }
+    if (keys.empty()) return;
+    text.Line("GUX_ACCEL_", menu.Window, " ACCELERATORS DISCARDABLE");
+    text.Line("BEGIN");
+    for (const auto& [shortcut, command] : keys) {
+        text.Line(Indent(1), AcceleratorKey(*shortcut), ", ", command, ", VIRTKEY", shortcut->Control ? ", CONTROL" : "",
+                  shortcut->Shift ? ", SHIFT" : "", shortcut->Alt ? ", ALT" : "");
+    }
+    text.Line("END");
+}
+
+void AddMenus(TextFileWriter& text, const ProjectMenus& menus) {
+    for (const WindowMenu& menu : menus.Windows) {
+        text.Line("GUX_MENU_", menu.Window, " MENU DISCARDABLE");
+        text.Line("BEGIN");
+        WriteMenuEntries(text, menu.Bar, 1);
+        text.Line("END");
+        WriteAccelerators(text, menu);
+    }
+}
+
 }  // namespace
 
-ResourceScript BuildResourceScript(const Project& project, std::string_view targetName) {
+ResourceScript BuildResourceScript(const Project& project, const ProjectMenus& menus, std::string_view targetName) {
     ResourceScript script;
     WriteHead(script.Text, targetName);
     ScriptBuilder builder(script);
     builder.Line("GUI_DATA", "GUXFILE ", kEmbeddedProjectFileName);
     AddWallpaper(builder, project.Parameters);
     for (int number = 1; number <= project.WindowCount(); ++number) AddWindow(builder, project.Window(number));
+    AddMenus(script.Text, menus);
     script.Text.Line("#endif    // English (U.S.) resources");
     script.Text.Line("#ifndef APSTUDIO_INVOKED");
     script.Text.Line("#endif    // not APSTUDIO_INVOKED");

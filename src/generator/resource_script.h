@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "generator/text_file_writer.h"
+#include "model/menus.h"
 #include "model/records.h"
 
 namespace gux {
@@ -22,8 +23,10 @@ struct ResourceScript {
     std::vector<ImageCopy> Copies;  // in the order the script names them, each file once
 };
 
-// The resource script of the generated project "<targetName>": the manifest, the embedded project file and
-// the icons, cursors and bitmaps of the wallpaper, the windows, the buttons and the static controls.
-ResourceScript BuildResourceScript(const Project& project, std::string_view targetName);
+// The resource script of the generated project "<targetName>": the manifest, the embedded project file, the
+// icons, cursors and bitmaps of the wallpaper, the windows, the buttons and the static controls, then for every
+// window with a menu bar its menu "GUX_MENU_<window>" and, when an item has a shortcut, its accelerator table
+// "GUX_ACCEL_<window>".
+ResourceScript BuildResourceScript(const Project& project, const ProjectMenus& menus, std::string_view targetName);
 
 }  // namespace gux

@@ -116,15 +116,15 @@ MergedSource PlaceUserLines(std::span<const UserLine> userLines, std::string_vie
     std::vector<std::string_view> atStart;
     std::vector<std::vector<std::string_view>> afterLine(lines.size());
     for (const UserLine& line : userLines) {
-        if (!line.After) {
+        // An empty text (a source the new design does not have) has no place even for the lines before all others.
+        if (!line.After && !lines.empty()) {
             atStart.push_back(line.Text);
             continue;
         }
-        const auto block = blocks.find(line.After->Block);
+        const BlockKey key = line.After ? line.After->Block : BlockKey{};
+        const auto block = blocks.find(key);
         if (block == blocks.end()) {
-            if (merged.Removed.empty() || merged.Removed.back().Block != line.After->Block) {
-                merged.Removed.push_back({line.After->Block, {}});
-            }
+            if (merged.Removed.empty() || merged.Removed.back().Block != key) merged.Removed.push_back({key, {}});
             merged.Removed.back().Lines.push_back(line.Text);
             continue;
         }

@@ -43,7 +43,8 @@ struct MergedSource {
 
 // `generated` (lines ending in CR LF) with `userLines` inserted, each after the line of its block with the same
 // index: after the block's last line when the index is beyond it or was the last of the old block, so that code
-// after a block's comment stays after it when the comment grows. Lines of one place keep their order.
+// after a block's comment stays after it when the comment grows. Lines of one place keep their order. An empty
+// `generated` keeps no line: all of them are removed.
 MergedSource PlaceUserLines(std::span<const UserLine> userLines, std::string_view generated);
 
 }  // namespace gux

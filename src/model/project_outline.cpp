@@ -26,7 +26,40 @@ void OutlineControls(std::ostringstream& out, const char* kind, const auto& reco
     }
 }
 
+void OutlineMenuEntries(std::ostringstream& out, const std::vector<MenuEntry>& entries, int depth) {
+    const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
+    for (const MenuEntry& entry : entries) {
+        switch (entry.Kind) {
+            case MenuEntryKind::Separator:
+                out << indent << "----\n";
+                break;
+            case MenuEntryKind::Submenu:
+                out << indent << "Menu \"" << entry.Caption << "\"\n";
+                OutlineMenuEntries(out, entry.Entries, depth + 1);
+                break;
+            case MenuEntryKind::Item:
+                out << indent << "Item " << entry.Number << ": \"" << entry.Caption << '"';
+                if (!entry.Shortcut.empty()) out << ", " << entry.Shortcut;
+                if (entry.Checked) out << ", checked";
+                if (entry.Disabled) out << ", disabled";
+                if (entry.Exit) out << ", closes window 1";
+                if (!entry.Description.empty()) out << " - " << entry.Description;
+                out << '\n';
+                break;
+        }
+    }
+}
+
 }  // namespace
+
+std::string OutlineMenus(const ProjectMenus& menus) {
+    std::ostringstream out;
+    for (const WindowMenu& menu : menus.Windows) {
+        out << "  Menu bar of window " << menu.Window << ": " << MenuItemCount(menu) << " items\n";
+        OutlineMenuEntries(out, menu.Bar, 2);
+    }
+    return out.str();
+}
 
 std::string OutlineProject(const Project& project) {
     const ProgramParameters& parameters = project.Parameters;

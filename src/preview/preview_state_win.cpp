@@ -241,10 +241,14 @@ void Preview::CreateStandardWindow(int number, HWND owner) {
     windows_[static_cast<std::size_t>(number - 1)] = std::move(surface);
     const std::string className = PreviewClassName(number);
     const std::string title(window.WindowTitle.Visible());
+    // A child window has no menu bar (its menu handle would be its identifier). The client area fitted below is
+    // measured with the menu bar in place, so the bar goes above the designed client area.
+    const HMENU menuBar = (style & WS_CHILD) != 0 ? nullptr : host_->MenuBarOf(number);
     HWND handle =
         CreateWindowExA(exStyle, className.c_str(), title.c_str(), style, rect.Left, rect.Top, rect.Right - rect.Left,
-                        rect.Bottom - rect.Top, parent, nullptr, host_->Instance(), created);
+                        rect.Bottom - rect.Top, parent, menuBar, host_->Instance(), created);
     if (handle == nullptr) {
+        if (menuBar != nullptr) DestroyMenu(menuBar);
         OnWindowNotCreated(number);
         return;
     }

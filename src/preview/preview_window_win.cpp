@@ -150,6 +150,10 @@ INT_PTR PreviewDialog::OnInitDialog() {
     preview.SetWindowHandle(number, Hwnd());
     SetPropA(Hwnd(), kDialogProperty, NumberAsProperty(number));
     WindowRecord& record = preview.Window(number);
+    // The menu bar comes before the placing, which measures the client area with it and keeps that as designed.
+    if ((GetWindowLongPtrA(Hwnd(), GWL_STYLE) & WS_CHILD) == 0) {
+        if (const HMENU menuBar = preview.Host().MenuBarOf(number)) SetMenu(Hwnd(), menuBar);
+    }
     // The template's dialog units follow the dialog's own font, so the pixel size is set here; the back
     // buffer is made after that, at the size the dialog really has.
     PlaceDialog(record);

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
+#include "model/menus.h"
 #include "model/window_names.h"
 #include "preview/preview_rules.h"
 #include "preview/preview_state_win.h"
 #include "runtime/long_work_win.h"
+#include "runtime/menu_bars_win.h"
 #include "runtime/user_code.h"
 
 namespace gux::runtime {
@@ -38,6 +40,10 @@ void ProgramHost::OnEnd(bool) {
     PostQuitMessage(0);
 }
 
+HMENU ProgramHost::MenuBarOf(int number) {
+    return LoadMenuBar(number);
+}
+
 bool ProgramHost::OnCommand(HWND window, int number, WPARAM wParam, LPARAM lParam) {
     const WindowRecord& record = project_->Window(number);
     const int id = LOWORD(wParam);
@@ -48,7 +54,10 @@ bool ProgramHost::OnCommand(HWND window, int number, WPARAM wParam, LPARAM lPara
     std::int32_t lparam = Word(static_cast<std::uintptr_t>(lParam));
     bool closes = false;
     bool quits = false;
-    if (const int button = preview::ButtonForCommand(record, id); button != 0 && notification == BN_CLICKED) {
+    // A menu or a shortcut sends no control handle.
+    if (lParam == 0 && MenuCommandOfId(id)) {
+        RunMenuCommand(number, id);
+    } else if (const int button = preview::ButtonForCommand(record, id); button != 0 && notification == BN_CLICKED) {
         const std::int32_t action = record.Button(button).Action;
         // While a handler works (and lets messages through), its own button does not start it again, and
         // a button that closes waits until the handler has returned.

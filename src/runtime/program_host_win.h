@@ -25,6 +25,7 @@ public:
 
     void OnStart() override {}
     void OnEnd(bool posted) override;
+    [[nodiscard]] HMENU MenuBarOf(int number) override;
     bool OnCommand(HWND window, int number, WPARAM wParam, LPARAM lParam) override;
     void BeforeListBox(int window, int number) override;
     void OnControlCreated(int window, HWND parent, preview::ControlKind kind, int number, HWND control) override;

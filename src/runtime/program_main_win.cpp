@@ -15,6 +15,7 @@
 #include "preview/preview_handles_win.h"
 #include "preview/preview_state_win.h"
 #include "runtime/long_work_win.h"
+#include "runtime/menu_bars_win.h"
 #include "runtime/program_host_win.h"
 #include "runtime/user_code.h"
 #include "win/unicode_win.h"
@@ -50,6 +51,7 @@ int main() {
         std::make_unique<gux::runtime::ProgramHost>(instance, std::move(project), gux::win::ProgramFileFolder()));
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (gux::runtime::TranslateMenuShortcut(message)) continue;
         // Modeless dialogs take their keyboard navigation before the message is dispatched.
         if (const HWND dialog = gux::runtime::ActiveDialog(); dialog != nullptr && IsDialogMessageA(dialog, &message)) {
             continue;

@@ -27,4 +27,6 @@ void gux_listbox_precreate_(std::int32_t* window, std::int32_t* number);
 void gux_listbox_oninit_(std::int32_t* window, std::int32_t* number, std::int32_t* hwnd, std::int32_t* control);
 void listboxdefinedaction_(std::int32_t* window, std::int32_t* number, std::int32_t* control, std::int32_t* wparam,
                            std::int32_t* lparam);
+// GUX_Menu_Handlers.f90, which only a program with menus has; the library's own does nothing for the others.
+void menuitemselected_(std::int32_t* window, std::int32_t* item);
 }

@@ -23,6 +23,10 @@ Usage: add_user_code.py PROGRAM_FOLDER demo|windows|controls
             and shows the five ierror values in static 3; "Ask" shows a message box of each kind and one of
             kind 99, then the folder chooser, starting from the working folder, and shows the answers, ok and
             the folder in static 3; the end hook appends a line to exits.txt
+  menus     the menu item "Open..." writes "Open chosen" into static 1; "Run" (Ctrl+R) counts its runs in
+            static 1 ("Run N"), enables "Save As...", unchecks "Save", checks itself, and checks and disables
+            items of a window and of a number that have none; "Save As..." appends a line to saved_as.txt;
+            "Exit" leaves exit_item.txt behind; "Refresh" of window 2 writes "Refreshed" into static 1 of window 1
   library   "Start" calls sum_to(100), a function of a static library of the user's own (not in the folder,
             linked through LDLIBS), and writes "Sum 5050" into static 1
   loop      "Start" runs a numerical loop (a matrix times a vector, 400 times) and writes its seconds to
@@ -194,6 +198,26 @@ elif sys.argv[2] == 'plots':
         "\t\t\t\tcall SetGUXStaticCaption(1,3,answers)"])
     insert('GUX_User_On_Exit.f90', 'return', ["open(12,file='exits.txt',position='append')", "write(12,'(A)') 'exit'",
                                               "close(12)"], before=True)
+elif sys.argv[2] == 'menus':
+    source = 'GUX_Menu_Handlers.f90'
+    after_declarations(source, 'MenuItemSelected', [' integer*4 :: runs = 0', ' character*16 text'])
+    insert(source, 'Put here your handler/subroutine for menu item #1',
+           ["\t\t\t\tcall SetGUXStaticCaption(1,1,'Open chosen')"])
+    insert(source, 'Put here your handler/subroutine for menu item #5', [
+        "\t\t\t\truns = runs + 1",
+        "\t\t\t\twrite(text,'(A,I0)') 'Run ', runs",
+        "\t\t\t\tcall SetGUXStaticCaption(1,1,trim(text))",
+        "\t\t\t\tcall EnableGUXMenuItem(1,3,1)",
+        "\t\t\t\tcall CheckGUXMenuItem(1,2,0)",
+        "\t\t\t\tcall CheckGUXMenuItem(1,5,1)",
+        "\t\t\t\tcall CheckGUXMenuItem(7,1,1)",
+        "\t\t\t\tcall EnableGUXMenuItem(1,99,0)"])
+    insert(source, '!  Refresh', ["\t\t\t\tcall SetGUXStaticCaption(1,1,'Refreshed')"])
+    insert(source, 'Put here your handler/subroutine for menu item #3', [
+        "\t\t\t\topen(14,file='saved_as.txt',position='append')", "\t\t\t\twrite(14,*) 'saved'",
+        "\t\t\t\tclose(14)"])
+    insert(source, 'Put here your handler/subroutine for menu item #4',
+           ["\t\t\t\topen(13,file='exit_item.txt')", "\t\t\t\twrite(13,*) 'ran'", "\t\t\t\tclose(13)"])
 elif sys.argv[2] == 'library':
     after_declarations('GUX_Button_Handlers.f90', 'ButtonDefinedAction',
                        [' integer*4, external :: sum_to', ' character*32 line'])

@@ -5,8 +5,8 @@
 // with window 1, a damaged embedded project refused with a message, and plots, progress bars and long work
 // drawn by the management routines, checked in the pixels of the statics, the Open, Save As and folder dialogs
 // and message boxes of the user's code answered from outside, the plot saved as PNG and CSV files and taken
-// out by its right-click menu, and a static library of the user's linked through LDLIBS and called from a
-// button's handler.
+// out by its right-click menu, a static library of the user's linked through LDLIBS and called from a
+// button's handler, and a menu bar whose items and shortcuts run the user's code.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -94,8 +94,8 @@ protected:
 TEST_F(GeneratedProgramTest, EveryProgramIsOfItsArchitectureAndEmbedsAManifestNamingIt) {
     const unsigned magic = SixtyFourBitPrograms() ? 0x20B : 0x10B;
     const std::string architecture = SixtyFourBitPrograms() ? "amd64" : "X86";
-    for (const char* name :
-         {"Demo", "Damaged", "Controls", "Dialog", "Windows", "Regenerated", "Plots", "Library", "CMake Demo"}) {
+    for (const char* name : {"Demo", "Damaged", "Controls", "Dialog", "Windows", "Regenerated", "Plots", "Menus",
+                             "Library", "CMake Demo"}) {
         SCOPED_TRACE(name);
         const fs::path folder = Folder(name);
         const fs::path program = folder / (std::string(name) + ".exe");
@@ -372,6 +372,121 @@ TEST_F(GeneratedProgramTest, ADialogBasedApplicationRunsAsAModalDialog) {
     EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));
     EXPECT_TRUE(fs::exists(folder / "on_init.txt"));
     EXPECT_TRUE(fs::exists(folder / "on_exit.txt"));
+}
+
+// An entry of a menu: its text, its command id (-1 for a submenu, 0 for a separator) and whether it is checked and
+// grayed (a separator neither).
+struct MenuEntryState {
+    std::string Text;
+    int Id = 0;
+    bool Checked = false;
+    bool Grayed = false;
+    friend bool operator==(const MenuEntryState&, const MenuEntryState&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const MenuEntryState& entry) {
+    return out << '"' << entry.Text << "\" " << entry.Id << (entry.Checked ? " checked" : "")
+               << (entry.Grayed ? " grayed" : "");
+}
+
+std::vector<MenuEntryState> EntriesOf(HMENU menu) {
+    std::vector<MenuEntryState> entries;
+    for (int position = 0; position < GetMenuItemCount(menu); ++position) {
+        char text[128] = {};
+        GetMenuStringA(menu, static_cast<UINT>(position), text, sizeof text, MF_BYPOSITION);
+        // A separator has no state of its own (Wine reports it grayed).
+        UINT state = GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION);
+        if ((state & MF_SEPARATOR) != 0) state = MF_SEPARATOR;
+        entries.push_back({text, static_cast<int>(GetMenuItemID(menu, position)), (state & MF_CHECKED) != 0,
+                           (state & MF_GRAYED) != 0});
+    }
+    return entries;
+}
+
+// The keys pressed in turn, then released in the reverse order, as typed into the window with the keyboard focus.
+void TypeKeys(std::initializer_list<WORD> codes) {
+    std::vector<INPUT> keys;
+    const auto key = [&keys](WORD code, DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = code;
+        input.ki.dwFlags = flags;
+        keys.push_back(input);
+    };
+    for (const WORD code : codes) key(code, 0);
+    for (auto code = std::rbegin(codes); code != std::rend(codes); ++code) key(*code, KEYEVENTF_KEYUP);
+    SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+}
+
+// The menu bar the menu file gives window 1: the program's menu resource with the items' texts, shortcuts and
+// states as the project holds them, on the window above its client area as designed. A click on an item and a
+// shortcut run the user's code; the shortcut of a disabled item does nothing until the user's code has enabled
+// it; a modeless dialog has its menu bar and shortcuts too; the Exit item runs the user's code and then ends the
+// program as window 1's close box does. (Wine keeps a
+// menu from other processes, so the live menu's states are not read here.)
+TEST_F(GeneratedProgramTest, TheMenuBarsItemsAndShortcutsRunTheUsersCodeAndExitEndsTheProgram) {
+    const fs::path folder = Folder("Menus");
+    for (const char* marker : {"exit_item.txt", "saved_as.txt"}) fs::remove(folder / marker);
+    const HMODULE file = LoadLibraryExA((folder / "Menus.exe").string().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(file, nullptr);
+    const HMENU resource = LoadMenuA(file, "GUX_MENU_1");
+    ASSERT_NE(resource, nullptr);
+    EXPECT_EQ(EntriesOf(resource), (std::vector<MenuEntryState>{{"&File", -1}}));
+    const HMENU fileMenu = GetSubMenu(resource, 0);
+    EXPECT_EQ(EntriesOf(fileMenu), (std::vector<MenuEntryState>{{"&Open...\tCtrl+O", 40001},
+                                                                {"&Save\tCtrl+S", 40002, true},
+                                                                {"Save &As...\tCtrl+Shift+S", 40003, false, true},
+                                                                {"&Tools", -1},
+                                                                {"", 0},
+                                                                {"E&xit\tAlt+F4", 50004}}));
+    EXPECT_EQ(EntriesOf(GetSubMenu(fileMenu, 3)), (std::vector<MenuEntryState>{{"&Run\tCtrl+R", 40005}}));
+    DestroyMenu(resource);
+    FreeLibrary(file);
+
+    std::unique_ptr<Project> project;
+    ASSERT_TRUE(ReadProjectFile(folder / "GUX_GUI.gux", project).Ok());
+    ChildProcess program((folder / "Menus.exe").string(), folder);
+    ASSERT_TRUE(program.Started());
+    HWND window = program.WaitForWindow("GUX_Window001 Class", "First Application Window");
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(GetMenu(window), nullptr) << "window 1 has no menu bar";
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, project->Window(1).WindowWidth);
+    EXPECT_EQ(client.bottom, project->Window(1).WindowHeight);
+
+    HWND caption = FindChild(window, "Static", "Text Static Control");
+    ASSERT_NE(caption, nullptr);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(40001, 0), 0);
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(caption) == "Open chosen"; }, 5000)) << TextOf(caption);
+
+    SetForegroundWindow(window);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window; }, 5000));
+    // Save As... is disabled: its shortcut is passed over, and Run's, which enables it, runs after it.
+    TypeKeys({VK_CONTROL, VK_SHIFT, 'S'});
+    TypeKeys({VK_CONTROL, 'R'});
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(caption) == "Run 1"; }, 5000)) << TextOf(caption);
+    EXPECT_FALSE(fs::exists(folder / "saved_as.txt")) << "the shortcut of a disabled item ran its code";
+    TypeKeys({VK_CONTROL, VK_SHIFT, 'S'});
+    EXPECT_TRUE(WaitUntil([&] { return fs::exists(folder / "saved_as.txt"); }, 5000))
+        << "the shortcut of the item the user's code enabled did not run its code";
+
+    // A modeless dialog has its menu bar above its designed client area too, and its shortcuts.
+    PostMessageA(FindChild(window, "Button", "Start"), BM_CLICK, 0, 0);
+    HWND tool = program.WaitForWindow("#32770", "Tool window");
+    ASSERT_NE(tool, nullptr);
+    EXPECT_NE(GetMenu(tool), nullptr) << "window 2 has no menu bar";
+    GetClientRect(tool, &client);
+    EXPECT_EQ(client.right, project->Window(2).WindowWidth);
+    EXPECT_EQ(client.bottom, project->Window(2).WindowHeight);
+    SetForegroundWindow(tool);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == tool; }, 5000));
+    TypeKeys({VK_F5});
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(caption) == "Refreshed"; }, 5000)) << TextOf(caption);
+
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(50004, 0), 0);
+    EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));
+    EXPECT_TRUE(fs::exists(folder / "exit_item.txt")) << "the Exit item's code did not run before the end";
 }
 
 // Also from a folder named with letters that the ANSI code page lacks, where the program finds its files by their

@@ -12,14 +12,23 @@
 // - "Plots": window 1 grown to 640 x 480 with a 400 x 260 text static for a plot, a 300 x 24 text static for a
 //   progress bar, a text static for the state of the work, a 180 x 120 simple graphics static, and the buttons
 //   "Start", "Add", "Work", "Open", "Save" and "Ask".
+// - "Menus": the default project without wallpaper, window 1 sized by its client area, with a menu bar in the
+//   menu file beside the project file: the standard File menu (Open... 1, Save 2, checked, Save As... 3,
+//   disabled, with Ctrl+Shift+S, Exit 4) with the submenu "Tools" holding "Run" (5, Ctrl+R) before the separator;
+//   "Start" opens window 2, a modeless dialog "Tool window" sized by its client area, whose menu bar holds the
+//   item "Refresh" (1, F5).
 // Usage: make_program_projects DEFAULT_PROJECT_FILE CONTROLS_FILE DIALOG_FILE WINDOWS_FILE GROWN_FILE PLOTS_FILE
+//        MENUS_FILE
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
+#include "model/menu_file.h"
 #include "model/new_controls.h"
 #include "model/project_file.h"
+#include "model/window_types.h"
 #include "test_bitmaps.h"
 
 namespace {
@@ -169,13 +178,53 @@ bool WriteControlsProject(const gux::Project& base, const char* file) {
     return Write(project, file);
 }
 
+// "Menus": window 1 with a menu bar of nested menus, shortcuts, a separator, states and the Exit item.
+bool WriteMenusProject(const gux::Project& base, const char* file) {
+    gux::Project project = base;
+    project.Parameters.WallpaperPresent = 0;
+    project.Window(1).ParentMode = 0;
+    project.Window(1).SizeMode = static_cast<std::int32_t>(gux::SizeMode::Client);
+    gux::MenuEntry fileMenu = gux::StandardFileMenu(1);
+    fileMenu.Entries[1].Checked = true;
+    fileMenu.Entries[2].Disabled = true;
+    fileMenu.Entries[2].Shortcut = "Ctrl+Shift+S";
+    gux::MenuEntry run;
+    run.Caption = "&Run";
+    run.Number = 5;
+    run.Shortcut = "Ctrl+R";
+    gux::MenuEntry tools;
+    tools.Kind = gux::MenuEntryKind::Submenu;
+    tools.Caption = "&Tools";
+    tools.Entries.push_back(run);
+    fileMenu.Entries.insert(fileMenu.Entries.begin() + 3, tools);
+    gux::ProjectMenus menus;
+    menus.Set({1, {fileMenu}});
+    // "Start" opens window 2, a modeless dialog whose bar holds one item with a shortcut.
+    gux::WindowRecord tool = gux::NewWindow(2);
+    tool.WindowTitle.AssignCaption("Tool window");
+    tool.WindowType = static_cast<std::int32_t>(gux::WindowType::ModelessDialog);
+    tool.SizeMode = static_cast<std::int32_t>(gux::SizeMode::Client);
+    if (!project.Windows.Add(tool)) return false;
+    project.Window(1).Button(1).Action = 3;
+    project.Window(1).Button(1).WindowToOpen = 2;
+    gux::MenuEntry refresh;
+    refresh.Caption = "&Refresh";
+    refresh.Number = 1;
+    refresh.Shortcut = "F5";
+    menus.Set({2, {refresh}});
+    if (!Write(project, file)) return false;
+    const gux::FileStatus written = gux::WriteMenuFile(file, menus);
+    if (!written.Ok()) std::fprintf(stderr, "%s\n", written.Reason.c_str());
+    return written.Ok();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 7) {
+    if (argc != 8) {
         std::fprintf(stderr,
                      "usage: make_program_projects DEFAULT_PROJECT_FILE CONTROLS_FILE DIALOG_FILE WINDOWS_FILE "
-                     "GROWN_FILE PLOTS_FILE\n");
+                     "GROWN_FILE PLOTS_FILE MENUS_FILE\n");
         return 2;
     }
     std::unique_ptr<gux::Project> project;
@@ -185,6 +234,6 @@ int main(int argc, char** argv) {
     }
     const bool written = WriteControlsProject(*project, argv[2]) && WriteDialogProject(*project, argv[3]) &&
                          WriteWindowsProject(*project, argv[4]) && WriteGrownProject(*project, argv[5]) &&
-                         WritePlotsProject(*project, argv[6]);
+                         WritePlotsProject(*project, argv[6]) && WriteMenusProject(*project, argv[7]);
     return written ? 0 : 1;
 }

@@ -360,7 +360,11 @@ TEST_F(RegenerationInPlace, TheSameDesignLeavesTheDesignTheSourcesAndTheCopiesAs
           "cmake/Demo-x86.exe.manifest", "cmake/mingw-w64-x86_64.cmake"}) {
         EXPECT_FALSE(Rewritten(name)) << name;
     }
-    for (const HandlerSourceKind& kind : HandlerSourceKinds()) EXPECT_FALSE(Rewritten(kind.FileName)) << kind.FileName;
+    for (const HandlerSourceKind& kind : HandlerSourceKinds()) {
+        if (kind.IsWrittenFor(ProjectMenus{})) {
+            EXPECT_FALSE(Rewritten(kind.FileName)) << kind.FileName;
+        }
+    }
 }
 
 TEST_F(RegenerationInPlace, AChangedDesignRewritesWhatChangedAsAFirstGenerationWritesIt) {
