@@ -344,7 +344,7 @@ CommandResult GenerateFortranProgram(Session& session, Ui& ui) {
         };
     }
     const RegenerationResult result = RegenerateCvfProject(
-        *session.Current, {session.ProgramFolder, session.CurrentProjectFolder(), target}, options);
+        *session.Current, {session.ProgramFolder, session.CurrentProjectFolder(), target}, options, session.Menus);
     if (!result.NotDeleted.empty()) {
         ShowError(ui,
                   "These files of the FORTRAN project <<" + Utf8FromWindows1252(outcome.Name) +

@@ -5,6 +5,7 @@
 
 #include "editors/program/window_list.h"
 #include "file_bytes.h"
+#include "generator/generate_cvf_project.h"
 #include "model/default_project.h"
 #include "model/menu_file.h"
 #include "model/program_folders.h"
@@ -148,6 +149,18 @@ TEST_F(ProjectMenusTest, SaveAsAndNewProjectsTakeTheMenuFileUnderTheirName) {
     EXPECT_EQ(session_.Menus, MenusOf(1, {Item("&About", 1)}));
     EXPECT_EQ(OnDisk("Plate"), session_.Menus);
     EXPECT_FALSE(fs::exists(MenuFilePath(ProjectFilePath(Projects() / "Plate", kDefaultProjectName))));
+}
+
+TEST_F(ProjectMenusTest, TheFortranProjectIsGeneratedWithTheMenus) {
+    Create("Heat Flow");
+    Change(help_);
+    ui_.dialogAnswers.push_back({kNameDialogNewName, "Solver"});
+    GenerateFortranProgram(session_, ui_);
+    ProjectMenus embedded;
+    const fs::path generated = FortranProgramFolder(session_.ProgramFolder, "Solver");
+    const FileStatus read = ReadMenuText(FileBytes(generated / std::string(kEmbeddedMenuFileName)), 1, embedded);
+    ASSERT_TRUE(read.Ok()) << read.Reason;
+    EXPECT_EQ(embedded, help_);
 }
 
 TEST_F(ProjectMenusTest, MenusFollowTheirWindowsWhenWindowsAreDeletedOrMoved) {

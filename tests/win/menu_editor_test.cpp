@@ -1,6 +1,6 @@
 // The window editor's "Menu" tab in the real wizard: a File menu with a submenu and a shortcut built through the
 // page's buttons and fields, a shortcut used twice refused in a message box, the menu file written by the save and
-// taken back by the undo; the menu bar the preview's windows are given, read as Win32 holds it.
+// taken back by the undo; the menu bar of the preview's windows, read as Win32 holds it.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "model/menu_file.h"
 #include "model/program_folders.h"
 #include "preview/menu_bar_win.h"
+#include "preview/preview_win.h"
 #include "preview/wizard_engine_host_win.h"
 #include "session/session.h"
 
@@ -161,6 +162,50 @@ TEST_F(MenuEditorTest, RestoreDropsWhatWasNotSavedAndASeparatorIsRefusedOnTheBar
     EXPECT_TRUE(wizard_->CurrentSession().History.UndoName().empty());
 }
 
+// The preview's window 1 is made with the session's menu bar; choosing an item does nothing but close the menu.
+TEST_F(MenuEditorTest, ThePreviewShowsTheMenuBarAndAnItemChosenThereDoesNothing) {
+    PreviewWindowOneAtOnce();
+    MenuEntry open = Item("&Open...", 1, "Ctrl+O");
+    open.Disabled = true;
+    MenuEntry exit = Item("E&xit", 2);
+    exit.Exit = true;
+    ProjectMenus menus;
+    menus.Set({1, {Submenu("&File", {open, MenuSeparator(), exit}), Item("&Help", 3, "F1")}});
+    ASSERT_TRUE(ChangeMenus(wizard_->CurrentSession(), menus, "Save menu of Window_001", {}).Ok());
+    ChooseMenu(kCmdFile);
+    const HWND button = GetDlgItem(Page(), kCmdPreviewProgram);
+    SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(kCmdPreviewProgram, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    ASSERT_TRUE(PumpUntil([] { return preview::PreviewWindowHandle(1) != nullptr; }, 5000));
+    Pump(100);
+    const HWND window = preview::PreviewWindowHandle(1);
+    const HMENU bar = GetMenu(window);
+    ASSERT_NE(bar, nullptr);
+    const auto text = [](HMENU menu, int index) {
+        char read[64] = {};
+        GetMenuStringA(menu, static_cast<UINT>(index), read, sizeof read, MF_BYPOSITION);
+        return std::string(read);
+    };
+    ASSERT_EQ(GetMenuItemCount(bar), 2);
+    EXPECT_EQ(text(bar, 0), "&File");
+    EXPECT_EQ(text(bar, 1), "&Help\tF1");
+    EXPECT_EQ(GetMenuItemID(bar, 1), 40003u);
+    const HMENU file = GetSubMenu(bar, 0);
+    ASSERT_EQ(GetMenuItemCount(file), 3);
+    EXPECT_EQ(text(file, 0), "&Open...\tCtrl+O");
+    EXPECT_EQ(GetMenuItemID(file, 0), 40001u);
+    EXPECT_TRUE(GetMenuState(file, 0, MF_BYPOSITION) & MF_GRAYED);
+    EXPECT_TRUE(GetMenuState(file, 1, MF_BYPOSITION) & MF_SEPARATOR);
+    EXPECT_EQ(GetMenuItemID(file, 2), 50002u);
+
+    // Not even the Exit item closes the window, as it does in the generated program.
+    for (const int id : {40001, 40003, 50002}) {
+        SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+        Pump(50);
+        EXPECT_EQ(preview::PreviewWindowHandle(1), window) << id;
+    }
+    PressBack();
+}
+
 // A line of a Win32 menu as GetMenuItemInfo reads it (the id of a submenu's line left 0).
 struct Line {
     std::string Text;
@@ -176,7 +221,7 @@ struct Line {
     }
 };
 
-// The preview's host gives each window the session's menu bar; the engine makes the window with it.
+// The preview's host builds each window's menu bar from the session's menus.
 TEST(PreviewMenuBar, IsBuiltFromTheSessionsMenusWithCaptionsShortcutsStatesAndIds) {
     Session session;
     MenuEntry open = Item("&Open...", 1, "Ctrl+O");
