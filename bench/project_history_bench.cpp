@@ -24,11 +24,12 @@ const gux::Project& LargestProject() {
 void CommitSteps(benchmark::State& state, const gux::Project& original) {
     gux::Project project = original;
     gux::ProjectHistory history;
-    history.Start(project);
+    gux::ProjectMenus menus;
+    history.Start(project, menus);
     std::int32_t left = 0;
     for (auto _ : state) {
         project.Window(1).XLeft = ++left;
-        history.Commit(project, "Save window parameters");
+        history.Commit(project, menus, "Save window parameters");
     }
     state.counters["step_bytes"] = static_cast<double>(history.MemoryUsed()) / static_cast<double>(history.StepCount());
     state.counters["steps_kept"] = static_cast<double>(history.StepCount());
@@ -45,13 +46,14 @@ void CommitJournaledSteps(benchmark::State& state, const gux::Project& original)
     gux::ChangeJournal journal;
     if (journal.Claim(folder, file) != gux::LockOutcome::Taken) std::abort();
     gux::ProjectHistory history;
+    gux::ProjectMenus menus;
     history.SetJournal(&journal);
-    history.Start(project);
+    history.Start(project, menus);
     journal.Start(history.CurrentState());
     std::int32_t left = 0;
     for (auto _ : state) {
         project.Window(1).XLeft = ++left;
-        history.Commit(project, "Save window parameters");
+        history.Commit(project, menus, "Save window parameters");
     }
     journal.Release(true);
     std::filesystem::remove_all(folder);

@@ -149,7 +149,7 @@ std::unique_ptr<gux::Session> Open(gux::Ui& ui) {
     gux::ProjectClaim claim = gux::ClaimProject(session->ProgramFolder, name, project, ui);
     if (!claim.Journal || claim.Journal->CurrentMode() != gux::ChangeJournal::Mode::Writing) __builtin_trap();
     const bool saved = !claim.Recovered;
-    gux::AdoptProject(*session, std::move(project), name, std::move(claim), saved);
+    gux::AdoptProject(*session, std::move(project), name, std::move(claim), saved, ui);
     return session;
 }
 
@@ -214,10 +214,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (lastSaved.Files.at(std::string(kProjectName) + ".gux") != lastSaved.Project) __builtin_trap();
                 break;
             case 7:
-                if (!s.History.Undo(*s.Current).Status.Ok()) __builtin_trap();
+                if (!s.Undo().Status.Ok()) __builtin_trap();
                 break;
             case 8:
-                if (!s.History.Redo(*s.Current).Status.Ok()) __builtin_trap();
+                if (!s.Redo().Status.Ok()) __builtin_trap();
                 break;
             case 9: {
                 if (!gux::DiscardUnsavedChanges(s, ui, "Error")) __builtin_trap();
@@ -253,11 +253,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     gux::Session& s = *session;
     // The end of the history: what was undone last is done again first.
     while (s.History.CanRedo()) {
-        if (!s.History.Redo(*s.Current).Status.Ok()) __builtin_trap();
+        if (!s.Redo().Status.Ok()) __builtin_trap();
     }
     const State end = StateOf(s);
     while (s.History.CanUndo()) {
-        if (!s.History.Undo(*s.Current).Status.Ok()) __builtin_trap();
+        if (!s.Undo().Status.Ok()) __builtin_trap();
     }
     State undone = StateOf(s);
     // A save writes the project file, which no undo takes back.
@@ -265,7 +265,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     undone.Files[projectFile] = start.Files.at(projectFile);
     if (undone.Project != start.Project || undone.Files != start.Files) __builtin_trap();
     while (s.History.CanRedo()) {
-        if (!s.History.Redo(*s.Current).Status.Ok()) __builtin_trap();
+        if (!s.Redo().Status.Ok()) __builtin_trap();
     }
     const State redone = StateOf(s);
     if (redone.Project != end.Project || redone.Files != end.Files) __builtin_trap();

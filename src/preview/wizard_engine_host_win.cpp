@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/window_names.h"
+#include "preview/menu_bar_win.h"
 #include "preview/preview_rules.h"
 #include "preview/preview_state_win.h"
 
@@ -44,10 +45,16 @@ public:
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     }
 
+    // The session's menu bar of the window, as a generated program shows it.
+    [[nodiscard]] HMENU MenuBarOf(int number) override {
+        const WindowMenu* menu = host_.CurrentSession->Menus.For(number);
+        return menu != nullptr ? MenuBarFromModel(*menu) : nullptr;
+    }
+
     // A button's action is told in a message box; only clicks count (focus and double-click notifications of
-    // BS_NOTIFY buttons carry the same id).
-    bool OnCommand(HWND window, int windowNumber, WPARAM wParam, LPARAM) override {
-        if (HIWORD(wParam) != BN_CLICKED) return false;
+    // BS_NOTIFY buttons carry the same id). A menu item (no control: lParam 0) does nothing in the preview.
+    bool OnCommand(HWND window, int windowNumber, WPARAM wParam, LPARAM lParam) override {
+        if (HIWORD(wParam) != BN_CLICKED || lParam == 0) return false;
         const WindowRecord& record = ShownProject().Window(windowNumber);
         const int number = ButtonForCommand(record, LOWORD(wParam));
         if (number == 0) return false;

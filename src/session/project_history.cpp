@@ -26,8 +26,8 @@ std::size_t MemoryOf(const std::vector<FileState>& files) {
 }
 
 // `project` as a state that shares every window `earlier` holds unchanged.
-ProjectState StateOf(const Project& project, const ProjectState& earlier) {
-    ProjectState state{project.Parameters, {}};
+ProjectState StateOf(const Project& project, const ProjectMenus& menus, const ProjectState& earlier) {
+    ProjectState state{project.Parameters, {}, menus};
     for (int number = 1; number <= project.WindowCount(); ++number) {
         const WindowRecord& window = project.Window(number);
         const auto index = static_cast<std::size_t>(number - 1);
@@ -53,7 +53,7 @@ std::size_t NotSharedBy(const ProjectState& state, const ProjectState& other) {
 }
 
 bool SameState(const ProjectState& a, const ProjectState& b) {
-    return a.Parameters == b.Parameters && a.Windows == b.Windows;
+    return a.Parameters == b.Parameters && a.Windows == b.Windows && a.Menus == b.Menus;
 }
 
 std::vector<FileState> FilesNow(const std::vector<FileState>& kept) {
@@ -71,8 +71,8 @@ bool PutFile(const FileState& file) {
     return !error;
 }
 
-void ProjectHistory::Start(const Project& project) {
-    current_ = StateOf(project, {});
+void ProjectHistory::Start(const Project& project, const ProjectMenus& menus) {
+    current_ = StateOf(project, menus, {});
     steps_.clear();
     ClearKept();
     position_ = 0;
@@ -98,8 +98,8 @@ bool ProjectHistory::KeepFiles(const std::vector<std::filesystem::path>& files) 
     return true;
 }
 
-void ProjectHistory::Commit(const Project& project, std::string name, StepFocus focus) {
-    ProjectState after = StateOf(project, current_);
+void ProjectHistory::Commit(const Project& project, const ProjectMenus& menus, std::string name, StepFocus focus) {
+    ProjectState after = StateOf(project, menus, current_);
     std::vector<FileState> filesAfter = FilesNow(kept_);
     const bool filesChanged = !std::equal(kept_.begin(), kept_.end(), filesAfter.begin(), filesAfter.end(),
                                           [](const FileState& a, const FileState& b) { return a.Bytes == b.Bytes; });
@@ -126,12 +126,12 @@ void ProjectHistory::Commit(const Project& project, std::string name, StepFocus 
     Notify();
 }
 
-HistoryMove ProjectHistory::Undo(Project& project) {
+HistoryMove ProjectHistory::Undo(Project& project, ProjectMenus& menus) {
     // Files kept by a command that then changed nothing belong to no step.
     ClearKept();
     if (!CanUndo()) return {FileStatus::Success(), {}, {}};
     const Step& step = steps_[position_ - 1];
-    HistoryMove move{Apply(project, step.Before, step.FilesBefore, step.FilesAfter), step.Name, step.Focus.AfterUndo};
+    HistoryMove move{Apply(project, menus, step.Before, step.FilesBefore, step.FilesAfter), step.Name, step.Focus.AfterUndo};
     if (!move.Status.Ok()) {
         move.Status.Reason += " Nothing was undone.";
         return move;
@@ -144,11 +144,11 @@ HistoryMove ProjectHistory::Undo(Project& project) {
     return move;
 }
 
-HistoryMove ProjectHistory::Redo(Project& project) {
+HistoryMove ProjectHistory::Redo(Project& project, ProjectMenus& menus) {
     ClearKept();
     if (!CanRedo()) return {FileStatus::Success(), {}, {}};
     const Step& step = steps_[position_];
-    HistoryMove move{Apply(project, step.After, step.FilesAfter, step.FilesBefore), step.Name, step.Focus.AfterRedo};
+    HistoryMove move{Apply(project, menus, step.After, step.FilesAfter, step.FilesBefore), step.Name, step.Focus.AfterRedo};
     if (!move.Status.Ok()) {
         move.Status.Reason += " Nothing was redone.";
         return move;
@@ -161,7 +161,7 @@ HistoryMove ProjectHistory::Redo(Project& project) {
     return move;
 }
 
-FileStatus ProjectHistory::Apply(Project& project, const ProjectState& state, const std::vector<FileState>& files,
+FileStatus ProjectHistory::Apply(Project& project, ProjectMenus& menus, const ProjectState& state, const std::vector<FileState>& files,
                                  const std::vector<FileState>& otherwise) {
     // The journal keeps the files as they are before any is put back.
     if (journal_ != nullptr && !files.empty() && !journal_->FilesBefore(FilesNow(files))) {
@@ -179,6 +179,7 @@ FileStatus ProjectHistory::Apply(Project& project, const ProjectState& state, co
     restored.Parameters = state.Parameters;
     for (const auto& window : state.Windows) (void)restored.Windows.Add(*window);
     project = std::move(restored);
+    menus = state.Menus;
     return FileStatus::Success();
 }
 

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "model/file_status.h"
+#include "model/menus.h"
 #include "model/records.h"
 #include "session/editor_selection.h"
 
 // Undo and redo of the changes to the open project, the files of its folder included. Each committed change is
 // one step. A step keeps the project as it was before and after it, windows shared between states while they are
-// the same, and the bytes of every file the change touched, before and after.
+// the same, its menus, and the bytes of every file the change touched, before and after.
 
 namespace gux {
 
@@ -24,6 +25,9 @@ namespace gux {
 struct ProjectState {
     ProgramParameters Parameters;
     std::vector<std::shared_ptr<const WindowRecord>> Windows;
+    // The menus live in a file of the folder, which the step keeps too; the state holds them so that an undo need
+    // not read that file back.
+    ProjectMenus Menus;
 };
 
 // One file of the project folder as it was at a point of the history: its bytes, or nothing when it did not exist.
@@ -72,7 +76,7 @@ public:
     void SetListener(std::function<void()> listener) { listener_ = std::move(listener); }
 
     // A project just loaded, created or saved as: the history is empty and the project counts as saved.
-    void Start(const Project& project);
+    void Start(const Project& project, const ProjectMenus& menus);
     // The project counts as unsaved until it is saved; no undo or redo makes it saved.
     void ForgetSavedPoint() {
         savedPosition_.reset();
@@ -88,7 +92,7 @@ public:
 
     // After a change: one step named `name` ("Delete Button_002 of Window_001"). The steps that could have been
     // redone are dropped. Nothing is recorded when neither the project nor a kept file changed.
-    void Commit(const Project& project, std::string name, StepFocus focus = {});
+    void Commit(const Project& project, const ProjectMenus& menus, std::string name, StepFocus focus = {});
 
     // True when a change under way has kept files that no step holds yet.
     [[nodiscard]] bool KeepsFiles() const { return !kept_.empty(); }
@@ -102,9 +106,9 @@ public:
     // Takes back the last step: the project and the files become what they were before it. When a file cannot be
     // put back, the files already put back are restored again, the project is left as it was and the failure names
     // the file.
-    HistoryMove Undo(Project& project);
+    HistoryMove Undo(Project& project, ProjectMenus& menus);
     // Does the step that was undone last again.
-    HistoryMove Redo(Project& project);
+    HistoryMove Redo(Project& project, ProjectMenus& menus);
 
     // The project was saved as it is now; undoing or redoing back to this point makes it saved again.
     void MarkSaved() {
@@ -130,7 +134,7 @@ private:
         std::vector<FileState> FilesAfter;
     };
 
-    FileStatus Apply(Project& project, const ProjectState& state, const std::vector<FileState>& files,
+    FileStatus Apply(Project& project, ProjectMenus& menus, const ProjectState& state, const std::vector<FileState>& files,
                      const std::vector<FileState>& otherwise);
     void DropOldestOverBound();
     void ClearKept();

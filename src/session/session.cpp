@@ -5,8 +5,10 @@
 
 #include "model/default_project.h"
 #include "model/local_time.h"
+#include "model/menu_file.h"
 #include "model/program_folders.h"
 #include "model/project_file.h"
+#include "model/unicode_text.h"
 
 namespace gux {
 
@@ -14,8 +16,12 @@ std::filesystem::path Session::CurrentProjectFolder() const {
     return ProjectFolder(ProgramFolder, ProjectToLoad);
 }
 
+std::filesystem::path Session::CurrentProjectFile() const {
+    return ProjectFilePath(CurrentProjectFolder(), ProjectToLoad);
+}
+
 void Session::StartHistory(bool saved) {
-    History.Start(*Current);
+    History.Start(*Current, Menus);
     if (Journal) Journal->Start(History.CurrentState());
     if (!saved) History.ForgetSavedPoint();
 }
@@ -32,6 +38,39 @@ std::string FormatCreationDate(int year, int month, int day) {
 std::string TodayAsCreationDate() {
     const LocalTime now = CurrentLocalTime();
     return FormatCreationDate(now.Year, now.Month, now.Day);
+}
+
+FileStatus PutMenus(Session& session, ProjectMenus menus) {
+    if (menus == session.Menus) return FileStatus::Success();
+    const std::filesystem::path file = session.CurrentProjectFile();
+    if (!session.History.KeepFiles({MenuFilePath(file)})) {
+        return FileStatus::Failure(FileErrorKind::CannotWrite,
+                                   "The menus cannot change: the project is open read-only, or its journal of "
+                                   "unsaved changes cannot be written.");
+    }
+    if (FileStatus written = WriteMenuFile(file, menus); !written.Ok()) return written;
+    session.Menus = std::move(menus);
+    session.MenuFileRefused = false;
+    return FileStatus::Success();
+}
+
+FileStatus ChangeMenus(Session& session, ProjectMenus menus, std::string name, StepFocus focus) {
+    FileStatus status = PutMenus(session, std::move(menus));
+    if (status.Ok()) session.Commit(std::move(name), focus);
+    return status;
+}
+
+FileStatus ReadCurrentMenus(Session& session) {
+    const std::filesystem::path file = session.CurrentProjectFile();
+    ProjectMenus menus;
+    FileStatus status = ReadMenuFile(file, session.Current->WindowCount(), menus);
+    session.Menus = std::move(menus);
+    session.MenuFileRefused = !status.Ok();
+    if (!status.Ok()) {
+        status.Reason = "The menu file \"" + Utf8FromPath(MenuFilePath(file)) + "\" cannot be read, so the project is "
+                        "opened without menus; the file is left as it is until its menus are changed:\r" + status.Reason;
+    }
+    return status;
 }
 
 FileStatus LoadDefaultProject(Session& session) {

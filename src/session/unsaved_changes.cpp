@@ -30,6 +30,13 @@ void TellReadOnly(Ui& ui, const std::string& name, const std::string& why) {
                    kErrorCaption, MessageStyle::Error);
 }
 
+// The menus of the current project from its folder, as the files are now; a damaged file is told to the user.
+void ReadMenusTellingFault(Session& session, Ui& ui) {
+    if (const FileStatus read = ReadCurrentMenus(session); !read.Ok()) {
+        ui.ShowMessage(read.Reason, kErrorCaption, MessageStyle::Error);
+    }
+}
+
 // The unsaved changes a journal found: recovered into `project` or discarded, as the user answers. False when the
 // folder could not be made to match either; it is then as it was.
 bool RecoverOrDiscard(ChangeJournal& journal, const JournalFindings& findings, std::unique_ptr<Project>& project,
@@ -90,12 +97,13 @@ ProjectClaim ClaimProject(const std::filesystem::path& programFolder, const std:
 }
 
 void AdoptProject(Session& session, std::unique_ptr<Project> project, std::string name, ProjectClaim claim,
-                  bool saved) {
+                  bool saved, Ui& ui) {
     if (session.Journal) session.Journal->Release(!session.ProjectNotSaved());
     session.Current = std::move(project);
     session.ProjectToLoad = std::move(name);
     session.Journal = std::move(claim.Journal);
     session.History.SetJournal(session.Journal.get());
+    ReadMenusTellingFault(session, ui);
     session.StartHistory(saved && !claim.Recovered);
 }
 
@@ -119,6 +127,7 @@ bool DiscardUnsavedChanges(Session& session, Ui& ui, const char* caption) {
         return false;
     }
     session.Current = std::move(saved);
+    ReadMenusTellingFault(session, ui);
     session.StartHistory(true);
     return true;
 }

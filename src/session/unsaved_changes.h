@@ -27,10 +27,11 @@ struct ProjectClaim {
 ProjectClaim ClaimProject(const std::filesystem::path& programFolder, const std::string& name,
                           std::unique_ptr<Project>& project, Ui& ui);
 
-// Makes `project` the current project `name`, its folder's journal `claim`'s and its history started (saved or
-// not; a recovered project is not saved). The former project's folder is let go, its journal kept unless cleared.
+// Makes `project` the current project `name`, its folder's journal `claim`'s, its menus read from its menu file
+// and its history started (saved or not; a recovered project is not saved). The former project's folder is let
+// go, its journal kept unless cleared. A menu file that cannot be read is told to the user.
 void AdoptProject(Session& session, std::unique_ptr<Project> project, std::string name, ProjectClaim claim,
-                  bool saved);
+                  bool saved, Ui& ui);
 
 // Puts every file of the current project's folder that its unsaved steps changed back as it was saved. On failure
 // the user is told which file (under `caption`), nothing stays half done and false is returned.

@@ -6,6 +6,7 @@
 
 #include "generator/regeneration.h"
 #include "model/default_project.h"
+#include "model/menu_file.h"
 #include "model/program_folders.h"
 #include "model/project_file.h"
 #include "model/unicode_text.h"
@@ -70,6 +71,13 @@ void Rename(Project& project, const std::string& name, const std::string& today)
     project.Parameters.Description.Assign("No description yet...");
 }
 
+// The menu file copied into `folder` with the project `from` follows the project file to its new name `to`.
+void RenameMenuFileCopy(const fs::path& folder, const std::string& from, const std::string& to) {
+    const fs::path copied = MenuFilePath(ProjectFilePath(folder, from));
+    std::error_code ignored;
+    if (fs::exists(copied, ignored)) fs::rename(copied, MenuFilePath(ProjectFilePath(folder, to)), ignored);
+}
+
 FileStatus WriteInFolder(const Project& project, const fs::path& folder) {
     return WriteProjectFile(project, ProjectFilePath(folder, project.Parameters.ApplicationName.Raw()));
 }
@@ -93,6 +101,13 @@ bool SaveInPlace(Session& session, Ui& ui) {
     if (const FileStatus written = WriteInFolder(*session.Current, session.CurrentProjectFolder()); !written.Ok()) {
         ShowError(ui, written.Reason, kSaveCaption);
         return false;
+    }
+    // A menu file refused at loading stays as the user left it: it is replaced only when the menus change.
+    if (!session.MenuFileRefused) {
+        if (const FileStatus written = WriteMenuFile(session.CurrentProjectFile(), session.Menus); !written.Ok()) {
+            ShowError(ui, written.Reason, kSaveCaption);
+            return false;
+        }
     }
     session.History.MarkSaved();
     if (session.Journal) session.Journal->Saved(sum, session.History.CurrentState());
@@ -152,6 +167,7 @@ CommandResult CreateNewProject(Session& session, Ui& ui) {
     }
     std::error_code ignored;
     fs::remove(ProjectFilePath(folder, kDefaultProjectName), ignored);
+    RenameMenuFileCopy(folder, kDefaultProjectName, outcome.Name);
     Rename(*project, outcome.Name, session.Today());
     if (const FileStatus written = WriteInFolder(*project, folder); !written.Ok()) {
         RemoveNewFolder(folder);
@@ -159,7 +175,7 @@ CommandResult CreateNewProject(Session& session, Ui& ui) {
         return {};
     }
     ProjectClaim claim = ClaimProject(session.ProgramFolder, outcome.Name, project, ui);
-    AdoptProject(session, std::move(project), outcome.Name, std::move(claim), false);
+    AdoptProject(session, std::move(project), outcome.Name, std::move(claim), false, ui);
     return {true, {}};
 }
 
@@ -188,7 +204,7 @@ CommandResult LoadProject(Session& session, Ui& ui, const std::string& name) {
         ShowCanceled(ui, kLoadCaption);
         return {};
     }
-    AdoptProject(session, std::move(project), name, std::move(claim), false);
+    AdoptProject(session, std::move(project), name, std::move(claim), false, ui);
     return {true, {}};
 }
 
@@ -278,6 +294,7 @@ CommandResult SaveCurrentProjectAs(Session& session, Ui& ui) {
     }
     std::error_code ignored;
     fs::remove(ProjectFilePath(target, session.ProjectToLoad), ignored);
+    RenameMenuFileCopy(target, session.ProjectToLoad, outcome.Name);
     const ProgramParameters previous = session.Current->Parameters;
     Rename(*session.Current, outcome.Name, session.Today());
     if (const FileStatus written = WriteInFolder(*session.Current, target); !written.Ok()) {
@@ -296,7 +313,7 @@ CommandResult SaveCurrentProjectAs(Session& session, Ui& ui) {
     }
     // The history's files are those of the former folder: the project saved under its new name starts anew.
     std::unique_ptr<Project> saved = std::move(session.Current);
-    AdoptProject(session, std::move(saved), outcome.Name, ProjectClaim{std::move(journal)}, true);
+    AdoptProject(session, std::move(saved), outcome.Name, ProjectClaim{std::move(journal)}, true, ui);
     return {true, {}};
 }
 
@@ -327,7 +344,7 @@ CommandResult GenerateFortranProgram(Session& session, Ui& ui) {
         };
     }
     const RegenerationResult result = RegenerateCvfProject(
-        *session.Current, {session.ProgramFolder, session.CurrentProjectFolder(), target}, options);
+        *session.Current, {session.ProgramFolder, session.CurrentProjectFolder(), target}, options, session.Menus);
     if (!result.NotDeleted.empty()) {
         ShowError(ui,
                   "These files of the FORTRAN project <<" + Utf8FromWindows1252(outcome.Name) +

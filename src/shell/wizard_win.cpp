@@ -69,7 +69,7 @@ std::string Wizard::Initialise(const std::filesystem::path& programFolder) {
     win::Win32Ui ui(instance_, nullptr, programFolder);
     ProjectClaim claim = ClaimProject(programFolder, kDefaultProjectName, session_.Current, ui);
     if (!claim.Journal) return kDefaultProjectInUseMessage;
-    AdoptProject(session_, std::move(session_.Current), kDefaultProjectName, std::move(claim), true);
+    AdoptProject(session_, std::move(session_.Current), kDefaultProjectName, std::move(claim), true, ui);
     return {};
 }
 
@@ -262,7 +262,7 @@ void Wizard::MoveInHistory(bool undo) {
     const std::optional<EditorSelection> previous = editorSelection_;
     const int previousTab = editor_ ? editor_->CurrentTab() : -1;
     CloseEditor();
-    const HistoryMove move = undo ? history.Undo(*session_.Current) : history.Redo(*session_.Current);
+    const HistoryMove move = undo ? session_.Undo() : session_.Redo();
     if (!move.Status.Ok()) {
         win::Win32Ui(instance_, MainHwnd(), session_.ProgramFolder)
             .ShowMessage(move.Status.Reason, undo ? "Undo..." : "Redo...", MessageStyle::Error);

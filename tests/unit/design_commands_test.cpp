@@ -95,7 +95,7 @@ protected:
         EXPECT_EQ(session_.History.UndoName(), name);
         EXPECT_TRUE(session_.ProjectNotSaved());
 
-        const HistoryMove undone = session_.History.Undo(Current());
+        const HistoryMove undone = session_.Undo();
         ASSERT_TRUE(undone.Status.Ok()) << undone.Status.Reason;
         EXPECT_EQ(undone.Name, name);
         EXPECT_EQ(undone.Show, kWindow1);
@@ -104,7 +104,7 @@ protected:
         EXPECT_EQ(Files(), filesBefore);
         EXPECT_FALSE(session_.ProjectNotSaved());
 
-        const HistoryMove redone = session_.History.Redo(Current());
+        const HistoryMove redone = session_.Redo();
         ASSERT_TRUE(redone.Status.Ok()) << redone.Status.Reason;
         EXPECT_EQ(redone.Show, kWindow1);
         EXPECT_TRUE(Current() == after);
@@ -272,10 +272,10 @@ TEST_F(DesignCommandsTest, APasteAfterTheOriginalWasCutStillWritesItsPictures) {
     EXPECT_EQ(Holds("Button_001_002_Dis.bmp"), "Button_001_002_Dis.bmp bytes");
     EXPECT_EQ(session_.History.UndoName(), "Paste Button_002 of Window_001");
 
-    ASSERT_TRUE(session_.History.Undo(Current()).Status.Ok());
+    ASSERT_TRUE(session_.Undo().Status.Ok());
     EXPECT_TRUE(Current() == cut);
     EXPECT_EQ(Files(), filesCut);
-    ASSERT_TRUE(session_.History.Undo(Current()).Status.Ok());
+    ASSERT_TRUE(session_.Undo().Status.Ok());
     EXPECT_EQ(Window().ButtonCount(), 2);
     EXPECT_EQ(Holds("Button_001_002_Focus.bmp"), "Button_001_002_Focus.bmp bytes");
     EXPECT_FALSE(session_.ProjectNotSaved());
@@ -472,7 +472,7 @@ TEST_F(DesignCommandsTest, ADrawnControlIsTheContentsTabsAddAtItsRectangleInOneS
     EXPECT_EQ(ui_.pickers.size(), 1u) << "the description is asked as the contents tab asks it";
     EXPECT_TRUE(ui_.shown.empty()) << "no notice: the control stands where it was drawn";
     EXPECT_EQ(session_.History.UndoName(), "Add Static_002 to Window_001");
-    ASSERT_TRUE(session_.History.Undo(Current()).Status.Ok());
+    ASSERT_TRUE(session_.Undo().Status.Ok());
     EXPECT_FALSE(session_.History.CanUndo()) << "more than one step";
     EXPECT_TRUE(Current() == before);
     EXPECT_EQ(Files(), filesBefore);
@@ -522,7 +522,7 @@ TEST_F(DesignCommandsTest, BringForwardAndSendBackwardMoveTheControlInItsListWit
     EXPECT_EQ(Holds("Button_001_002.bmp"), "Button_001_001.bmp bytes");
     EXPECT_EQ(Holds("Button_001_001.bmp"), "Button_001_002.bmp bytes");
     EXPECT_EQ(session_.History.UndoName(), "Move Button_002 of Window_001 up");
-    ASSERT_TRUE(session_.History.Undo(Current()).Status.Ok());
+    ASSERT_TRUE(session_.Undo().Status.Ok());
     EXPECT_TRUE(Current() == before);
     EXPECT_EQ(Files(), filesBefore);
 

@@ -295,9 +295,9 @@ TEST_F(ProjectCommands, SavingInPlaceWithoutADialogSaysSoForTheStatusBar) {
     EXPECT_EQ(ReadBack(Projects() / "Beam" / "Beam.gux")->Window(1).Button(1).Text.Visible(), "Solve");
     EXPECT_EQ(ReadBack(Projects() / "Beam" / "Beam.gux")->Parameters.Description.Visible(), "Bending of a beam");
     // Back to the saved point and away from it again.
-    (void)session_.History.Undo(*session_.Current);
+    (void)session_.Undo();
     EXPECT_TRUE(session_.HasUnsavedChanges());
-    (void)session_.History.Redo(*session_.Current);
+    (void)session_.Redo();
     EXPECT_FALSE(session_.HasUnsavedChanges());
 }
 

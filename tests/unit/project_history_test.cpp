@@ -27,32 +27,33 @@ TEST(ProjectHistory, UndoAndRedoTakeTheProjectBackAndForth) {
     Project project = DefaultProject();
     const Project original = project;
     ProjectHistory history;
-    history.Start(project);
+    ProjectMenus menus;
+    history.Start(project, menus);
     EXPECT_FALSE(history.CanUndo());
 
     project.Parameters.Description.Assign("changed");
-    history.Commit(project, "Save program parameters");
+    history.Commit(project, menus, "Save program parameters");
     const Project described = project;
     ASSERT_TRUE(project.Window(1).Buttons.Add(NewButton(1, 2)));
     const EditorSelection window{ElementKind::Window, 1, 0};
     const EditorSelection button{ElementKind::Button, 1, 2};
-    history.Commit(project, "Add Button_002 to Window_001", {window, button});
+    history.Commit(project, menus, "Add Button_002 to Window_001", {window, button});
     const Project withButton = project;
     EXPECT_EQ(history.UndoName(), "Add Button_002 to Window_001");
 
-    const HistoryMove undone = history.Undo(project);
+    const HistoryMove undone = history.Undo(project, menus);
     ASSERT_TRUE(undone.Status.Ok());
     EXPECT_EQ(undone.Name, "Add Button_002 to Window_001");
     EXPECT_EQ(undone.Show, window);
     EXPECT_EQ(project, described);
     EXPECT_EQ(history.RedoName(), "Add Button_002 to Window_001");
     EXPECT_EQ(history.UndoName(), "Save program parameters");
-    ASSERT_TRUE(history.Undo(project).Status.Ok());
+    ASSERT_TRUE(history.Undo(project, menus).Status.Ok());
     EXPECT_EQ(project, original);
     EXPECT_FALSE(history.CanUndo());
 
-    ASSERT_TRUE(history.Redo(project).Status.Ok());
-    const HistoryMove redone = history.Redo(project);
+    ASSERT_TRUE(history.Redo(project, menus).Status.Ok());
+    const HistoryMove redone = history.Redo(project, menus);
     ASSERT_TRUE(redone.Status.Ok());
     EXPECT_EQ(redone.Show, button);
     EXPECT_EQ(project, withButton);
@@ -62,15 +63,16 @@ TEST(ProjectHistory, UndoAndRedoTakeTheProjectBackAndForth) {
 TEST(ProjectHistory, ANewChangeDropsWhatCouldHaveBeenRedoneAndNoChangeIsNoStep) {
     Project project = DefaultProject();
     ProjectHistory history;
-    history.Start(project);
-    history.Commit(project, "Nothing");
+    ProjectMenus menus;
+    history.Start(project, menus);
+    history.Commit(project, menus, "Nothing");
     EXPECT_EQ(history.StepCount(), 0u);
 
     project.Window(1).XLeft = 10;
-    history.Commit(project, "Save window parameters");
-    ASSERT_TRUE(history.Undo(project).Status.Ok());
+    history.Commit(project, menus, "Save window parameters");
+    ASSERT_TRUE(history.Undo(project, menus).Status.Ok());
     project.Window(1).YTop = 20;
-    history.Commit(project, "Move Window_001");
+    history.Commit(project, menus, "Move Window_001");
     EXPECT_FALSE(history.CanRedo());
     EXPECT_EQ(history.RedoName(), "");
     EXPECT_EQ(history.UndoName(), "Move Window_001");
@@ -80,34 +82,35 @@ TEST(ProjectHistory, ANewChangeDropsWhatCouldHaveBeenRedoneAndNoChangeIsNoStep) 
 TEST(ProjectHistory, TheSavedPointFollowsTheHistory) {
     Project project = DefaultProject();
     ProjectHistory history;
-    history.Start(project);
+    ProjectMenus menus;
+    history.Start(project, menus);
     EXPECT_TRUE(history.AtSavedPoint());
     project.Window(1).XLeft = 1;
-    history.Commit(project, "first");
+    history.Commit(project, menus, "first");
     EXPECT_FALSE(history.AtSavedPoint());
-    ASSERT_TRUE(history.Undo(project).Status.Ok());
+    ASSERT_TRUE(history.Undo(project, menus).Status.Ok());
     EXPECT_TRUE(history.AtSavedPoint());
-    ASSERT_TRUE(history.Redo(project).Status.Ok());
+    ASSERT_TRUE(history.Redo(project, menus).Status.Ok());
     history.MarkSaved();
     project.Window(1).XLeft = 2;
-    history.Commit(project, "second");
+    history.Commit(project, menus, "second");
     EXPECT_FALSE(history.AtSavedPoint());
-    ASSERT_TRUE(history.Undo(project).Status.Ok());
+    ASSERT_TRUE(history.Undo(project, menus).Status.Ok());
     EXPECT_TRUE(history.AtSavedPoint());
-    ASSERT_TRUE(history.Undo(project).Status.Ok());
+    ASSERT_TRUE(history.Undo(project, menus).Status.Ok());
     EXPECT_FALSE(history.AtSavedPoint());
     // A change made here drops the saved state from the history: it can no longer be reached.
     project.Window(1).XLeft = 3;
-    history.Commit(project, "third");
-    ASSERT_TRUE(history.Undo(project).Status.Ok());
+    history.Commit(project, menus, "third");
+    ASSERT_TRUE(history.Undo(project, menus).Status.Ok());
     EXPECT_FALSE(history.AtSavedPoint());
 
     // A loaded project counts as unsaved until it is saved, whatever is undone.
-    history.Start(project);
+    history.Start(project, menus);
     history.ForgetSavedPoint();
     project.Window(1).XLeft = 4;
-    history.Commit(project, "fourth");
-    ASSERT_TRUE(history.Undo(project).Status.Ok());
+    history.Commit(project, menus, "fourth");
+    ASSERT_TRUE(history.Undo(project, menus).Status.Ok());
     EXPECT_FALSE(history.AtSavedPoint());
 }
 
@@ -123,22 +126,23 @@ TEST(ProjectHistory, FilesComeBackByteForByte) {
 
     Project project = DefaultProject();
     ProjectHistory history;
-    history.Start(project);
+    ProjectMenus menus;
+    history.Start(project, menus);
     ASSERT_TRUE(history.KeepFiles({moved, target, removed, replaced}));
     fs::rename(moved, target);
     fs::remove(removed);
     PutFileBytes(replaced, "new picture");
     project.Window(1).Buttons.Remove(1);
-    history.Commit(project, "Delete Button_001 of Window_001");
+    history.Commit(project, menus, "Delete Button_001 of Window_001");
 
-    ASSERT_TRUE(history.Undo(project).Status.Ok());
+    ASSERT_TRUE(history.Undo(project, menus).Status.Ok());
     EXPECT_EQ(FileBytes(moved), std::string("moved\0bytes", 11));
     EXPECT_FALSE(fs::exists(target));
     EXPECT_EQ(FileBytes(removed), "removed");
     EXPECT_EQ(FileBytes(replaced), "old picture");
     EXPECT_EQ(project, DefaultProject());
 
-    ASSERT_TRUE(history.Redo(project).Status.Ok());
+    ASSERT_TRUE(history.Redo(project, menus).Status.Ok());
     EXPECT_FALSE(fs::exists(moved));
     EXPECT_EQ(FileBytes(target), std::string("moved\0bytes", 11));
     EXPECT_FALSE(fs::exists(removed));
@@ -157,18 +161,19 @@ TEST(ProjectHistory, AFileThatCannotBePutBackLeavesProjectAndFilesAsTheyWere) {
 
     Project project = DefaultProject();
     ProjectHistory history;
-    history.Start(project);
+    ProjectMenus menus;
+    history.Start(project, menus);
     ASSERT_TRUE(history.KeepFiles({removed}));
     ASSERT_TRUE(history.KeepFiles({changed}));
     fs::remove(removed);
     PutFileBytes(changed, "after");
     project.Window(1).XLeft = 99;
-    history.Commit(project, "Delete Button_001 of Window_001");
+    history.Commit(project, menus, "Delete Button_001 of Window_001");
     const Project after = project;
 
     // A folder where the removed picture must come back: it cannot be written.
     fs::create_directories(removed / "in the way");
-    const FileStatus status = history.Undo(project).Status;
+    const FileStatus status = history.Undo(project, menus).Status;
     EXPECT_FALSE(status.Ok());
     EXPECT_NE(status.Reason.find(removed.string()), std::string::npos) << status.Reason;
     EXPECT_NE(status.Reason.find("Nothing was undone."), std::string::npos) << status.Reason;
@@ -191,16 +196,17 @@ TEST(ProjectHistory, StepsShareUnchangedWindowsAndStayUnderTheBound) {
         sizeof(WindowRecord) + kMaxControlsPerKind * (sizeof(ButtonRecord) + sizeof(StaticRecord));
     const std::size_t bound = 20 * oneWindow;
     ProjectHistory history(bound);
-    history.Start(project);
+    ProjectMenus menus;
+    history.Start(project, menus);
 
     project.Window(2).XLeft = 1;
-    history.Commit(project, "Save window parameters");
+    history.Commit(project, menus, "Save window parameters");
     EXPECT_GE(history.MemoryUsed(), oneWindow);
     EXPECT_LT(history.MemoryUsed(), oneWindow + oneWindow / 10);  // the window and the step's own record
 
     for (int change = 2; change <= 60; ++change) {
         project.Window(change % kWindows + 1).XLeft = change;
-        history.Commit(project, "Save window parameters");
+        history.Commit(project, menus, "Save window parameters");
         EXPECT_LE(history.MemoryUsed(), bound);
     }
     EXPECT_GE(history.StepCount(), 19u);
@@ -208,10 +214,10 @@ TEST(ProjectHistory, StepsShareUnchangedWindowsAndStayUnderTheBound) {
     // The oldest steps went; the newest can still be undone, one after another.
     const int kept = static_cast<int>(history.StepCount());
     const std::size_t held = history.MemoryUsed();
-    for (int step = 0; step < kept; ++step) ASSERT_TRUE(history.Undo(project).Status.Ok());
+    for (int step = 0; step < kept; ++step) ASSERT_TRUE(history.Undo(project, menus).Status.Ok());
     EXPECT_EQ(project.Window((60 - kept) % kWindows + 1).XLeft, 60 - kept);
     EXPECT_LE(history.MemoryUsed(), bound);
-    for (int step = 0; step < kept; ++step) ASSERT_TRUE(history.Redo(project).Status.Ok());
+    for (int step = 0; step < kept; ++step) ASSERT_TRUE(history.Redo(project, menus).Status.Ok());
     EXPECT_EQ(history.MemoryUsed(), held);
 }
 

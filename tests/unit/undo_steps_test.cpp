@@ -183,7 +183,7 @@ TEST_P(EveryStep, IsUndoneAndRedoneWithItsFiles) {
     EXPECT_EQ(session_.History.UndoName(), c.name);
     EXPECT_TRUE(session_.ProjectNotSaved());
 
-    const HistoryMove undone = session_.History.Undo(Current());
+    const HistoryMove undone = session_.Undo();
     ASSERT_TRUE(undone.Status.Ok()) << undone.Status.Reason;
     EXPECT_EQ(undone.Name, c.name);
     EXPECT_EQ(undone.Show, c.afterUndo);
@@ -191,7 +191,7 @@ TEST_P(EveryStep, IsUndoneAndRedoneWithItsFiles) {
     EXPECT_EQ(Files(), filesBefore);
     EXPECT_FALSE(session_.ProjectNotSaved());
 
-    const HistoryMove redone = session_.History.Redo(Current());
+    const HistoryMove redone = session_.Redo();
     ASSERT_TRUE(redone.Status.Ok()) << redone.Status.Reason;
     EXPECT_EQ(redone.Show, c.afterRedo);
     EXPECT_EQ(Current(), after);
@@ -213,7 +213,7 @@ TEST_F(UndoStepsTest, ACommandThatChangesNothingIsNoStepAndANewStepDropsTheRedo)
     EXPECT_FALSE(DeleteContent(session_, 1, ContentKind::Button, 5, ui_).Changed);
     EXPECT_FALSE(session_.History.CanUndo());
     AddButtons(1, 2);
-    ASSERT_TRUE(session_.History.Undo(Current()).Status.Ok());
+    ASSERT_TRUE(session_.Undo().Status.Ok());
     EXPECT_EQ(session_.History.RedoName(), "Add Button_003 to Window_001");
     ASSERT_TRUE(MoveContentUp(session_, 1, ContentKind::Button, 2, ui_).Changed);
     EXPECT_FALSE(session_.History.CanRedo());
@@ -228,7 +228,7 @@ TEST_F(UndoStepsTest, AFileThatCannotBePutBackLeavesTheProjectAsItWas) {
     const Project deleted = Current();
     // A folder where a picture must come back: the file cannot be written.
     fs::create_directory(Folder() / "Button_001_002.bmp");
-    const HistoryMove undone = session_.History.Undo(Current());
+    const HistoryMove undone = session_.Undo();
     EXPECT_FALSE(undone.Status.Ok());
     EXPECT_NE(undone.Status.Reason.find("Button_001_002.bmp"), std::string::npos) << undone.Status.Reason;
     EXPECT_EQ(Current(), deleted);

@@ -75,7 +75,7 @@ protected:
     void Adopt(Session& session, ScriptedUi& ui) {
         ProjectClaim claim = ClaimProject(session.ProgramFolder, kDefaultProjectName, session.Current, ui);
         ASSERT_TRUE(claim.Journal);
-        AdoptProject(session, std::move(session.Current), kDefaultProjectName, std::move(claim), true);
+        AdoptProject(session, std::move(session.Current), kDefaultProjectName, std::move(claim), true, ui);
     }
 
     fs::path Folder() const { return session_.CurrentProjectFolder(); }
@@ -146,11 +146,24 @@ const StepCase kSteps[]{
          ASSERT_TRUE(design::PasteControls(s, 1, clipboard, 10, ui, "Duplicate").has_value());
          ASSERT_TRUE(design::DeleteControls(s, 1, {{ContentKind::Button, 1}}, ui, "Cut"));
      }},
+    {"MenusChangedThenTheirWindowDeleted",
+     [](Session& s, ScriptedUi& ui, UnsavedChangesTest&) {
+         ASSERT_TRUE(AddWindow(s, ui).Changed);
+         MenuEntry help;
+         help.Caption = "&Help";
+         help.Number = 1;
+         ProjectMenus menus;
+         menus.Set({1, {help}});
+         menus.Set({2, {help}});
+         ASSERT_TRUE(ChangeMenus(s, menus, "Save menu of Window_002", {}).Ok());
+         ui.questionAnswers = {Answer::Yes};
+         ASSERT_TRUE(DeleteWindow(s, 1, ui).Changed);
+     }},
     {"UndoneAndRedone",
      [](Session& s, ScriptedUi& ui, UnsavedChangesTest&) {
          ASSERT_TRUE(DeleteContent(s, 1, ContentKind::Button, 1, ui).Changed);
-         ASSERT_TRUE(s.History.Undo(*s.Current).Status.Ok());
-         ASSERT_TRUE(s.History.Redo(*s.Current).Status.Ok());
+         ASSERT_TRUE(s.Undo().Status.Ok());
+         ASSERT_TRUE(s.Redo().Status.Ok());
      }},
 };
 
@@ -206,7 +219,7 @@ TEST_P(EveryKindOfStep, AKilledWizardIsRecoveredOrDiscarded) {
         EXPECT_EQ(ui.shown[0].Caption, "Warning");
         ASSERT_TRUE(claim.Journal);
         EXPECT_EQ(claim.Journal->CurrentMode(), ChangeJournal::Mode::Writing);
-        AdoptProject(again, std::move(project), "Heat Flow", std::move(claim), false);
+        AdoptProject(again, std::move(project), "Heat Flow", std::move(claim), false, ui);
         if (answer == Answer::Yes) {
             EXPECT_EQ(SerializeProject(*again.Current), stepProject);
             EXPECT_EQ(FilesIn(Folder()), killed);
@@ -320,12 +333,12 @@ TEST_F(UnsavedChangesTest, RandomCommandSequencesUndoRedoAndDiscardToTheirStates
         }
         const FolderBytes end = FilesIn(Folder());
         const std::string endProject = SerializeProject(*session_.Current);
-        while (session_.History.CanUndo()) ASSERT_TRUE(session_.History.Undo(*session_.Current).Status.Ok());
+        while (session_.History.CanUndo()) ASSERT_TRUE(session_.Undo().Status.Ok());
         EXPECT_EQ(SerializeProject(*session_.Current), startProject);
         FolderBytes undone = FilesIn(Folder());
         undone["Heat Flow.gux"] = start.at("Heat Flow.gux");  // a save writes the project file, which no undo takes
         EXPECT_EQ(undone, start);
-        while (session_.History.CanRedo()) ASSERT_TRUE(session_.History.Redo(*session_.Current).Status.Ok());
+        while (session_.History.CanRedo()) ASSERT_TRUE(session_.Redo().Status.Ok());
         EXPECT_EQ(SerializeProject(*session_.Current), endProject);
         EXPECT_EQ(FilesIn(Folder()), end);
         ASSERT_TRUE(DiscardUnsavedChanges(session_, ui_, "Error"));
@@ -405,7 +418,7 @@ TEST_F(UnsavedChangesTest, ASecondWizardGetsTheProjectReadOnlyAndChangesNoFile) 
     EXPECT_EQ(ui.shown[1].Text,
               "The project <<Heat Flow>> is open in another GUX Wizard.\rWould you like to open it read-only?\rSelect "
               "YES to open it without changing its files, or select NO to cancel.");
-    AdoptProject(second, std::move(project), "Heat Flow", std::move(claim), false);
+    AdoptProject(second, std::move(project), "Heat Flow", std::move(claim), false, ui);
     ASSERT_TRUE(second.ReadOnly());
     {
         FileKeeping keeping(second.History);

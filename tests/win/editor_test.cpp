@@ -220,7 +220,7 @@ protected:
 };
 
 TEST_F(WindowEditorTest, TypeAndSizePageSavesTheTitleSizeAndTypeAndRefusesAnEmptyWidth) {
-    EXPECT_EQ(TabCtrl_GetItemCount(Tabs()), 7) << "the window's six pages and its design view";
+    EXPECT_EQ(TabCtrl_GetItemCount(Tabs()), 8) << "the window's six pages, its menu and its design view";
     EXPECT_TRUE(IsWindowEnabled(Tabs())) << "the window editor's tabs work in view mode too";
     EXPECT_EQ(TextOf(GetDlgItem(wizard_->Editor()->Hwnd(), kWindowTitleField)), "First Application Window");
     EXPECT_TRUE(Checked(kAnimatedId));

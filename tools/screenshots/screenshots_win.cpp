@@ -18,6 +18,7 @@
 #include "dialogs/pickers_win.h"
 #include "editors/design/design_page_win.h"
 #include "editors/editor_window_win.h"
+#include "editors/window/menu_page_win.h"
 #include "editors/window/window_editor.h"
 #include "model/new_controls.h"
 #include "preview/placement_preview_win.h"
@@ -149,6 +150,37 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
         SendMessageA(wizard.Editor()->Hwnd(), WM_COMMAND, gux::kCmdEditParameters, 0);
         Pump(400);
         SaveScreen(out + "window-editor-" + std::to_string(tab) + ".bmp");
+        SendMessageA(wizard.Editor()->Hwnd(), WM_COMMAND, gux::kCmdRestoreParameters, 0);
+    }
+
+    // The menu editor in edit mode: the standard File menu with a submenu of recent files, "Save As..." selected.
+    {
+        gux::MenuEntry file = gux::StandardFileMenu(1);
+        gux::MenuEntry recent;
+        recent.Kind = gux::MenuEntryKind::Submenu;
+        recent.Caption = "&Recent Files";
+        for (int n = 1; n <= 2; ++n) {
+            gux::MenuEntry item;
+            item.Caption = "&" + std::to_string(n) + " Run_00" + std::to_string(n) + ".dat";
+            item.Number = 5 + n;
+            recent.Entries.push_back(item);
+        }
+        file.Entries.insert(file.Entries.begin() + 3, recent);
+        gux::MenuEntry help;
+        help.Caption = "&Help";
+        help.Number = 8;
+        help.Shortcut = "F1";
+        gux::ProjectMenus menus;
+        menus.Set({1, {file, help}});
+        (void)gux::ChangeMenus(wizard.CurrentSession(), menus, "Save menu of Window_001", {});
+        wizard.Editor()->ShowTab(gux::kMenuTab);
+        SendMessageA(wizard.Editor()->Hwnd(), WM_COMMAND, gux::kCmdEditParameters, 0);
+        HWND tree = GetDlgItem(wizard.Editor()->PageHwnd(), gux::kMenuTreeId);
+        HTREEITEM saveAs = TreeView_GetNextSibling(
+            tree, TreeView_GetNextSibling(tree, TreeView_GetChild(tree, TreeView_GetRoot(tree))));
+        SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(saveAs));
+        Pump(400);
+        SaveScreen(out + "menu-editor.bmp");
         SendMessageA(wizard.Editor()->Hwnd(), WM_COMMAND, gux::kCmdRestoreParameters, 0);
     }
 

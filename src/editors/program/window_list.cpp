@@ -128,7 +128,7 @@ public:
         const int other = selection + step;
         if (other < 1 || other > Count()) return {false, selection};
         const Renumbering change = Renumbering::Exchange(Count(), selection, other);
-        if (!RenameFiles(change, caption, ui)) return {false, selection};
+        if (!RenumberFiles(change, caption, ui)) return {false, selection};
         project_.Windows.Exchange(selection, other);
         TakeNewNumbers(change);
         return Changed(other, "Move " + WindowName(selection) + (step < 0 ? " up" : " down"),
@@ -148,7 +148,7 @@ public:
             return {false, selection};
         }
         const Renumbering change = Renumbering::Deletion(Count(), selection);
-        if (!RenameFiles(change, kDeleteCaption, ui)) return {false, selection};
+        if (!RenumberFiles(change, kDeleteCaption, ui)) return {false, selection};
         project_.Windows.Remove(selection);
         TakeNewNumbers(change);
         return Changed(selection, "Delete " + WindowName(selection), {WindowSelection(project_, selection), Program()});
@@ -171,6 +171,21 @@ private:
         return {true, selection};
     }
     static EditorSelection Program() { return {ElementKind::Program, 0, 0}; }
+
+    // The menus follow their windows (the menu file written first, put back when a picture cannot be renamed), then
+    // the windows' files.
+    bool RenumberFiles(const Renumbering& change, const char* caption, Ui& ui) {
+        std::vector<int> newNumberOf;
+        for (int old = 1; old <= change.OldCount(); ++old) newNumberOf.push_back(change.NewNumber(old));
+        ProjectMenus before = session_.Menus;
+        if (const FileStatus put = PutMenus(session_, RenumberMenuWindows(before, newNumberOf)); !put.Ok()) {
+            ui.ShowMessage(put.Reason, caption, MessageStyle::Error);
+            return false;
+        }
+        if (RenameFiles(change, caption, ui)) return true;
+        (void)PutMenus(session_, std::move(before));
+        return false;
+    }
 
     // Every window that changes its number parks its files under temporary names; then each takes the names of
     // its new number, and a deleted window's parked files are removed. Parking first means no file can meet a

@@ -80,7 +80,7 @@ bool CopyPictureFile(Ui& ui, const char* title, const char* filter, const char* 
 
 }  // namespace
 
-const EditorTab kWindowEditorTabs[7] = {
+const EditorTab kWindowEditorTabs[8] = {
     {"Type/Appearance/Size",
      "Here you can set basic parameters - window type (standard or dialog), appearance type, window size and "
      "position..."},
@@ -91,6 +91,7 @@ const EditorTab kWindowEditorTabs[7] = {
     {"Buttons and Static Controls",
      "Here you can insert control elements - buttons and static controls on your window..."},
     {"Edit Boxes and Listboxes", "Here you can insert control elements - edit boxes and listboxes on your window..."},
+    {"Menu", "Here you can give the window a menu bar: its menus, items, shortcuts and separators..."},
     {"Design", "Here you can place, size, align, copy and delete the window's controls with the mouse..."},
 };
 

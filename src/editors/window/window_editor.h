@@ -50,13 +50,14 @@ inline constexpr int kSelectCursorId = 56;
 inline constexpr int kDialogFontNameId = 65;
 inline constexpr int kDialogFontSizeField = 64;
 
-// The tabs of the window editor, in order, with their tooltips; the last is the design view.
+// The tabs of the window editor, in order, with their tooltips; the menu bar's before the last, the design view.
 struct EditorTab {
     const char* Caption;
     const char* Tooltip;
 };
-extern const EditorTab kWindowEditorTabs[7];
-inline constexpr int kDesignTab = 6;
+extern const EditorTab kWindowEditorTabs[8];
+inline constexpr int kMenuTab = 6;
+inline constexpr int kDesignTab = 7;
 
 // Tab 0's choices.
 void ChooseWindowType(WindowRecord& window, int type);

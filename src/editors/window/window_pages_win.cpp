@@ -9,6 +9,7 @@
 #include "editors/framework/record_page_win.h"
 #include "editors/framework/style_selector_win.h"
 #include "editors/window/background_images_page_win.h"
+#include "editors/window/menu_page_win.h"
 #include "editors/window/window_contents.h"
 #include "editors/window/window_editor.h"
 #include "model/plain_file_name.h"
@@ -590,6 +591,8 @@ std::unique_ptr<EditorPage> CreateWindowEditorPage(const PageContext& context, i
             return Build(context, std::make_unique<ContentsPage>(context, left, right),
                          ContentsPage::Template(left, right));
         }
+        case kMenuTab:
+            return CreateMenuPage(context);
         default:
             return CreateBackgroundImagesPage(context);
     }

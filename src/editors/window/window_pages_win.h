@@ -7,7 +7,7 @@
 namespace gux {
 
 // The window editor's page of tab `tab` (0 "Type/Appearance/Size", 1 "Background Data", 2 "Window Style(s)",
-// 3 "Background Images", 4 and 5 the window's controls).
+// 3 "Background Images", 4 and 5 the window's controls, 6 "Menu").
 std::unique_ptr<EditorPage> CreateWindowEditorPage(const PageContext& context, int tab);
 
 // The thumbnail of the window's first background image and the id of its static on tab 0.
