@@ -15,7 +15,7 @@ mkdir -p "$here/docs" "$here/build/screenshots"
 for picture in "$shots"/*.bmp; do
   name=$(basename "${picture%.bmp}")
   case $name in
-    editor-edit|design-view|preview|picker-cursor|picker-rectangle) convert "$picture" "$here/docs/$name.png" ;;
+    editor-edit|design-view|preview|picker-cursor|picker-rectangle|menu-editor) convert "$picture" "$here/docs/$name.png" ;;
     *) convert "$picture" "$here/build/screenshots/$name.png" ;;
   esac
 done
