@@ -890,10 +890,10 @@ TEST_F(GeneratedProgramTest, TheTutorialsProgramPlotsForTheNumberInItsEditBox) {
         return *shown;
     };
     const Capture slow = plotted("0.5", before, true);
-    EXPECT_NE(slow, before) << "no plot for a = 0.5";
+    EXPECT_FALSE(slow == before) << "no plot for a = 0.5";
     const Capture fast = plotted("3", slow, true);
-    EXPECT_NE(fast, slow) << "a = 3 plots the same picture as a = 0.5";
-    EXPECT_EQ(plotted("three", fast, false), fast) << "a text that is not a number keeps the last a";
+    EXPECT_FALSE(fast == slow) << "a = 3 plots the same picture as a = 0.5";
+    EXPECT_TRUE(plotted("three", fast, false) == fast) << "a text that is not a number keeps the last a";
     PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));
 }
