@@ -19,7 +19,7 @@
 //   item "Refresh" (1, F5).
 // - "Tutorial": the design that docs/tutorial.md makes in the wizard from the default project: an edit box drawn
 //   with the toolbox at (70, 20) and a button at (180, 10), both at their default sizes, the button captioned
-//   "Plot", and the static moved to (10, 60) and sized to 280 x 130 for the plot.
+//   "Plot", and the static moved to (10, 60) and sized to 280 x 100 for the plot.
 // Usage: make_program_projects DEFAULT_PROJECT_FILE CONTROLS_FILE DIALOG_FILE WINDOWS_FILE GROWN_FILE PLOTS_FILE
 //        MENUS_FILE TUTORIAL_FILE
 
@@ -231,13 +231,14 @@ bool WriteTutorialProject(const gux::Project& base, const char* file) {
     box.Description.Assign("The number a");
     gux::ButtonRecord plot = gux::NewButton(1, 2);
     plot.Text.AssignCaption("Plot");
+    plot.Description.Assign("Plots sin(a t)");
     plot.XLeft = 180;
     plot.YTop = 10;
     gux::StaticRecord& graph = window.Static(1);
     graph.XLeft = 10;
     graph.YTop = 60;
     graph.Width = 280;
-    graph.Height = 130;
+    graph.Height = 100;
     return window.EditBoxes.Add(box) && window.Buttons.Add(plot) && Write(project, file);
 }
 

@@ -48,15 +48,17 @@ void Pump(int ms) {
     }
 }
 
-// The whole screen as a bottom-up 24-bit BMP file.
-bool SaveScreen(const std::string& file) {
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
+// The whole screen, or the part `area` of it, as a bottom-up 24-bit BMP file.
+bool SaveScreen(const std::string& file, const RECT* area = nullptr) {
+    const RECT whole{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    const RECT& shot = area != nullptr ? *area : whole;
+    const int width = shot.right - shot.left;
+    const int height = shot.bottom - shot.top;
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
     HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    BitBlt(memory, 0, 0, width, height, screen, shot.left, shot.top, SRCCOPY);
     SelectObject(memory, previous);
     BITMAPINFOHEADER header{};
     header.biSize = sizeof header;
@@ -149,7 +151,7 @@ int TutorialScenes(gux::Wizard& wizard, const std::string& out) {
     if (design == nullptr) return 1;
     HWND surface = design->Surface().Hwnd();
     DragOnSurface(surface, {150, 30}, {140, 70});
-    DragOnSurface(surface, {204, 89}, {294, 194});
+    DragOnSurface(surface, {200, 85}, {290, 160});
     Pump(500);
     SaveScreen(out + "tutorial-drag.bmp");
 
@@ -213,7 +215,8 @@ int TutorialScenes(gux::Wizard& wizard, const std::string& out) {
     return 0;
 }
 
-// The program at `program` started in its folder; "2" typed into its edit box and "Plot" pressed.
+// The program at `program` started in its folder; "2" typed into its edit box and "Plot" pressed; its window's
+// picture.
 int ProgramScene(const std::string& program, const std::string& out) {
     const std::string folder = program.substr(0, program.find_last_of("\\/"));
     STARTUPINFOA startup{};
@@ -238,7 +241,9 @@ int ProgramScene(const std::string& program, const std::string& out) {
             SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("2"));
             SendMessageA(plot, BM_CLICK, 0, 0);
             Sleep(1500);
-            status = SaveScreen(out + "tutorial-program.bmp") ? 0 : 1;
+            RECT place{};
+            GetWindowRect(window, &place);
+            status = SaveScreen(out + "tutorial-program.bmp", &place) ? 0 : 1;
         }
         PostMessageA(window, WM_CLOSE, 0, 0);
     }
@@ -256,7 +261,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     const std::size_t space = arguments.find(' ');
     const std::string out = arguments.substr(0, space) + "\\";
     const std::string rest = space == std::string::npos ? "" : arguments.substr(space + 1);
-    if (rest.rfind("program ", 0) == 0) return ProgramScene(rest.substr(8), out);
+    if (rest.rfind("program ", 0) == 0) {
+        // A path with blanks comes quoted.
+        std::string program = rest.substr(8);
+        if (program.size() >= 2 && program.front() == '"' && program.back() == '"') {
+            program = program.substr(1, program.size() - 2);
+        }
+        return ProgramScene(program, out);
+    }
     const bool tutorial = rest == "tutorial";
     // The tutorial's wizard keeps its recent projects beside the pictures, not in the user's settings.
     if (tutorial) SetEnvironmentVariableA("APPDATA", arguments.substr(0, space).c_str());
