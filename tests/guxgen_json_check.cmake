@@ -1,12 +1,13 @@
 # "guxgen export" and "guxgen import" as a user runs them, on the shipped default project.
 #
-#   cmake -DGUXGEN=... -DDATA=... -DWORK=... -DCASE=... [-DGIT=...] -P guxgen_json_check.cmake
+#   cmake -DGUXGEN=... -DDATA=... -DWORK=... -DCASE=... [-DGIT=... -DGUIDE=docs/user-guide.md] -P guxgen_json_check.cmake
 #
 # round-trip: the export imports to the same file byte for byte; standard output, a file and the project folder
 #             give the same text
 # refused:    an import of a text with a field out of range names the field and the reason, exits with 1 and
 #             writes nothing: no new file, and an old one stays as it was
-# git-diff:   with the two lines of the README, "git diff" shows a changed field of a .gux as one changed line
+# git-diff:   with the two lines of the user guide (taken from it), "git diff" shows a changed field of a .gux as one
+#             changed line
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -73,8 +74,16 @@ elseif(CASE STREQUAL "git-diff")
   set(git ${GIT} -C "${repo}" -c user.name=Tester -c user.email=tester@example.invalid -c core.autocrlf=false)
   run(${git} init -q)
   expect_success("git init")
-  file(WRITE "${repo}/.gitattributes" "*.gux diff=gux\n")
-  run(${git} config diff.gux.textconv "\"${GUXGEN}\" export")
+  # The line the guide puts into .gitattributes, and its "git config" line with guxgen named by its path.
+  file(READ "${GUIDE}" guide)
+  if(NOT guide MATCHES "into `\\.gitattributes`:\n\n```\n([^\n]*)\n```")
+    message(FATAL_ERROR "${GUIDE} has no line for .gitattributes")
+  endif()
+  file(WRITE "${repo}/.gitattributes" "${CMAKE_MATCH_1}\n")
+  if(NOT guide MATCHES "\n```\ngit config ([^ \n]+) \"guxgen ([a-z]+)\"\n```")
+    message(FATAL_ERROR "${GUIDE} has no git config line that names guxgen")
+  endif()
+  run(${git} config ${CMAKE_MATCH_1} "\"${GUXGEN}\" ${CMAKE_MATCH_2}")
   file(COPY_FILE "${project_file}" "${repo}/Design.gux")
   run(${git} add .gitattributes Design.gux)
   run(${git} commit -q -m "The design")

@@ -107,7 +107,7 @@ if(NOT WIN32)
   foreach(case IN LISTS GUX_JSON_CASES)
     add_test(NAME guxgen_json_${case} COMMAND ${CMAKE_COMMAND} -DGUXGEN=$<TARGET_FILE:guxgen> -DDATA=${GUX_DATA_DIR}
       -DWORK=${CMAKE_CURRENT_BINARY_DIR}/guxgen-json/${case} -DCASE=${case} -DGIT=${GUX_GIT}
-      -P ${CMAKE_CURRENT_SOURCE_DIR}/guxgen_json_check.cmake)
+      -DGUIDE=${CMAKE_SOURCE_DIR}/docs/user-guide.md -P ${CMAKE_CURRENT_SOURCE_DIR}/guxgen_json_check.cmake)
   endforeach()
 endif()
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Takes the README's picture of a generated program with a plot and a progress bar (docs/plot-example.png):
-# the "Plots" project of the generated-program tests with the README's example as its user code, built with
-# the host's guxgen and the installed run-time library, run under Wine in a private Xvfb.
+# Takes the picture of a generated program with a plot and a progress bar (docs/plot-example.png):
+# the "Plots" project of the generated-program tests with the example of docs/fortran-runtime.md as its user code,
+# built with the host's guxgen and the installed run-time library, run under Wine in a private Xvfb.
 # Usage: tools/plot-example-screenshot.sh [WINDOWS_BUILD_DIR]   (default build/win64, after its tests ran)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Adds lines of user code to the handler sources of a generated program, as its user would.
 
-Usage: add_user_code.py PROGRAM_FOLDER demo|windows|controls
+Usage: add_user_code.py PROGRAM_FOLDER demo|windows|controls|...
   demo      the button sets the static's caption, taken from a module of the user's own ("texts.f90");
             the window's creation and the start and end hooks leave files behind (on_create.txt,
             on_init.txt, on_exit.txt) in the working folder
@@ -31,15 +31,19 @@ Usage: add_user_code.py PROGRAM_FOLDER demo|windows|controls
             linked through LDLIBS), and writes "Sum 5050" into static 1
   loop      "Start" runs a numerical loop (a matrix times a vector, 400 times) and writes its seconds to
             loop_seconds.txt; the window's creation runs it and ends the program (for bench/optimised_program.py)
-  example   the README's example: "Start" computes a damped oscillation with a progress bar in static 2 and
-            plots it with its envelope in static 1; the window's creation runs it, so that its picture
-            needs no click
+  tutorial  the lines of docs/tutorial.md, taken from its blocks marked "program-test": the declarations of
+            ButtonDefinedAction, and the code of button 2 ("Plot"), which reads a from edit box 1 and plots
+            sin(a t) into static 1
+  example   the example of docs/fortran-runtime.md, taken from its blocks marked "program-test": "Start"
+            computes a damped oscillation with a progress bar in static 2 and plots it with its envelope in
+            static 1; the window's creation runs it, so that its picture needs no click
   cmake     "Start" writes "Sum 5050" into static 1: its label from a module of the user's own ("labels.f90"),
             the number from sum_to(100) of the user's static library, which CMakeLists.txt links
   cmake-second  after a generation that added the button "Second start": it writes "Second" into static 1,
             taken from a second module of the user's, in a file added after the first build ("second.f90")
 """
 import pathlib
+import re
 import sys
 
 folder = pathlib.Path(sys.argv[1])
@@ -56,6 +60,15 @@ def insert(name, anchor, lines, skip=0, before=False):
         for _ in range(skip + 1):
             at = text.index('\n', at) + 1
     path.write_bytes((text[:at] + ''.join(line + '\r\n' for line in lines) + text[at:]).encode('latin-1'))
+
+
+def marked_block(document, mark):
+    """The lines of the fenced block that follows the comment <!-- program-test: mark --> in docs/`document`."""
+    text = (pathlib.Path(__file__).resolve().parents[2] / 'docs' / document).read_text(encoding='utf-8')
+    found = re.search(r'<!-- program-test: %s -->\n```fortran\n(.*?)```' % re.escape(mark), text, re.S)
+    if found is None:
+        sys.exit('docs/%s has no block marked "program-test: %s"' % (document, mark))
+    return found.group(1).splitlines()
 
 
 def after_declarations(name, subroutine, lines):
@@ -268,21 +281,16 @@ elif sys.argv[2] == 'loop':
         "\t\t\t\tclose(14)"])
     insert('GUX_Window_ON_WM_CREATE.f90', 'case(1)', ["\t\t\tcall ButtonDefinedAction(1, 1, 0, 0, 0)",
                                                       "\t\t\tcall exit(0)"])
+elif sys.argv[2] == 'tutorial':
+    after_declarations('GUX_Button_Handlers.f90', 'ButtonDefinedAction',
+                       [' ' + line for line in marked_block('tutorial.md', 'declarations')])
+    insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #2',
+           ['\t\t\t\t' + line for line in marked_block('tutorial.md', 'button 2')])
 elif sys.argv[2] == 'example':
     after_declarations('GUX_Button_Handlers.f90', 'ButtonDefinedAction',
-                       [' real*8 t(400), x(400), envelope(400)', ' integer*4 i'])
-    insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #1', [
-        "\t\t\t\tdo i = 1, 400",
-        "\t\t\t\t  t(i) = (i - 1) * 0.05d0",
-        "\t\t\t\t  x(i) = exp(-0.15d0 * t(i)) * cos(2d0 * t(i))",
-        "\t\t\t\t  envelope(i) = exp(-0.15d0 * t(i))",
-        "\t\t\t\t  if (mod(i, 20) == 0) then",
-        "\t\t\t\t    call SetGUXStaticProgress(1, 2, i / 400d0)",
-        "\t\t\t\t    call ProcessGUXMessages()",
-        "\t\t\t\t  end if",
-        "\t\t\t\tend do",
-        "\t\t\t\tcall PlotGUXStaticXY(1, 1, t, x, 400, 'Damped oscillation')",
-        "\t\t\t\tcall AddGUXStaticXY(1, 1, t, envelope, 400)"])
+                       [' ' + line for line in marked_block('fortran-runtime.md', 'example declarations')])
+    insert('GUX_Button_Handlers.f90', 'Put here your handler/subroutine for button #1',
+           ['\t\t\t\t' + line for line in marked_block('fortran-runtime.md', 'example button 1')])
     insert('GUX_Window_ON_WM_CREATE.f90', 'case(1)', ["\t\t\tcall ButtonDefinedAction(1, 1, 0, 0, 0)"])
 else:
     sys.exit('unknown program: ' + sys.argv[2])

@@ -7,13 +7,12 @@
 # the default project with the user code of "Demo" generated again after a button was added ("Regenerated"),
 # and a window whose buttons plot curves into statics, do long work with a progress bar, ask for files and
 # answers and save the plot ("Plots"), a window with a menu bar whose items and shortcuts run the user's code
-# ("Menus"), and
+# ("Menus"), the design of the tutorial with the Fortran lines of docs/tutorial.md ("Tutorial"), and
 # the default project whose button calls a static library of the user's, built here ("Library"), and the
 # default project built with CMake, generated again with a second button and built again ("CMake Demo").
 # Usage: build_generated_programs.sh HOST_GUXGEN PROGRAM_FOLDER PROJECTS_FOLDER OUTPUT_FOLDER x64|x86
-# PROJECTS_FOLDER holds the projects "Controls", "Dialog", "Windows", "Grown", "Plots" and "Menus" (their .gux files,
-# images and menu files); they are given
-# the default project's pictures here.
+# PROJECTS_FOLDER holds the projects "Controls", "Dialog", "Windows", "Grown", "Plots", "Menus" and "Tutorial" (their
+# .gux files, images and menu files); they are given the default project's pictures here.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 guxgen=$1
@@ -38,7 +37,7 @@ rm -f "$out/Damaged/Demo.exe"
 head -c 100 "$out/Demo/GUX_GUI.gux" >"$out/Damaged/GUX_GUI.gux"
 "$guxgen" build "$out/Damaged" --arch "$arch"
 
-for project in Controls Dialog Windows Grown Plots Menus; do
+for project in Controls Dialog Windows Grown Plots Menus Tutorial; do
   find "$home/Projects/Default project" -maxdepth 1 -type f ! -name '*.gux' -exec cp {} "$projects/$project" \;
 done
 "$guxgen" generate "$projects/Controls" "$out/Controls" --home "$home"
@@ -70,6 +69,10 @@ python3 "$here/add_user_code.py" "$out/Plots" plots
 "$guxgen" generate "$projects/Menus" "$out/Menus" --home "$home"
 python3 "$here/add_user_code.py" "$out/Menus" menus
 "$guxgen" build "$out/Menus" --arch "$arch"
+
+"$guxgen" generate "$projects/Tutorial" "$out/Tutorial" --home "$home"
+python3 "$here/add_user_code.py" "$out/Tutorial" tutorial
+"$guxgen" build "$out/Tutorial" --arch "$arch"
 
 # A static library of the user's own, in a folder whose name holds a blank, linked through LDLIBS (quoted as
 # a shell would read it) into a build with the user's compile options.

@@ -95,7 +95,7 @@ TEST_F(GeneratedProgramTest, EveryProgramIsOfItsArchitectureAndEmbedsAManifestNa
     const unsigned magic = SixtyFourBitPrograms() ? 0x20B : 0x10B;
     const std::string architecture = SixtyFourBitPrograms() ? "amd64" : "X86";
     for (const char* name : {"Demo", "Damaged", "Controls", "Dialog", "Windows", "Regenerated", "Plots", "Menus",
-                             "Library", "CMake Demo"}) {
+                             "Tutorial", "Library", "CMake Demo"}) {
         SCOPED_TRACE(name);
         const fs::path folder = Folder(name);
         const fs::path program = folder / (std::string(name) + ".exe");
@@ -547,6 +547,7 @@ public:
         DeleteDC(memory);
         ReleaseDC(nullptr, screen);
     }
+    friend bool operator==(const Capture&, const Capture&) = default;
     [[nodiscard]] int Width() const { return width_; }
     [[nodiscard]] int Height() const { return height_; }
     [[nodiscard]] COLORREF At(int x, int y) const {
@@ -850,6 +851,51 @@ std::string ParabolaTable(char separator) {
     std::string table = std::string("x1") + separator + "y1\r\n";
     for (const char* row : rows) table += ReplacedEverywhere(row, ",", std::string(1, separator)) + "\r\n";
     return table;
+}
+
+// The program of docs/tutorial.md with the lines of Fortran written there: "Plot" reads a from the edit box and
+// plots sin(a t) into the static, a new picture for a new a; a text that is not a number plots the last a again.
+TEST_F(GeneratedProgramTest, TheTutorialsProgramPlotsForTheNumberInItsEditBox) {
+    const fs::path folder = Folder("Tutorial");
+    ChildProcess program((folder / "Tutorial.exe").string(), folder);
+    ASSERT_TRUE(program.Started());
+    HWND window = program.WaitForWindow("GUX_Window001 Class", "First Application Window");
+    ASSERT_NE(window, nullptr);
+    HWND plot = FindChild(window, "Button", "Plot");
+    HWND edit = FindChild(window, "Edit", "Edit");
+    HWND graph = FindChild(window, "Static", "Text Static Control");
+    ASSERT_TRUE(plot != nullptr && edit != nullptr && graph != nullptr);
+    const Capture before(graph);
+
+    // Types into the edit box and presses "Plot", which returns once the handler has run; then the static's
+    // picture once it differs from `previous` (when a change is expected), shows the curve's colour and two shots
+    // in a row agree.
+    const auto plotted = [&](const char* typed, const Capture& previous, bool changes) {
+        SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed));
+        SendMessageTimeoutA(plot, BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+        UpdateWindow(graph);
+        std::optional<Capture> shown;
+        WaitUntil(
+            [&] {
+                const Capture shot(graph);
+                bool curve = false;
+                for (int y = 0; y < shot.Height() && !curve; ++y) {
+                    for (int x = 0; x < shot.Width() && !curve; ++x) curve = shot.At(x, y) == kFirstCurve;
+                }
+                const bool steady = curve && (!changes || !(shot == previous)) && shown.has_value() && *shown == shot;
+                shown = shot;
+                return steady;
+            },
+            5000);
+        return *shown;
+    };
+    const Capture slow = plotted("0.5", before, true);
+    EXPECT_FALSE(slow == before) << "no plot for a = 0.5";
+    const Capture fast = plotted("3", slow, true);
+    EXPECT_FALSE(fast == slow) << "a = 3 plots the same picture as a = 0.5";
+    EXPECT_TRUE(plotted("three", fast, false) == fast) << "a text that is not a number keeps the last a";
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(15000), std::optional<DWORD>(0));
 }
 
 TEST_F(GeneratedProgramTest, TheProgramsCodeAsksForFilesShowsMessagesAndSavesItsPlot) {

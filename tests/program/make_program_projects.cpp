@@ -17,8 +17,11 @@
 //   disabled, with Ctrl+Shift+S, Exit 4) with the submenu "Tools" holding "Run" (5, Ctrl+R) before the separator;
 //   "Start" opens window 2, a modeless dialog "Tool window" sized by its client area, whose menu bar holds the
 //   item "Refresh" (1, F5).
+// - "Tutorial": the design that docs/tutorial.md makes in the wizard from the default project: an edit box drawn
+//   with the toolbox at (70, 20) and a button at (180, 10), both at their default sizes, the button captioned
+//   "Plot", and the static moved to (10, 60) and sized to 280 x 100 for the plot.
 // Usage: make_program_projects DEFAULT_PROJECT_FILE CONTROLS_FILE DIALOG_FILE WINDOWS_FILE GROWN_FILE PLOTS_FILE
-//        MENUS_FILE
+//        MENUS_FILE TUTORIAL_FILE
 
 #include <cstdint>
 #include <cstdio>
@@ -218,13 +221,34 @@ bool WriteMenusProject(const gux::Project& base, const char* file) {
     return written.Ok();
 }
 
+// "Tutorial": the design of docs/tutorial.md.
+bool WriteTutorialProject(const gux::Project& base, const char* file) {
+    gux::Project project = base;
+    gux::WindowRecord& window = project.Window(1);
+    gux::EditBoxRecord box = gux::NewEditBox(1, 1);
+    box.XLeft = 70;
+    box.YTop = 20;
+    box.Description.Assign("The number a");
+    gux::ButtonRecord plot = gux::NewButton(1, 2);
+    plot.Text.AssignCaption("Plot");
+    plot.Description.Assign("Plots sin(a t)");
+    plot.XLeft = 180;
+    plot.YTop = 10;
+    gux::StaticRecord& graph = window.Static(1);
+    graph.XLeft = 10;
+    graph.YTop = 60;
+    graph.Width = 280;
+    graph.Height = 100;
+    return window.EditBoxes.Add(box) && window.Buttons.Add(plot) && Write(project, file);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 8) {
+    if (argc != 9) {
         std::fprintf(stderr,
                      "usage: make_program_projects DEFAULT_PROJECT_FILE CONTROLS_FILE DIALOG_FILE WINDOWS_FILE "
-                     "GROWN_FILE PLOTS_FILE MENUS_FILE\n");
+                     "GROWN_FILE PLOTS_FILE MENUS_FILE TUTORIAL_FILE\n");
         return 2;
     }
     std::unique_ptr<gux::Project> project;
@@ -234,6 +258,7 @@ int main(int argc, char** argv) {
     }
     const bool written = WriteControlsProject(*project, argv[2]) && WriteDialogProject(*project, argv[3]) &&
                          WriteWindowsProject(*project, argv[4]) && WriteGrownProject(*project, argv[5]) &&
-                         WritePlotsProject(*project, argv[6]) && WriteMenusProject(*project, argv[7]);
+                         WritePlotsProject(*project, argv[6]) && WriteMenusProject(*project, argv[7]) &&
+                         WriteTutorialProject(*project, argv[8]);
     return written ? 0 : 1;
 }

@@ -1,6 +1,9 @@
 // gux_screenshots.exe: starts the wizard in the current folder (a program folder), walks it through the
-// scenes that the README shows and saves the screen of each as a 24-bit BMP in the folder named on the
+// scenes that the documents show and saves the screen of each as a 24-bit BMP in the folder named on the
 // command line. tools/screenshots.sh runs it under Xvfb and turns the pictures into PNG files.
+//   gux_screenshots.exe FOLDER                    the editors, the design view, the pickers and the preview
+//   gux_screenshots.exe FOLDER tutorial           the steps of docs/tutorial.md, from the start to the generation
+//   gux_screenshots.exe FOLDER program PROGRAM    the tutorial's program, started, given a = 2 and "Plot" pressed
 
 #include <windows.h>
 // commctrl.h needs the types of windows.h
@@ -9,20 +12,25 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "dialogs/colour_from_image_win.h"
+#include "dialogs/name_dialog_win.h"
 #include "dialogs/picker_rules.h"
 #include "dialogs/pickers_win.h"
+#include "editors/controls/button_editor.h"
 #include "editors/design/design_page_win.h"
 #include "editors/editor_window_win.h"
 #include "editors/window/menu_page_win.h"
 #include "editors/window/window_editor.h"
 #include "model/new_controls.h"
+#include "session/editor_selection.h"
 #include "preview/placement_preview_win.h"
 #include "shell/edit_page_win.h"
+#include "shell/file_page_win.h"
 #include "shell/main_window_win.h"
 #include "shell/wizard_preview_win.h"
 #include "shell/wizard_win.h"
@@ -41,15 +49,17 @@ void Pump(int ms) {
     }
 }
 
-// The whole screen as a bottom-up 24-bit BMP file.
-bool SaveScreen(const std::string& file) {
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
+// The whole screen, or the part `area` of it, as a bottom-up 24-bit BMP file.
+bool SaveScreen(const std::string& file, const RECT* area = nullptr) {
+    const RECT whole{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    const RECT& shot = area != nullptr ? *area : whole;
+    const int width = shot.right - shot.left;
+    const int height = shot.bottom - shot.top;
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
     HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    BitBlt(memory, 0, 0, width, height, screen, shot.left, shot.top, SRCCOPY);
     SelectObject(memory, previous);
     BITMAPINFOHEADER header{};
     header.biSize = sizeof header;
@@ -76,19 +86,26 @@ bool SaveScreen(const std::string& file) {
     return static_cast<bool>(out);
 }
 
-// Saves the screen once a top-level window with `caption` is up, then closes it with `button`.
-std::thread ShootDialogLater(std::string caption, std::string file, int button) {
-    return std::thread([caption = std::move(caption), file = std::move(file), button] {
+// Once a top-level window with `caption` is up: `fill` types into it, the screen is saved into `file` and the
+// window is told `button`.
+std::thread AnswerDialogLater(std::string caption, std::string file, std::function<void(HWND)> fill, int button) {
+    return std::thread([caption = std::move(caption), file = std::move(file), fill = std::move(fill), button] {
         HWND dialog = nullptr;
         for (int i = 0; i < 500 && dialog == nullptr; ++i) {
             Sleep(20);
             dialog = FindWindowA(nullptr, caption.c_str());
         }
         if (dialog == nullptr) return;
+        if (fill) fill(dialog);
         Sleep(500);
         SaveScreen(file);
         PostMessageA(dialog, WM_COMMAND, static_cast<WPARAM>(button), 0);
     });
+}
+
+// Saves the screen once a top-level window with `caption` is up, then closes it with `button`.
+std::thread ShootDialogLater(std::string caption, std::string file, int button) {
+    return AnswerDialogLater(std::move(caption), std::move(file), {}, button);
 }
 
 void SelectTreeRow(HWND tree, int row) {
@@ -97,16 +114,172 @@ void SelectTreeRow(HWND tree, int row) {
     SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
 }
 
+// A drag on the design view's surface, in the window's client coordinates.
+void DragOnSurface(HWND surface, POINT from, POINT to) {
+    SendMessageA(surface, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+    SendMessageA(surface, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM((from.x + to.x) / 2, (from.y + to.y) / 2));
+    SendMessageA(surface, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+    SendMessageA(surface, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+    Pump(100);
+}
+
+// Presses a button of the File page; the dialogs it opens are answered by the threads already waiting for them.
+void PressOnFilePage(gux::Wizard& wizard, int id) {
+    SendMessageA(wizard.MainHwnd(), WM_COMMAND, gux::kCmdFile, 0);
+    Pump(300);
+    SendMessageA(GetDlgItem(wizard.Main()->CurrentPage()->PageHwnd(), id), BM_CLICK, 0, 0);
+    Pump(300);
+}
+
+// The steps of docs/tutorial.md in a fresh wizard, each step's picture named after it.
+int TutorialScenes(gux::Wizard& wizard, const std::string& out) {
+    Pump(1000);
+    SaveScreen(out + "tutorial-start.bmp");
+
+    std::thread naming = AnswerDialogLater(
+        "Create New Project...", out + "tutorial-create.bmp",
+        [](HWND dialog) { SetDlgItemTextA(dialog, gux::kNameFieldId, "Tutorial"); }, gux::kNameOkId);
+    PressOnFilePage(wizard, gux::kCmdCreateNewProject);
+    naming.join();
+
+    // The static moved by its right part, which the button does not cover, then sized by its bottom right grip.
+    SendMessageA(wizard.MainHwnd(), WM_COMMAND, gux::kCmdEdit, 0);
+    Pump(300);
+    wizard.OpenEditor(gux::WindowSelection(*wizard.CurrentSession().Current, 1));
+    wizard.Editor()->ShowTab(gux::kDesignTab);
+    Pump(300);
+    auto* design = dynamic_cast<gux::design::DesignPage*>(wizard.Editor()->Page());
+    if (design == nullptr) return 1;
+    HWND surface = design->Surface().Hwnd();
+    DragOnSurface(surface, {150, 30}, {140, 70});
+    DragOnSurface(surface, {200, 85}, {290, 160});
+    Pump(500);
+    SaveScreen(out + "tutorial-drag.bmp");
+
+    // The edit box and the button drawn by a click each with the toolbox, their descriptions given.
+    const struct {
+        int tool;
+        const char* caption;
+        const char* description;
+        POINT at;
+    } drawn[] = {{2, "Add New Edit Box Now...", "The number a", {70, 20}},
+                 {0, "Add New Button Now...", "Plots sin(a t)", {180, 10}}};
+    for (const auto& control : drawn) {
+        SendMessageA(GetDlgItem(design->Hwnd(), gux::design::kToolFirstId + control.tool), BM_CLICK, 0, 0);
+        Pump(100);
+        const std::string description = control.description;
+        std::thread describing([caption = std::string(control.caption), description] {
+            HWND dialog = nullptr;
+            for (int i = 0; i < 500 && dialog == nullptr; ++i) {
+                Sleep(20);
+                dialog = FindWindowA(nullptr, caption.c_str());
+            }
+            if (dialog == nullptr) return;
+            Sleep(300);
+            SetDlgItemTextA(dialog, gux::kPickerDescriptionId, description.c_str());
+            PostMessageA(dialog, WM_COMMAND, gux::kPickerConfirmId, 0);
+        });
+        DragOnSurface(surface, control.at, control.at);
+        describing.join();
+    }
+    SendMessageA(surface, WM_KEYDOWN, VK_ESCAPE, 0);
+    Pump(500);
+    SaveScreen(out + "tutorial-add.bmp");
+
+    // The new button's caption typed in edit mode; the picture before it is saved.
+    wizard.OpenEditor({gux::ElementKind::Button, 1, 2});
+    Pump(300);
+    SendMessageA(wizard.Editor()->Hwnd(), WM_COMMAND, gux::kCmdEditParameters, 0);
+    HWND caption = GetDlgItem(wizard.Editor()->PageHwnd(), gux::kButtonCaptionId);
+    SendMessageA(caption, EM_SETSEL, 0, -1);
+    SendMessageA(caption, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("Plot"));
+    Pump(500);
+    SaveScreen(out + "tutorial-caption.bmp");
+    SendMessageA(wizard.Editor()->Hwnd(), WM_COMMAND, gux::kCmdSaveParameters, 0);
+    Pump(300);
+
+    gux::preview::StartWizardPreview(wizard);
+    Pump(2500);
+    SaveScreen(out + "tutorial-preview.bmp");
+    if (HWND switching = FindWindowA("SwitchingWnd", nullptr)) {
+        SendMessageA(switching, WM_COMMAND, gux::preview::kCmdBack, 0);
+    }
+    Pump(1000);
+
+    std::thread generating = AnswerDialogLater(
+        "Create FORTRAN Project Directory...", out + "tutorial-generate-name.bmp",
+        [](HWND dialog) { SetDlgItemTextA(dialog, gux::kNameFieldId, "Tutorial"); }, gux::kNameOkId);
+    std::thread told = ShootDialogLater("Create Fortran Project...", out + "tutorial-generate.bmp", IDOK);
+    PressOnFilePage(wizard, gux::kCmdGenerateFortranProgram);
+    generating.join();
+    told.join();
+    return 0;
+}
+
+// The program at `program` started in its folder; "2" typed into its edit box and "Plot" pressed; its window's
+// picture.
+int ProgramScene(const std::string& program, const std::string& out) {
+    const std::string folder = program.substr(0, program.find_last_of("\\/"));
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    std::string commandLine = "\"" + program + "\"";
+    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                        &process)) {
+        return 1;
+    }
+    HWND window = nullptr;
+    for (int i = 0; i < 1500 && window == nullptr; ++i) {
+        Sleep(20);
+        window = FindWindowA(nullptr, "First Application Window");
+    }
+    int status = 1;
+    if (window != nullptr) {
+        Sleep(1000);
+        HWND edit = FindWindowExA(window, nullptr, "Edit", nullptr);
+        HWND plot = FindWindowExA(window, nullptr, "Button", "Plot");
+        if (edit != nullptr && plot != nullptr) {
+            SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("2"));
+            SendMessageA(plot, BM_CLICK, 0, 0);
+            Sleep(1500);
+            RECT place{};
+            GetWindowRect(window, &place);
+            status = SaveScreen(out + "tutorial-program.bmp", &place) ? 0 : 1;
+        }
+        PostMessageA(window, WM_CLOSE, 0, 0);
+    }
+    WaitForSingleObject(process.hProcess, 10000);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return status;
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
-    const std::string out = std::string(commandLine) + "\\";
+    // FOLDER [tutorial | program PROGRAM]
+    const std::string arguments(commandLine);
+    const std::size_t space = arguments.find(' ');
+    const std::string out = arguments.substr(0, space) + "\\";
+    const std::string rest = space == std::string::npos ? "" : arguments.substr(space + 1);
+    if (rest.rfind("program ", 0) == 0) {
+        // A path with blanks comes quoted.
+        std::string program = rest.substr(8);
+        if (program.size() >= 2 && program.front() == '"' && program.back() == '"') {
+            program = program.substr(1, program.size() - 2);
+        }
+        return ProgramScene(program, out);
+    }
+    const bool tutorial = rest == "tutorial";
+    // The tutorial's wizard keeps its recent projects beside the pictures, not in the user's settings.
+    if (tutorial) SetEnvironmentVariableA("APPDATA", arguments.substr(0, space).c_str());
     char folder[MAX_PATH] = {};
     GetCurrentDirectoryA(MAX_PATH, folder);
     gux::Wizard wizard(instance);
     if (!wizard.Initialise(folder).empty()) return 1;
     wizard.CreateBackdrop(false);
     wizard.CreateMainWindow(false);
+    if (tutorial) return TutorialScenes(wizard, out);
     Pump(500);
     SendMessageA(wizard.MainHwnd(), WM_COMMAND, gux::kCmdEdit, 0);
     Pump(300);
