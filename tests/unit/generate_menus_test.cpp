@@ -13,29 +13,13 @@
 #include "generator/regeneration.h"
 #include "generator/removed_user_code.h"
 #include "model/default_project.h"
+#include "menu_entries.h"
 
 namespace gux {
 namespace {
 
 constexpr LocalTime kNow{2026, 12, 14, 11, 5, 0};
 constexpr std::string_view kMenuSource = "GUX_Menu_Handlers.f90";
-
-MenuEntry Item(std::string caption, int number, std::string shortcut = "", std::string description = "") {
-    MenuEntry item;
-    item.Caption = std::move(caption);
-    item.Number = number;
-    item.Shortcut = std::move(shortcut);
-    item.Description = std::move(description);
-    return item;
-}
-
-MenuEntry Submenu(std::string caption, std::vector<MenuEntry> entries) {
-    MenuEntry submenu;
-    submenu.Kind = MenuEntryKind::Submenu;
-    submenu.Caption = std::move(caption);
-    submenu.Entries = std::move(entries);
-    return submenu;
-}
 
 // Window 1: File (Open..., Recent with a checked item and an empty submenu, a separator, Exit) and Run (Start,
 // a disabled Stop, Delete), items numbered apart from their order; window 2 has no menu; window 3 has one item on

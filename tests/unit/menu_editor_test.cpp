@@ -7,25 +7,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include "menu_entries.h"
 
 namespace gux {
 namespace {
-
-MenuEntry Item(std::string caption, int number, std::string shortcut = {}) {
-    MenuEntry item;
-    item.Caption = std::move(caption);
-    item.Number = number;
-    item.Shortcut = std::move(shortcut);
-    return item;
-}
-
-MenuEntry Submenu(std::string caption, std::vector<MenuEntry> entries) {
-    MenuEntry submenu;
-    submenu.Kind = MenuEntryKind::Submenu;
-    submenu.Caption = std::move(caption);
-    submenu.Entries = std::move(entries);
-    return submenu;
-}
 
 // &File{&Open#1[Ctrl+O], &Save#2[Ctrl+S], -, &Recent{A#3, B#4}}, &Help#5
 WindowMenu Sample() {

@@ -6,25 +6,10 @@
 #include "model/file_reading.h"
 #include "model/menu_file.h"
 #include "model/menus.h"
+#include "menu_entries.h"
 
 namespace gux {
 namespace {
-
-MenuEntry Item(std::string caption, int number, std::string shortcut = "") {
-    MenuEntry entry;
-    entry.Caption = std::move(caption);
-    entry.Number = number;
-    entry.Shortcut = std::move(shortcut);
-    return entry;
-}
-
-MenuEntry Submenu(std::string caption, std::vector<MenuEntry> entries) {
-    MenuEntry entry;
-    entry.Kind = MenuEntryKind::Submenu;
-    entry.Caption = std::move(caption);
-    entry.Entries = std::move(entries);
-    return entry;
-}
 
 // Window 2's bar: File (Open, Recent > (One, Two), separator, Exit) and Run, an item on the bar itself.
 WindowMenu NestedMenu() {

@@ -14,19 +14,12 @@
 #include "scripted_ui.h"
 #include "shell/project_commands.h"
 #include "shell/startup.h"
+#include "menu_entries.h"
 
 namespace gux {
 namespace {
 
 namespace fs = std::filesystem;
-
-MenuEntry Item(std::string caption, int number, std::string shortcut = {}) {
-    MenuEntry item;
-    item.Caption = std::move(caption);
-    item.Number = number;
-    item.Shortcut = std::move(shortcut);
-    return item;
-}
 
 ProjectMenus MenusOf(int window, std::vector<MenuEntry> bar) {
     ProjectMenus menus;

@@ -17,27 +17,12 @@
 #include "preview/preview_win.h"
 #include "preview/wizard_engine_host_win.h"
 #include "session/session.h"
+#include "menu_entries.h"
 
 namespace gux::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-MenuEntry Item(std::string caption, int number, std::string shortcut = {}) {
-    MenuEntry item;
-    item.Caption = std::move(caption);
-    item.Number = number;
-    item.Shortcut = std::move(shortcut);
-    return item;
-}
-
-MenuEntry Submenu(std::string caption, std::vector<MenuEntry> entries) {
-    MenuEntry submenu;
-    submenu.Kind = MenuEntryKind::Submenu;
-    submenu.Caption = std::move(caption);
-    submenu.Entries = std::move(entries);
-    return submenu;
-}
 
 class MenuEditorTest : public EditorTest {
 protected:

@@ -1,4 +1,4 @@
-// Opens a menu of a running program's menu bar as its mnemonic key would, for tools/menu-example-screenshot.sh.
+// Opens a menu of a running program's menu bar as its mnemonic key would, for tools/example-screenshots.sh.
 // Usage: gux_open_menu.exe "WINDOW TITLE" LETTER
 
 #include <windows.h>
