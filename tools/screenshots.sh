@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Takes the documents' pictures: runs gux_screenshots.exe (built in the Windows tree) in the installed
-# program folder under a private Xvfb, then walks a copy of that folder through docs/tutorial.md: the wizard from
-# its start to the generation, the tutorial's Fortran lines added (from docs/tutorial.md) and built with the host's
-# guxgen, and the program run. Writes PNG files into docs/.
+# Takes the documents' pictures: runs gux_screenshots.exe (built in the Windows tree) in a copy of the installed
+# program folder under a private Xvfb (its scenes change the default project), then walks another copy of that
+# folder through docs/tutorial.md: the wizard from its start to the generation, the tutorial's Fortran lines added
+# (from docs/tutorial.md) and built with the host's guxgen, and the program run. Writes PNG files into docs/.
 # Usage: tools/screenshots.sh   (after ./test or a Windows build)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -10,10 +10,11 @@ build=$here/build/win64
 cmake --build "$build" --target gux_screenshots dist >/dev/null
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
-export SHOTS=$shots
-"$here/tools/with-xvfb" bash -c 'cd "'"$build"'/dist" && "'"$here"'/tools/wine-run" "'"$build"'/tools/screenshots/gux_screenshots.exe" "Z:$SHOTS"'
-export HOME_COPY=$shots/home SCREENSHOTS=$build/tools/screenshots/gux_screenshots.exe TOOLS=$here/tools
+export SHOTS=$shots SCENES_COPY=$shots/scenes HOME_COPY=$shots/home
+export SCREENSHOTS=$build/tools/screenshots/gux_screenshots.exe TOOLS=$here/tools
+cp -r "$build/dist" "$SCENES_COPY"
 cp -r "$build/dist" "$HOME_COPY"
+"$here/tools/with-xvfb" bash -c 'cd "$SCENES_COPY" && "$TOOLS/wine-run" "$SCREENSHOTS" "Z:$SHOTS"'
 rm -rf "$HOME_COPY/Projects/Tutorial" "$HOME_COPY/FORTRAN PROGRAMS/Tutorial"
 "$here/tools/with-xvfb" bash -c 'cd "$HOME_COPY" && "$TOOLS/wine-run" "$SCREENSHOTS" "Z:$SHOTS" tutorial'
 program="$HOME_COPY/FORTRAN PROGRAMS/Tutorial"
