@@ -23,6 +23,28 @@
 
 namespace gux::test {
 
+// The texts of every item of a tree view, in the order they are shown when all are expanded.
+inline std::vector<std::string> TreeTextsOf(HWND tree) {
+    std::vector<std::string> texts;
+    for (HTREEITEM item = TreeView_GetRoot(tree); item != nullptr;) {
+        char text[128] = {};
+        TVITEMA read{};
+        read.mask = TVIF_TEXT;
+        read.hItem = item;
+        read.pszText = text;
+        read.cchTextMax = sizeof text;
+        SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&read));
+        texts.push_back(text);
+        HTREEITEM next = TreeView_GetChild(tree, item);
+        while (next == nullptr && item != nullptr) {
+            next = TreeView_GetNextSibling(tree, item);
+            if (next == nullptr) item = TreeView_GetParent(tree, item);
+        }
+        item = next;
+    }
+    return texts;
+}
+
 class EditorTest : public WizardFixture {
 protected:
     void SetUp() override {
@@ -96,26 +118,7 @@ protected:
         EXPECT_TRUE(IsWindowEnabled(edit_->Panel().Hwnd()));
     }
 
-    std::vector<std::string> TreeTexts() const {
-        std::vector<std::string> texts;
-        for (HTREEITEM item = TreeView_GetRoot(Tree()); item != nullptr;) {
-            char text[128] = {};
-            TVITEMA read{};
-            read.mask = TVIF_TEXT;
-            read.hItem = item;
-            read.pszText = text;
-            read.cchTextMax = sizeof text;
-            SendMessageA(Tree(), TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&read));
-            texts.push_back(text);
-            HTREEITEM next = TreeView_GetChild(Tree(), item);
-            while (next == nullptr && item != nullptr) {
-                next = TreeView_GetNextSibling(Tree(), item);
-                if (next == nullptr) item = TreeView_GetParent(Tree(), item);
-            }
-            item = next;
-        }
-        return texts;
-    }
+    std::vector<std::string> TreeTexts() const { return TreeTextsOf(Tree()); }
 
     // The tab control of the window and control editors, and a tab chosen as a click chooses it.
     HWND Tabs() const { return GetDlgItem(wizard_->Editor()->Hwnd(), 41); }

@@ -35,26 +35,7 @@ protected:
 
     HWND PageTree() const { return PageItem(kMenuTreeId); }
 
-    std::vector<std::string> PageTreeTexts() const {
-        std::vector<std::string> texts;
-        for (HTREEITEM item = TreeView_GetRoot(PageTree()); item != nullptr;) {
-            char text[128] = {};
-            TVITEMA read{};
-            read.mask = TVIF_TEXT;
-            read.hItem = item;
-            read.pszText = text;
-            read.cchTextMax = sizeof text;
-            SendMessageA(PageTree(), TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&read));
-            texts.push_back(text);
-            HTREEITEM next = TreeView_GetChild(PageTree(), item);
-            while (next == nullptr && item != nullptr) {
-                next = TreeView_GetNextSibling(PageTree(), item);
-                if (next == nullptr) item = TreeView_GetParent(PageTree(), item);
-            }
-            item = next;
-        }
-        return texts;
-    }
+    std::vector<std::string> PageTreeTexts() const { return TreeTextsOf(PageTree()); }
 
     // Typing into a field: its text set, which tells the page as typing does.
     void Type(int field, const char* text) {
