@@ -6,7 +6,6 @@
 
 #include "session/editor_selection.h"
 #include "shell/recent_projects.h"
-#include "shell/structure_tree_win.h"
 #include "shell/wizard_preview_win.h"
 #include "shell/wizard_win.h"
 #include "win/dialog_template_win.h"
@@ -30,6 +29,8 @@ INT_PTR FilePage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND:
             OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
             return TRUE;
+        case WM_NOTIFY:
+            return tree_.OnNotify(*reinterpret_cast<const NMHDR*>(lParam)) ? TRUE : FALSE;
         default:
             return FALSE;
     }
@@ -82,10 +83,10 @@ void FilePage::OnInitDialog() {
                res.Font(ShellFont::CurrentProjectHeading));
     AddControl(0, "static", "", SS_ETCHEDHORZ, 225, 52, r - 255, 2, 0, nullptr);
     AddControl(WS_EX_STATICEDGE, "static", "Program Stucture", SS_CENTER, 205, 74, 300, 25, 0, titleFont);
-    tree_ = AddControl(WS_EX_STATICEDGE, WC_TREEVIEWA, "", TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, 205, 101,
-                       300, b - 126, kFileTreeId, nullptr);
-    SendMessageA(tree_, TVM_SETBKCOLOR, 0, static_cast<LPARAM>(RGB(238, 238, 238)));
-    SendMessageA(tree_, TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(res.TreeImages.Get()));
+    tree_.Attach(AddControl(WS_EX_STATICEDGE, WC_TREEVIEWA, "", TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, 205,
+                            101, 300, b - 126, kFileTreeId, nullptr));
+    SendMessageA(tree_.Hwnd(), TVM_SETBKCOLOR, 0, static_cast<LPARAM>(RGB(238, 238, 238)));
+    SendMessageA(tree_.Hwnd(), TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(res.TreeImages.Get()));
 
     // The particulars: a group box each, the value inset in it.
     const int groupX = 515;
@@ -119,8 +120,7 @@ void FilePage::ShowProject() {
     for (const std::string& name : recent_)
         SendMessageA(recentList_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
     RefreshProjectPanel();
-    ClearStructureTree(tree_);
-    RebuildStructureTree(tree_, *wizard_.CurrentSession().Current, kProgramItemCode);
+    tree_.Show(*wizard_.CurrentSession().Current, kProgramItemCode);
 }
 
 void FilePage::RefreshProjectPanel() {

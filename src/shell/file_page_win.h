@@ -8,6 +8,7 @@
 
 #include "shell/page_window_win.h"
 #include "shell/project_keys.h"
+#include "shell/structure_tree_win.h"
 #include "win/window_thunk_win.h"
 
 namespace gux {
@@ -33,7 +34,8 @@ public:
     ~FilePage() override;
 
     [[nodiscard]] HWND PageHwnd() const override { return Hwnd(); }
-    [[nodiscard]] HWND Tree() const { return tree_; }
+    [[nodiscard]] HWND Tree() const { return tree_.Hwnd(); }
+    [[nodiscard]] StructureTree& ProjectTree() { return tree_; }
     [[nodiscard]] HWND RecentList() const { return recentList_; }
     // The tooltips of the command buttons, which name their keys.
     [[nodiscard]] HWND Tooltips() const { return tooltips_; }
@@ -53,7 +55,7 @@ private:
                     int height, int id, HFONT font);
 
     Wizard& wizard_;
-    HWND tree_ = nullptr;
+    StructureTree tree_;
     HWND tooltips_ = nullptr;
     HWND recentList_ = nullptr;
     std::vector<std::string> recent_;  // the names the list shows, in its order

@@ -5,7 +5,6 @@
 #include "editors/framework/editor_session.h"
 #include "session/editor_selection.h"
 #include "shell/main_window_win.h"
-#include "shell/structure_tree_win.h"
 #include "shell/wizard_preview_win.h"
 #include "shell/wizard_win.h"
 #include "win/tooltips_win.h"
@@ -52,10 +51,11 @@ LRESULT StructurePanel::OnCreate() {
     const int t = client.top;
     const int r = client.right;
     const int b = client.bottom;
-    tree_ = CreateWindowExA(WS_EX_CLIENTEDGE, WC_TREEVIEWA, "",
-                            WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
-                            l + 10, t + 30, r - l - 20, b - t - 80, Hwnd(),
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPanelTreeId)), wizard_.Instance(), nullptr);
+    tree_.Attach(
+        CreateWindowExA(WS_EX_CLIENTEDGE, WC_TREEVIEWA, "",
+                        WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
+                        l + 10, t + 30, r - l - 20, b - t - 80, Hwnd(),
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPanelTreeId)), wizard_.Instance(), nullptr));
     // "Preview" keeps the left half of its row; "Undo" and "Redo" share the right half.
     const int width = r - l - 20;
     const int half = width / 2;
@@ -66,8 +66,9 @@ LRESULT StructurePanel::OnCreate() {
     tooltips_ = win::CreateTooltips(wizard_.Instance(), Hwnd());
     for (HWND button : {undoButton_, redoButton_}) win::AddControlTooltip(tooltips_, Hwnd(), button, "");
     ShowHistory(false);
-    SendMessageA(tree_, TVM_SETBKCOLOR, 0, static_cast<LPARAM>(RGB(224, 224, 224)));
-    SendMessageA(tree_, TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(wizard_.Resources().TreeImages.Get()));
+    SendMessageA(tree_.Hwnd(), TVM_SETBKCOLOR, 0, static_cast<LPARAM>(RGB(224, 224, 224)));
+    SendMessageA(tree_.Hwnd(), TVM_SETIMAGELIST, TVSIL_NORMAL,
+                 reinterpret_cast<LPARAM>(wizard_.Resources().TreeImages.Get()));
     Rebuild(kProgramItemCode);
     return 0;
 }
@@ -83,15 +84,13 @@ HWND StructurePanel::CreateCommandButton(const char* caption, int id, int left, 
 
 void StructurePanel::Rebuild(int codeToSelect) {
     rebuilding_ = true;
-    ClearStructureTree(tree_);
-    RebuildStructureTree(tree_, *wizard_.CurrentSession().Current, codeToSelect);
+    tree_.Show(*wizard_.CurrentSession().Current, codeToSelect);
     rebuilding_ = false;
 }
 
 void StructurePanel::Rebuild(const EditorSelection& selection) {
     rebuilding_ = true;
-    ClearStructureTree(tree_);
-    RebuildStructureTree(tree_, *wizard_.CurrentSession().Current, selection);
+    tree_.Show(*wizard_.CurrentSession().Current, selection);
     rebuilding_ = false;
 }
 
@@ -139,23 +138,25 @@ void StructurePanel::OnTreeClick() {
     TVHITTESTINFO hit{};
     const DWORD at = GetMessagePos();
     hit.pt = {static_cast<std::int16_t>(LOWORD(at)), static_cast<std::int16_t>(HIWORD(at))};
-    ScreenToClient(tree_, &hit.pt);
-    const auto item = reinterpret_cast<HTREEITEM>(SendMessageA(tree_, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    ScreenToClient(tree_.Hwnd(), &hit.pt);
+    const auto item =
+        reinterpret_cast<HTREEITEM>(SendMessageA(tree_.Hwnd(), TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
     if (item == nullptr || (hit.flags & TVHT_ONITEM) == 0) return;
-    if (item != reinterpret_cast<HTREEITEM>(SendMessageA(tree_, TVM_GETNEXTITEM, TVGN_CARET, 0))) return;
+    if (item != reinterpret_cast<HTREEITEM>(SendMessageA(tree_.Hwnd(), TVM_GETNEXTITEM, TVGN_CARET, 0))) return;
     TVITEMA data{};
     data.mask = TVIF_PARAM;
     data.hItem = item;
-    SendMessageA(tree_, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&data));
+    SendMessageA(tree_.Hwnd(), TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&data));
     wizard_.OpenEditor(DecodeItemCode(static_cast<int>(data.lParam)));
 }
 
 LRESULT StructurePanel::OnNotify(const NMHDR& header) {
-    if (header.hwndFrom == tree_ && header.code == NM_CLICK) {
+    if (tree_.OnNotify(header)) return FALSE;
+    if (header.hwndFrom == tree_.Hwnd() && header.code == NM_CLICK) {
         OnTreeClick();
         return 0;
     }
-    if (header.hwndFrom != tree_ || (header.code != TVN_SELCHANGEDA && header.code != TVN_SELCHANGEDW)) return 0;
+    if (header.hwndFrom != tree_.Hwnd() || (header.code != TVN_SELCHANGEDA && header.code != TVN_SELCHANGEDW)) return 0;
     if (rebuilding_) return 0;
     const MainWindow* main = wizard_.Main();
     if (main == nullptr || main->Page() != MainPage::Edit) return 0;

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "session/editor_selection.h"
+#include "shell/structure_tree_win.h"
 #include "win/window_thunk_win.h"
 
 namespace gux {
@@ -26,7 +27,7 @@ public:
     ~StructurePanel();
 
     HWND Create(HWND page, const RECT& area);
-    [[nodiscard]] HWND Tree() const { return tree_; }
+    [[nodiscard]] HWND Tree() const { return tree_.Hwnd(); }
     // Fills the tree again from the current project and selects the item of `codeToSelect`, without
     // opening an editor.
     void Rebuild(int codeToSelect);
@@ -54,7 +55,7 @@ private:
     HWND CreateCommandButton(const char* caption, int id, int left, int top, int width);
 
     Wizard& wizard_;
-    HWND tree_ = nullptr;
+    StructureTree tree_;
     HWND previewButton_ = nullptr;
     HWND undoButton_ = nullptr;
     HWND redoButton_ = nullptr;

@@ -2,15 +2,12 @@
 
 #include <commctrl.h>
 
-#include <vector>
-
-#include "shell/structure_tree_items.h"
+#include <utility>
 
 namespace gux {
 namespace {
 
-// The tree is not redrawn while items come and go: a large project's tree (tens of thousands of items) filled with
-// redrawing on took most of the time of its loading.
+// The tree is not redrawn while items come and go: items inserted with redrawing on are laid out one by one.
 class RedrawPause {
 public:
     explicit RedrawPause(HWND tree) : tree_(tree) { SendMessageA(tree_, WM_SETREDRAW, FALSE, 0); }
@@ -27,47 +24,96 @@ private:
 
 }  // namespace
 
-void ClearStructureTree(HWND tree) {
-    const RedrawPause pause(tree);
-    SendMessageA(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+void StructureTree::Clear() {
+    const RedrawPause pause(tree_);
+    SendMessageA(tree_, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+    items_.clear();
+    childStart_.clear();
+    childOrder_.clear();
+    handles_.clear();
+    unopened_.clear();
 }
 
-namespace {
+void StructureTree::Show(const Project& project, int codeToSelect) {
+    std::vector<StructureTreeItem> items = StructureTreeItems(project);
+    const int selected = ItemToSelect(items, codeToSelect);
+    Fill(std::move(items), selected);
+}
 
-// Fills the empty tree with `items`, then expands and selects item `selected`.
-void FillStructureTree(HWND tree, const std::vector<StructureTreeItem>& items, int selected) {
-    const RedrawPause pause(tree);
-    std::vector<HTREEITEM> handles;
-    handles.reserve(items.size());
-    for (const StructureTreeItem& item : items) {
+void StructureTree::Show(const Project& project, const EditorSelection& selection) {
+    std::vector<StructureTreeItem> items = StructureTreeItems(project);
+    const int selected = ItemShowing(items, selection);
+    Fill(std::move(items), selected);
+}
+
+void StructureTree::Fill(std::vector<StructureTreeItem> items, int selected) {
+    Clear();
+    const RedrawPause pause(tree_);
+    items_ = std::move(items);
+    handles_.assign(items_.size(), nullptr);
+    unopened_.clear();
+    // Counting sort of the items by parent; slot 0 is the roots'.
+    childStart_.assign(items_.size() + 2, 0);
+    for (const StructureTreeItem& item : items_) ++childStart_[static_cast<std::size_t>(item.Parent + 2)];
+    for (std::size_t slot = 1; slot < childStart_.size(); ++slot) childStart_[slot] += childStart_[slot - 1];
+    childOrder_.assign(items_.size(), 0);
+    std::vector<int> next(childStart_.begin(), childStart_.end() - 1);
+    for (std::size_t index = 0; index < items_.size(); ++index) {
+        childOrder_[static_cast<std::size_t>(next[static_cast<std::size_t>(items_[index].Parent + 1)]++)] =
+            static_cast<int>(index);
+    }
+    if (items_.empty()) return;
+
+    // The selected item's forebears are opened from the root down, then the item itself.
+    std::vector<int> path;
+    for (int index = selected; index >= 0; index = items_[static_cast<std::size_t>(index)].Parent) {
+        path.push_back(index);
+    }
+    InsertChildrenOf(-1);
+    for (auto at = path.rbegin(); at != path.rend(); ++at) InsertChildrenOf(*at);
+    const HTREEITEM item = handles_.at(static_cast<std::size_t>(selected));
+    SendMessageA(tree_, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(item));
+    SendMessageA(tree_, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
+}
+
+void StructureTree::InsertChildrenOf(int index) {
+    const HTREEITEM parent = index < 0 ? TVI_ROOT : handles_.at(static_cast<std::size_t>(index));
+    if (index >= 0 && unopened_.erase(parent) == 0) return;
+    const int first = childStart_.at(static_cast<std::size_t>(index + 1));
+    const int end = childStart_.at(static_cast<std::size_t>(index + 2));
+    for (int slot = first; slot < end; ++slot) {
+        const int child = childOrder_[static_cast<std::size_t>(slot)];
+        const StructureTreeItem& item = items_[static_cast<std::size_t>(child)];
+        const bool hasChildren =
+            childStart_[static_cast<std::size_t>(child + 2)] > childStart_[static_cast<std::size_t>(child + 1)];
         TVINSERTSTRUCTA insert{};
-        const bool root = item.Parent < 0;
-        insert.hParent = root ? TVI_ROOT : handles.at(static_cast<std::size_t>(item.Parent));
-        insert.hInsertAfter = root ? TVI_FIRST : TVI_LAST;
-        insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
+        insert.hParent = parent;
+        insert.hInsertAfter = TVI_LAST;
+        insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM | TVIF_CHILDREN;
         insert.item.pszText = const_cast<char*>(item.Text.c_str());
         insert.item.iImage = static_cast<int>(item.Image);
         insert.item.iSelectedImage = static_cast<int>(item.Image);
         insert.item.lParam = item.Code;
-        handles.push_back(
-            reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert))));
+        insert.item.cChildren = hasChildren ? 1 : 0;
+        const auto handle =
+            reinterpret_cast<HTREEITEM>(SendMessageA(tree_, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+        handles_[static_cast<std::size_t>(child)] = handle;
+        if (hasChildren && handle != nullptr) unopened_.emplace(handle, child);
     }
-    if (handles.empty()) return;
-    const HTREEITEM item = handles.at(static_cast<std::size_t>(selected));
-    SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(item));
-    SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
 }
 
-}  // namespace
-
-void RebuildStructureTree(HWND tree, const Project& project, int codeToSelect) {
-    const std::vector<StructureTreeItem> items = StructureTreeItems(project);
-    FillStructureTree(tree, items, ItemToSelect(items, codeToSelect));
-}
-
-void RebuildStructureTree(HWND tree, const Project& project, const EditorSelection& selection) {
-    const std::vector<StructureTreeItem> items = StructureTreeItems(project);
-    FillStructureTree(tree, items, ItemShowing(items, selection));
+bool StructureTree::OnNotify(const NMHDR& header) {
+    if (header.hwndFrom != tree_ || (header.code != TVN_ITEMEXPANDINGA && header.code != TVN_ITEMEXPANDINGW)) {
+        return false;
+    }
+    // The item's handle sits at the same place in the ANSI and the wide notification.
+    const auto& change = reinterpret_cast<const NMTREEVIEWA&>(header);
+    if ((change.action & TVE_EXPAND) == 0) return true;
+    const auto unopened = unopened_.find(change.itemNew.hItem);
+    if (unopened == unopened_.end()) return true;
+    const RedrawPause pause(tree_);
+    InsertChildrenOf(unopened->second);
+    return true;
 }
 
 }  // namespace gux

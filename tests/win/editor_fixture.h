@@ -19,31 +19,10 @@
 #include "preview/placement_preview_win.h"
 #include "shell/edit_page_win.h"
 #include "shell/file_page_win.h"
+#include "tree_view_items.h"
 #include "wizard_fixture.h"
 
 namespace gux::test {
-
-// The texts of every item of a tree view, in the order they are shown when all are expanded.
-inline std::vector<std::string> TreeTextsOf(HWND tree) {
-    std::vector<std::string> texts;
-    for (HTREEITEM item = TreeView_GetRoot(tree); item != nullptr;) {
-        char text[128] = {};
-        TVITEMA read{};
-        read.mask = TVIF_TEXT;
-        read.hItem = item;
-        read.pszText = text;
-        read.cchTextMax = sizeof text;
-        SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&read));
-        texts.push_back(text);
-        HTREEITEM next = TreeView_GetChild(tree, item);
-        while (next == nullptr && item != nullptr) {
-            next = TreeView_GetNextSibling(tree, item);
-            if (next == nullptr) item = TreeView_GetParent(tree, item);
-        }
-        item = next;
-    }
-    return texts;
-}
 
 class EditorTest : public WizardFixture {
 protected:
@@ -85,16 +64,7 @@ protected:
 
     // Selects the tree item at `row` (in insertion order) as a click would.
     void SelectRow(std::size_t row) {
-        std::vector<HTREEITEM> items;
-        for (HTREEITEM item = TreeView_GetRoot(Tree()); item != nullptr;) {
-            items.push_back(item);
-            HTREEITEM next = TreeView_GetChild(Tree(), item);
-            while (next == nullptr && item != nullptr) {
-                next = TreeView_GetNextSibling(Tree(), item);
-                if (next == nullptr) item = TreeView_GetParent(Tree(), item);
-            }
-            item = next;
-        }
+        const std::vector<HTREEITEM> items = OpenedTreeItemsOf(Tree());
         ASSERT_LT(row, items.size());
         SendMessageA(Tree(), TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(items[row]));
         Pump(20);

@@ -12,6 +12,7 @@
 #include "model/project_file.h"
 #include "shell/file_page_win.h"
 #include "shell/main_window_win.h"
+#include "tree_view_items.h"
 #include "wizard_fixture.h"
 
 namespace gux::test {
@@ -187,7 +188,7 @@ TEST_F(FilePageTest, LoadDialogShowsDescriptionsAndLoadingRefreshesThePanelTreeA
     root.cchTextMax = sizeof text;
     SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&root));
     EXPECT_STREQ(text, "GUX Program - Beams");
-    EXPECT_EQ(TreeView_GetCount(tree), 8u) << "program, wallpaper, its image, window, 3 buttons, 1 static";
+    EXPECT_EQ(OpenedTreeItemsOf(tree).size(), 8u) << "program, wallpaper, its image, window, 3 buttons, 1 static";
     char status[128] = {};
     SendMessageA(wizard_->Main()->StatusBar(), SB_GETTEXTA, 1, reinterpret_cast<LPARAM>(status));
     EXPECT_STREQ(status, "Beams");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/new_controls.h"
 #include "session/editor_selection.h"
 #include "shell/edit_page_win.h"
 #include "shell/file_page_win.h"
@@ -40,25 +41,48 @@ struct TreeItem {
     UINT State;
 };
 
-// Every item in display order (children of collapsed items included).
-std::vector<TreeItem> ReadTree(HWND tree) {
+TreeItem ReadItem(HWND tree, HTREEITEM item) {
+    char text[256] = {};
+    TVITEMA read{};
+    read.mask = TVIF_HANDLE | TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM | TVIF_STATE;
+    read.hItem = item;
+    read.pszText = text;
+    read.cchTextMax = sizeof text;
+    read.stateMask = TVIS_SELECTED | TVIS_EXPANDED;
+    SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&read));
+    int depth = 0;
+    for (HTREEITEM parent = TreeView_GetParent(tree, item); parent != nullptr;
+         parent = TreeView_GetParent(tree, parent))
+        ++depth;
+    return {item, {depth, text, read.iImage, static_cast<int>(read.lParam)}, read.iSelectedImage, read.state};
+}
+
+// The items as they are now, in display order: those inside items never opened are not in the tree yet.
+std::vector<TreeItem> ReadInsertedItems(HWND tree) {
     std::vector<TreeItem> items;
-    std::function<void(HTREEITEM, int)> walk = [&](HTREEITEM item, int depth) {
+    std::function<void(HTREEITEM)> walk = [&](HTREEITEM item) {
         for (; item != nullptr; item = TreeView_GetNextSibling(tree, item)) {
-            char text[256] = {};
-            TVITEMA read{};
-            read.mask = TVIF_HANDLE | TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM | TVIF_STATE;
-            read.hItem = item;
-            read.pszText = text;
-            read.cchTextMax = sizeof text;
-            read.stateMask = TVIS_SELECTED | TVIS_EXPANDED;
-            SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&read));
-            items.push_back(
-                {item, {depth, text, read.iImage, static_cast<int>(read.lParam)}, read.iSelectedImage, read.state});
-            walk(TreeView_GetChild(tree, item), depth + 1);
+            items.push_back(ReadItem(tree, item));
+            walk(TreeView_GetChild(tree, item));
         }
     };
-    walk(TreeView_GetRoot(tree), 0);
+    walk(TreeView_GetRoot(tree));
+    return items;
+}
+
+// Every item in display order, each opened as a user opens it. The states are read before the opening.
+std::vector<TreeItem> ReadTree(HWND tree) {
+    std::vector<TreeItem> items;
+    for (HTREEITEM item = TreeView_GetRoot(tree); item != nullptr;) {
+        items.push_back(ReadItem(tree, item));
+        TreeView_Expand(tree, item, TVE_EXPAND);
+        HTREEITEM next = TreeView_GetChild(tree, item);
+        while (next == nullptr && item != nullptr) {
+            next = TreeView_GetNextSibling(tree, item);
+            if (next == nullptr) item = TreeView_GetParent(tree, item);
+        }
+        item = next;
+    }
     return items;
 }
 
@@ -230,11 +254,14 @@ TEST_F(StructureTreeSelectionTest, TheFilePageTreeOpensNothing) {
 TEST_F(StructureTreeSelectionTest, RebuildSelectsTheCodesItemOrElseTheProgram) {
     SetCounts(CurrentProject().Window(1), 0, 3, 1, 0, 0);
     ChooseMenu(kCmdFile);
-    HWND tree = dynamic_cast<FilePage*>(wizard_->Main()->CurrentPage())->Tree();
+    auto* file = dynamic_cast<FilePage*>(wizard_->Main()->CurrentPage());
+    ASSERT_NE(file, nullptr);
+    HWND tree = file->Tree();
 
-    ClearStructureTree(tree);
+    StructureTree& shown = file->ProjectTree();
+    shown.Clear();
     EXPECT_EQ(TreeView_GetCount(tree), 0u);
-    RebuildStructureTree(tree, CurrentProject(), ContentItemCode(ElementKind::Button, 1, 2));
+    shown.Show(CurrentProject(), ContentItemCode(ElementKind::Button, 1, 2));
     std::vector<TreeItem> items = ReadTree(tree);
     ASSERT_EQ(items.size(), 8u);
     EXPECT_EQ(TreeView_GetSelection(tree), items[5].Handle);  // the second button
@@ -243,11 +270,61 @@ TEST_F(StructureTreeSelectionTest, RebuildSelectsTheCodesItemOrElseTheProgram) {
 
     // The third button is deleted: its code names nothing any more.
     ASSERT_TRUE(CurrentProject().Window(1).Buttons.Resize(2));
-    ClearStructureTree(tree);
-    RebuildStructureTree(tree, CurrentProject(), ContentItemCode(ElementKind::Button, 1, 3));
+    shown.Show(CurrentProject(), ContentItemCode(ElementKind::Button, 1, 3));
     items = ReadTree(tree);
     ASSERT_EQ(items.size(), 7u);
     EXPECT_EQ(TreeView_GetSelection(tree), items[0].Handle);
+}
+
+// A large project's tree holds its windows' controls only once their windows are opened: what is never opened costs
+// nothing to load. Opening by the user and selecting an item inside a window both insert the window's items.
+TEST_F(StructureTreeSelectionTest, AWindowsItemsAreInsertedWhenItFirstOpens) {
+    SetCounts(CurrentProject().Window(1), 0, 2, 0, 0, 0);
+    (void)CurrentProject().Windows.Add(NewWindow(2));
+    SetCounts(CurrentProject().Window(2), 0, 0, 1, 1, 0);
+    ChooseMenu(kCmdFile);
+    auto* file = dynamic_cast<FilePage*>(wizard_->Main()->CurrentPage());
+    ASSERT_NE(file, nullptr);
+    HWND tree = file->Tree();
+    const auto texts = [](const std::vector<TreeItem>& items) {
+        std::vector<std::string> shown;
+        for (const TreeItem& item : items) shown.push_back(item.Shown.Text);
+        return shown;
+    };
+    const auto hasButton = [&](HTREEITEM item) {
+        TVITEMA read{};
+        read.mask = TVIF_HANDLE | TVIF_CHILDREN;
+        read.hItem = item;
+        SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&read));
+        return read.cChildren != 0;
+    };
+
+    std::vector<TreeItem> inserted = ReadInsertedItems(tree);
+    ASSERT_EQ(texts(inserted),
+              (std::vector<std::string>{"GUX Program - Default project", "GUX Wallpaper", "GUX Window", "GUX Window"}));
+    EXPECT_TRUE(hasButton(inserted[1].Handle)) << "the wallpaper holds its image";
+    EXPECT_TRUE(hasButton(inserted[2].Handle));
+    EXPECT_TRUE(hasButton(inserted[3].Handle));
+
+    // The user opens the second window: its items come, the first window's do not.
+    SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(inserted[3].Handle));
+    inserted = ReadInsertedItems(tree);
+    EXPECT_EQ(texts(inserted), (std::vector<std::string>{"GUX Program - Default project", "GUX Wallpaper", "GUX Window",
+                                                         "GUX Window", "GUX Static Control", "GUX Edit Box"}));
+    EXPECT_EQ(inserted[5].Shown.Code, 7002001);
+    // Closed and opened again, the window holds its items once.
+    SendMessageA(tree, TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<LPARAM>(inserted[3].Handle));
+    SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(inserted[3].Handle));
+    EXPECT_EQ(ReadInsertedItems(tree).size(), 6u);
+
+    // A selection inside the first window inserts that window's items and opens it.
+    file->ProjectTree().Show(CurrentProject(), ContentItemCode(ElementKind::Button, 1, 2));
+    inserted = ReadInsertedItems(tree);
+    ASSERT_EQ(texts(inserted), (std::vector<std::string>{"GUX Program - Default project", "GUX Wallpaper", "GUX Window",
+                                                         "GUX Button", "GUX Button", "GUX Window"}));
+    EXPECT_EQ(TreeView_GetSelection(tree), inserted[4].Handle);
+    EXPECT_EQ(inserted[4].Shown.Code, 5001002);
+    EXPECT_NE(inserted[2].State & TVIS_EXPANDED, 0u);
 }
 
 }  // namespace
