@@ -1,6 +1,7 @@
-// Dragging in the design view of a window of 400 controls (100 of each kind), as the user sees it: from a mouse move
-// on the design surface to everything it changed painted, for one control and for a line of ten. The floor in the
-// same run: one control moved by a plain SetWindowPos among the same 400 controls made by plain calls, painted.
+// The design view of a window of 400 controls (100 of each kind), as the user sees it. Opening the "Design" tab until
+// the window is painted, against the same controls made by plain calls in a plain window, shown and painted; and
+// dragging: from a mouse move on the design surface to everything it changed painted, for one control and for a line
+// of ten, against one control moved by a plain SetWindowPos among the same 400 plain controls, painted.
 // Usage (under Wine, with a display): design_drag_bench.exe PROGRAM_FOLDER [MOVES]
 
 #include <windows.h>
@@ -77,6 +78,30 @@ Timings TimePlainMoves(HINSTANCE instance, int moves) {
     return Summary(seconds);
 }
 
+// The "Design" tab opened from the window editor's first tab, until the surface and its controls are painted.
+double TimeOpening(gux::EditorWindow& editor) {
+    editor.ShowTab(0);
+    Pump();
+    const auto start = Clock::now();
+    editor.ShowTab(gux::kDesignTab);
+    auto* page = dynamic_cast<gux::design::DesignPage*>(editor.Page());
+    if (page == nullptr) {
+        std::fputs("design_drag_bench: the design tab did not open\n", stderr);
+        std::exit(1);
+    }
+    PaintNow(page->Surface().Hwnd());
+    return Seconds(Clock::now() - start);
+}
+
+double TimePlainControls(HINSTANCE instance) {
+    const auto start = Clock::now();
+    HWND window = bench::MakePlainControls(instance, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
+    const double seconds = Seconds(Clock::now() - start);
+    DestroyWindow(window);
+    Pump();
+    return seconds;
+}
+
 void Print(const char* what, const Timings& timings) {
     std::printf("%-44s median %6.1f ms   worst %6.1f ms\n", what, timings.Median * 1000, timings.Worst * 1000);
 }
@@ -107,16 +132,14 @@ int main(int argc, char** argv) {
         std::fputs("design_drag_bench: the window editor did not open\n", stderr);
         return 1;
     }
-    const auto opening = Clock::now();
-    editor->ShowTab(gux::kDesignTab);
-    auto* page = dynamic_cast<gux::design::DesignPage*>(editor->Page());
-    if (page == nullptr) {
-        std::fputs("design_drag_bench: the design tab did not open\n", stderr);
-        return 1;
+    constexpr int kOpenings = 5;
+    double opened = 1e9;
+    double plainOpened = 1e9;
+    for (int run = 0; run < kOpenings; ++run) {
+        opened = std::min(opened, TimeOpening(*editor));
+        plainOpened = std::min(plainOpened, TimePlainControls(instance));
     }
-    HWND surface = page->Surface().Hwnd();
-    PaintNow(surface);
-    const double opened = Seconds(Clock::now() - opening);
+    HWND surface = dynamic_cast<gux::design::DesignPage&>(*editor->Page()).Surface().Hwnd();
 
     const Timings one = TimeDrag(surface, {5, 5}, moves);
     // A band over the first line of buttons selects ten, which are then dragged together.
@@ -128,11 +151,13 @@ int main(int argc, char** argv) {
     const Timings ten = TimeDrag(surface, {300, 20}, moves);
     const Timings floor = TimePlainMoves(instance, moves);
 
-    std::printf("design tab of a window of 400 controls opened in %.3f s\n", opened);
+    std::printf("design tab of a window of 400 controls opened   %.3f s  (best of %d)\n", opened, kOpenings);
+    std::printf("the same controls by plain calls                %.3f s\n", plainOpened);
+    std::printf("ratio (goal <= 1.15x)                           %.2fx\n", opened / plainOpened);
     Print("drag of one control (goal < 30 ms)", one);
     Print("drag of ten controls (goal < 30 ms)", ten);
     Print("one plain control moved by SetWindowPos", floor);
-    std::printf("ratio of the medians (one control / plain)  %.1fx\n", one.Median / floor.Median);
+    std::printf("ratio of the medians (one control / plain, goal <= 2x)  %.1fx\n", one.Median / floor.Median);
     wizard.reset();
     return 0;
 }

@@ -70,8 +70,7 @@ int main(int argc, char** argv) {
     Pump();
     SendMessageA(wizard->MainHwnd(), WM_COMMAND, gux::kCmdEdit, 0);
     Pump();
-    const std::filesystem::path file =
-        gux::ProjectFilePath(gux::ProjectFolder(argv[1], kBenchProject), kBenchProject);
+    const std::filesystem::path file = gux::ProjectFilePath(gux::ProjectFolder(argv[1], kBenchProject), kBenchProject);
 
     double load = 1e9;
     double floor = 1e9;

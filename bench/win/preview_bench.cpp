@@ -87,9 +87,9 @@ int main(int argc, char** argv) {
         preview = std::min(preview, TimePreview(*wizard));
         floor = std::min(floor, TimePlainControls(instance));
     }
-    std::printf("preview of a window of 400 controls  %.3f s  (goal < 0.300 s)\n", preview);
+    std::printf("preview of a window of 400 controls  %.3f s\n", preview);
     std::printf("the same controls by plain calls     %.3f s\n", floor);
-    std::printf("ratio                                %.1fx\n", preview / floor);
+    std::printf("ratio (goal <= 1.15x)                %.2fx\n", preview / floor);
     wizard.reset();
     return 0;
 }

@@ -3,13 +3,13 @@
 #include <commctrl.h>
 
 #include "editors/controls/box_pages_win.h"
-#include "editors/design/design_page_win.h"
 #include "editors/controls/button_editor.h"
 #include "editors/controls/button_pages_win.h"
 #include "editors/controls/edit_box_editor.h"
 #include "editors/controls/list_box_editor.h"
 #include "editors/controls/static_editor.h"
 #include "editors/controls/static_pages_win.h"
+#include "editors/design/design_page_win.h"
 #include "editors/images/background_image_page_win.h"
 #include "editors/images/wallpaper_page_win.h"
 #include "editors/program/program_page_win.h"
@@ -454,7 +454,9 @@ void EditorWindow::ShowMode() {
     const bool editing = editor_.Mode() == EditorMode::Edit;
     const bool commands = page_ != nullptr && page_->HasCommands();
     if (page_) {
-        EnableChildren(page_->PageHwnd(), editing || !commands);
+        // A page without commands is always usable; enabling its children would also enable the controls the design
+        // view shows as designed, disabled ones too, and visit every one of them.
+        if (commands) EnableChildren(page_->PageHwnd(), editing);
         page_->Load();
     }
     if (title_ != nullptr) EnableWindow(title_, editing && currentTab_ == 0);

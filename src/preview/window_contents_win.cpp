@@ -130,13 +130,13 @@ void WindowContents::CreateControls(HWND window, HINSTANCE instance, const Windo
         CreateButton(window, instance, record.Button(k), folder);
         created(ControlKind::Button, k);
     }
-    CreateTooltip(window, instance, record);
+    if (!forDesignView_) CreateTooltip(window, instance, record);
 }
 
 void WindowContents::CreateStatic(HWND window, HINSTANCE instance, const StaticRecord& record,
                                   const std::filesystem::path& folder) {
     const DWORD style = ComposeStyle(kStaticStyleTable, record.StaticStyleFlags) |
-                        ComposeStyle(kWindowStyleTable, record.WindowStyleFlags) | WS_CHILD | WS_VISIBLE;
+                        ComposeStyle(kWindowStyleTable, record.WindowStyleFlags) | ChildStyle() | WS_VISIBLE;
     const DWORD exStyle = ComposeStyle(kExStyleTable, record.ExStyleFlags);
     const std::string text = record.StaticKind == kTextStatic ? AsCString(record.Text.Raw()) : std::string();
     PreviewControl& control = statics_.emplace_back();
@@ -160,7 +160,7 @@ void WindowContents::CreateStatic(HWND window, HINSTANCE instance, const StaticR
 
 void WindowContents::CreateEditBox(HWND window, HINSTANCE instance, const EditBoxRecord& record) {
     const DWORD style = ComposeStyle(kEditStyleTable, record.EditStyleFlags) |
-                        ComposeStyle(kWindowStyleTable, record.WindowStyleFlags) | WS_CHILD;
+                        ComposeStyle(kWindowStyleTable, record.WindowStyleFlags) | ChildStyle();
     const DWORD exStyle = ComposeStyle(kExStyleTable, record.ExStyleFlags);
     PreviewControl& control = editBoxes_.emplace_back();
     control.Hwnd = CreateWindowExA(exStyle, "edit", "", style, record.XLeft, record.YTop, record.Width, record.Height,
@@ -175,7 +175,7 @@ void WindowContents::CreateEditBox(HWND window, HINSTANCE instance, const EditBo
 void WindowContents::CreateListBox(HWND window, HINSTANCE instance, const ListBoxRecord& record,
                                    const std::filesystem::path& folder) {
     const DWORD style = ComposeStyle(kListBoxStyleTable, record.ListBoxStyleFlags) |
-                        ComposeStyle(kWindowStyleTable, record.WindowStyleFlags) | WS_CHILD;
+                        ComposeStyle(kWindowStyleTable, record.WindowStyleFlags) | ChildStyle();
     const DWORD exStyle = ComposeStyle(kExStyleTable, record.ExStyleFlags);
     PreviewControl& control = listBoxes_.emplace_back();
     control.Hwnd = CreateWindowExA(exStyle, "listbox", "", style, record.XLeft, record.YTop, record.Width,
@@ -194,7 +194,7 @@ void WindowContents::CreateListBox(HWND window, HINSTANCE instance, const ListBo
 void WindowContents::CreateButton(HWND window, HINSTANCE instance, const ButtonRecord& record,
                                   const std::filesystem::path& folder) {
     const DWORD style = ComposeStyle(kButtonStyleTable, record.ButtonStyleFlags) |
-                        ComposeStyle(kWindowStyleTable, record.WindowStyleFlags) | WS_CHILD;
+                        ComposeStyle(kWindowStyleTable, record.WindowStyleFlags) | ChildStyle();
     const DWORD exStyle = ComposeStyle(kExStyleTable, record.ExStyleFlags);
     PreviewControl& control = buttons_.emplace_back();
     control.Hwnd =

@@ -55,6 +55,10 @@ public:
     void PrepareBackBuffer(HWND window, const WindowRecord& record, SIZE size, HBRUSH defaultBrush,
                            const std::filesystem::path& folder, EditedImage* edited = nullptr);
 
+    // Controls made from now on as the design view wants them: clipped by their siblings, so that the selection
+    // frames lying on them stay visible, and without the tooltip control, which no mouse reaches there.
+    void ForDesignView() { forDesignView_ = true; }
+
     // Statics, edit boxes, listboxes and buttons in that order, then the tooltip control. A host given with the
     // window's number hears of each control (and of each listbox before it is made).
     void CreateControls(HWND window, HINSTANCE instance, const WindowRecord& record,
@@ -87,6 +91,7 @@ private:
                        const std::filesystem::path& folder);
     void CreateButton(HWND window, HINSTANCE instance, const ButtonRecord& record, const std::filesystem::path& folder);
     void CreateTooltip(HWND window, HINSTANCE instance, const WindowRecord& record);
+    [[nodiscard]] DWORD ChildStyle() const { return forDesignView_ ? WS_CHILD | WS_CLIPSIBLINGS : WS_CHILD; }
 
     BackBuffer buffer_;
     std::vector<PreviewControl> statics_;
@@ -94,6 +99,7 @@ private:
     std::vector<PreviewControl> listBoxes_;
     std::vector<PreviewControl> buttons_;
     win::UniqueWindow tooltip_;
+    bool forDesignView_ = false;
 };
 
 }  // namespace gux::preview

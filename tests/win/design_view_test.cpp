@@ -155,6 +155,37 @@ TEST_F(DesignViewTest, ARealClickOnAControlSelectsItInsteadOfPressingIt) {
     EXPECT_EQ(RectIn(Surface(), Design().Surface().Frames()[0].Get()), (RECT{16, 16, 214, 49}));
 }
 
+// The view shows a control as the program makes it, disabled if so designed; its controls lie under the selection
+// frames and carry no tooltips, which no mouse reaches there.
+TEST_F(DesignViewTest, AControlDesignedDisabledStaysDisabledAndNoControlHasATooltip) {
+    constexpr int kDisabledSwitch = 6;  // WS_DISABLED in the window style table
+    Window(1).Button(1).WindowStyleFlags[kDisabledSwitch] = 1;
+    ASSERT_EQ(Window(1).Button(1).Tooltip, 1) << "the new button has a tooltip in the program";
+    OpenDesign(1);
+    HWND button = Design().Surface().ControlHandle({ContentKind::Button, 1});
+    HWND text = Design().Surface().ControlHandle({ContentKind::Static, 1});
+    EXPECT_FALSE(IsWindowEnabled(button));
+    EXPECT_TRUE(IsWindowEnabled(text));
+    for (HWND control : {button, text}) {
+        EXPECT_NE(GetWindowLongPtrA(control, GWL_STYLE) & WS_CLIPSIBLINGS, 0) << TextOf(control);
+    }
+    struct Search {
+        HWND Owner;
+        int Found;
+    } search{Surface(), 0};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM parameter) {
+            auto& in = *reinterpret_cast<Search*>(parameter);
+            char name[64] = {};
+            GetClassNameA(window, name, sizeof name);
+            if (lstrcmpiA(name, TOOLTIPS_CLASSA) == 0 && GetWindow(window, GW_OWNER) == in.Owner) ++in.Found;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    EXPECT_EQ(search.Found, 0);
+}
+
 TEST_F(DesignViewTest, AStaticDrawnWithTheToolboxLandsOnTheGridInOneStepAndEscLeavesTheTool) {
     OpenDesign(1);
     HWND staticTool = GetDlgItem(Design().Hwnd(), design::kToolFirstId + 1);

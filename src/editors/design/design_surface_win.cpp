@@ -17,7 +17,6 @@ constexpr const char* kFrameClass = "GUX_DesignFrame";
 constexpr const char* kReferenceFrameClass = "GUX_DesignReferenceFrame";
 // The frame window reaches this far beyond the control's frame, so that the grips fit in it.
 constexpr int kFrameMargin = kGripSize / 2 + 1;
-constexpr UINT_PTR kInertSubclassId = 1;
 
 preview::ControlKind EngineKindOf(ContentKind kind) {
     switch (kind) {
@@ -39,17 +38,25 @@ LRESULT CALLBACK TransparentFrameProcedure(HWND window, UINT message, WPARAM wPa
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-LRESULT CALLBACK InertControlProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
-    switch (message) {
-        case WM_NCHITTEST:
-            return HTTRANSPARENT;
-        case WM_NCDESTROY:
-            RemoveWindowSubclass(control, InertControlProcedure, kInertSubclassId);
-            break;
-        default:
-            break;
+// The controls of one kind all come from one window class, so one procedure per kind hands the rest of their messages
+// to the class's own procedure: one call per control makes it inert, where a subclass with its data took three.
+template <preview::ControlKind Kind>
+WNDPROC classProcedure = nullptr;
+
+template <preview::ControlKind Kind>
+LRESULT CALLBACK InertControlProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCHITTEST) return HTTRANSPARENT;
+    return CallWindowProcA(classProcedure<Kind>, control, message, wParam, lParam);
+}
+
+template <preview::ControlKind Kind>
+void MakeInert(const preview::WindowContents& contents) {
+    for (int number = 1;; ++number) {
+        HWND control = contents.ControlHandle(Kind, number);
+        if (control == nullptr) return;
+        classProcedure<Kind> = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&InertControlProcedure<Kind>)));
     }
-    return DefSubclassProc(control, message, wParam, lParam);
 }
 
 void RegisterOnce(HINSTANCE instance, const char* name, WNDPROC procedure, UINT style, HBRUSH background) {
@@ -154,6 +161,7 @@ DesignSurface::~DesignSurface() {
 
 HWND DesignSurface::Create(HWND parent, HINSTANCE instance, SIZE size) {
     instance_ = instance;
+    contents_.ForDesignView();
     RegisterDesignClasses(instance);
     return CreateWindowExA(0, kDesignSurfaceClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_TABSTOP, 0, 0,
                            size.cx, size.cy, parent, nullptr, instance, this);
@@ -171,9 +179,13 @@ void DesignSurface::Show(const WindowRecord& window, const std::filesystem::path
     defaultBrush_ = defaultBrush;
     grid_ = grid;
     PrepareBackground(window);
+    // Controls made in a surface that is redrawn meanwhile each cost twice as much. Redrawing on again leaves
+    // nothing to paint, so the surface and every control are marked for it.
+    SendMessageA(Hwnd(), WM_SETREDRAW, FALSE, 0);
     contents_.CreateControls(Hwnd(), instance_, window, folder);
     MakeControlsInert();
-    InvalidateRect(Hwnd(), nullptr, FALSE);
+    SendMessageA(Hwnd(), WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void DesignSurface::PrepareBackground(const WindowRecord& window) {
@@ -184,11 +196,10 @@ void DesignSurface::PrepareBackground(const WindowRecord& window) {
 }
 
 void DesignSurface::MakeControlsInert() {
-    for (HWND child = GetWindow(Hwnd(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-        SetWindowSubclass(child, InertControlProcedure, kInertSubclassId, 0);
-        // A control must not paint over the frames that lie on it.
-        SetWindowLongPtrA(child, GWL_STYLE, GetWindowLongPtrA(child, GWL_STYLE) | WS_CLIPSIBLINGS);
-    }
+    MakeInert<preview::ControlKind::Button>(contents_);
+    MakeInert<preview::ControlKind::Static>(contents_);
+    MakeInert<preview::ControlKind::EditBox>(contents_);
+    MakeInert<preview::ControlKind::ListBox>(contents_);
 }
 
 void DesignSurface::MoveControl(ControlRef control, const Geometry& geometry) {
