@@ -18,6 +18,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$build/dist" "$work/program"
 "$root/build/native/bench/write_full_capacity_project" "$work/program" >/dev/null
+# The memory is measured in a folder of its own: the benchmarks change the default project, and its journal of
+# unsaved changes would have the wizard ask what to do with them.
+cp -r "$build/dist" "$work/untouched"
 
 # The resident memory of the Windows program $1, in MB: the largest of the processes whose command line names it
 # (the others are the scripts and loaders that started it).
@@ -31,7 +34,7 @@ resident_mb() {
 # Starts the program $1 in the program folder, waits for its window titled $2 and a little more, and prints its
 # resident memory in MB before ending it.
 settled_resident_mb() {
-  (cd "$work/program" && exec "$root/tools/wine-run" "$1") &
+  (cd "$work/untouched" && exec "$root/tools/wine-run" "$1") &
   local started=$!
   "$root/tools/wait-for-window" "$2" 120 "$started" >&2
   sleep 3
@@ -54,7 +57,7 @@ measure() {
   floor=$(settled_resident_mb "$build/bench/win/plain_window.exe" "GUX plain window")
   loaded=$(settled_resident_mb GuxWizard.exe "Dazorad EDA Dirarurir for CVF 6.x. Version 3.02.")
   echo "plain window                 $floor MB"
-  echo "wizard, default project      $loaded MB  (goal <= 30 MB)"
+  echo "wizard, default project      $loaded MB  (goal <= the plain window + 8 MB: $(awk -v f="$floor" 'BEGIN { printf "%.1f", f + 8 }') MB)"
 }
 export -f resident_mb settled_resident_mb measure
 export root build work runs

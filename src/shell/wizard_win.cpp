@@ -1,14 +1,17 @@
 #include "shell/wizard_win.h"
 
 #include <commctrl.h>
-#include <shellapi.h>
 
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "dialogs/win32_ui_win.h"
 #include "editors/editor_window_win.h"
 #include "model/default_project.h"
 #include "model/program_folders.h"
+#include "model/unicode_text.h"
+#include "model/windows_command_line.h"
 #include "preview/preview_win.h"
 #include "session/name_dialog.h"
 #include "session/unsaved_changes.h"
@@ -299,17 +302,14 @@ int Wizard::RunMessageLoop() {
 
 namespace {
 
-// The wizard's first argument: the project to open instead of the default project.
+// The wizard's first argument: the project to open instead of the default project. Split here rather than by the
+// shell's library, which would bring several more libraries into memory for the whole run.
 std::optional<std::filesystem::path> StartArgument() {
-    int count = 0;
-    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (arguments == nullptr) return std::nullopt;
-    std::optional<std::filesystem::path> argument;
+    const std::vector<std::string> arguments = SplitWindowsCommandLine(Utf8FromWide(GetCommandLineW()));
+    if (arguments.size() < 2) return std::nullopt;
     // Made absolute now: initialisation moves the working directory into the default project's folder.
     std::error_code error;
-    if (count > 1) argument = std::filesystem::absolute(arguments[1], error);
-    LocalFree(arguments);
-    return argument;
+    return std::filesystem::absolute(PathFromUtf8(arguments[1]), error);
 }
 
 std::filesystem::path UsersRecentProjectsFile() {
