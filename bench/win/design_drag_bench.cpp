@@ -63,9 +63,9 @@ Timings TimeDrag(HWND surface, POINT from, int moves) {
 }
 
 // The floor: one plain control among 400 moved by SetWindowPos, each step painted.
-Timings TimePlainMoves(HINSTANCE instance, int moves) {
-    HWND window = bench::MakePlainControls(instance, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
-    HWND control = GetDlgItem(window, 1);
+Timings TimePlainMoves(HINSTANCE instance, const gux::WindowRecord& record, int moves) {
+    HWND window = bench::MakePlainControls(instance, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, record);
+    HWND control = GetWindow(window, GW_CHILD);
     std::vector<double> seconds;
     for (int step = 1; step <= moves; ++step) {
         const auto start = Clock::now();
@@ -91,15 +91,6 @@ double TimeOpening(gux::EditorWindow& editor) {
     }
     PaintNow(page->Surface().Hwnd());
     return Seconds(Clock::now() - start);
-}
-
-double TimePlainControls(HINSTANCE instance) {
-    const auto start = Clock::now();
-    HWND window = bench::MakePlainControls(instance, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
-    const double seconds = Seconds(Clock::now() - start);
-    DestroyWindow(window);
-    Pump();
-    return seconds;
 }
 
 void Print(const char* what, const Timings& timings) {
@@ -137,7 +128,8 @@ int main(int argc, char** argv) {
     double plainOpened = 1e9;
     for (int run = 0; run < kOpenings; ++run) {
         opened = std::min(opened, TimeOpening(*editor));
-        plainOpened = std::min(plainOpened, TimePlainControls(instance));
+        plainOpened = std::min(plainOpened, bench::TimePlainControls(instance, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                                                                     wizard->CurrentSession().Current->Window(1)));
     }
     HWND surface = dynamic_cast<gux::design::DesignPage&>(*editor->Page()).Surface().Hwnd();
 
@@ -149,7 +141,7 @@ int main(int argc, char** argv) {
     SendMessageA(surface, WM_LBUTTONUP, 0, At(200, 8));
     Pump();
     const Timings ten = TimeDrag(surface, {300, 20}, moves);
-    const Timings floor = TimePlainMoves(instance, moves);
+    const Timings floor = TimePlainMoves(instance, wizard->CurrentSession().Current->Window(1), moves);
 
     std::printf("design tab of a window of 400 controls opened   %.3f s  (best of %d)\n", opened, kOpenings);
     std::printf("the same controls by plain calls                %.3f s\n", plainOpened);

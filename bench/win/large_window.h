@@ -1,15 +1,18 @@
 #pragma once
 
-// What the wizard benchmarks under Wine share: a message pump with a deadline, and window 1 of a project filled
-// with 100 controls of each kind in a grid.
+// What the wizard benchmarks under Wine share: a message pump with a deadline, window 1 of a project filled with 100
+// controls of each kind in a grid, and the same controls made by plain calls.
 
 #include <windows.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "model/new_controls.h"
 #include "model/records.h"
+#include "model/style_tables.h"
 
 namespace bench {
 
@@ -74,23 +77,52 @@ inline void FillWindowOne(gux::Project& project) {
     }
 }
 
-// The same 400 controls made one after another in a plain window of `style`, shown and painted.
-inline HWND MakePlainControls(HINSTANCE instance, DWORD style) {
+// The controls of `record` made one after another by plain CreateWindowEx calls, each with its class, styles, text and
+// place, in a plain window of `style`, shown and painted: what the controls themselves cost, without fonts, colours,
+// pictures, tooltips or a back buffer.
+inline HWND MakePlainControls(HINSTANCE instance, DWORD style, const gux::WindowRecord& record) {
     HWND window = CreateWindowExA(0, "STATIC", "floor", style, 0, 0, 1000, 700, nullptr, nullptr, instance, nullptr);
-    const char* classes[] = {"BUTTON", "STATIC", "EDIT", "LISTBOX"};
-    for (int kind = 0; kind < 4; ++kind) {
-        for (int number = 1; number <= kPerKind; ++number) {
-            const RECT at = GridPlace(number, kind);
-            CreateWindowExA(0, classes[kind], "Text", WS_CHILD | WS_VISIBLE | WS_BORDER, at.left, at.top,
-                            at.right - at.left, at.bottom - at.top, window,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kind * 1000 + number)), instance, nullptr);
-        }
+    const auto make = [&](const char* className, const auto& control, std::uint32_t controlStyle,
+                          const std::string& text, DWORD visible) {
+        CreateWindowExA(
+            gux::ComposeStyle(gux::kExStyleTable, control.ExStyleFlags), className, text.c_str(),
+            controlStyle | gux::ComposeStyle(gux::kWindowStyleTable, control.WindowStyleFlags) | WS_CHILD | visible,
+            control.XLeft, control.YTop, control.Width, control.Height, window, nullptr, instance, nullptr);
+    };
+    for (int k = 1; k <= record.StaticCount(); ++k) {
+        const gux::StaticRecord& item = record.Static(k);
+        make("STATIC", item, gux::ComposeStyle(gux::kStaticStyleTable, item.StaticStyleFlags),
+             std::string(item.Text.Visible()), WS_VISIBLE);
+    }
+    for (int k = 1; k <= record.EditBoxCount(); ++k) {
+        const gux::EditBoxRecord& item = record.EditBox(k);
+        make("EDIT", item, gux::ComposeStyle(gux::kEditStyleTable, item.EditStyleFlags),
+             std::string(item.Text.Visible()), 0);
+    }
+    for (int k = 1; k <= record.ListBoxCount(); ++k) {
+        const gux::ListBoxRecord& item = record.ListBox(k);
+        make("LISTBOX", item, gux::ComposeStyle(gux::kListBoxStyleTable, item.ListBoxStyleFlags), std::string(), 0);
+    }
+    for (int k = 1; k <= record.ButtonCount(); ++k) {
+        const gux::ButtonRecord& item = record.Button(k);
+        make("BUTTON", item, gux::ComposeStyle(gux::kButtonStyleTable, item.ButtonStyleFlags),
+             std::string(item.Text.Visible()), 0);
     }
     ShowWindow(window, SW_SHOW);
     UpdateWindow(window);
     Pump();
     GdiFlush();
     return window;
+}
+
+// The floor of showing the controls of `record`: made by plain calls, shown and painted, then destroyed.
+inline double TimePlainControls(HINSTANCE instance, DWORD style, const gux::WindowRecord& record) {
+    const auto start = Clock::now();
+    HWND window = MakePlainControls(instance, style, record);
+    const double seconds = Seconds(Clock::now() - start);
+    DestroyWindow(window);
+    Pump();
+    return seconds;
 }
 
 }  // namespace bench

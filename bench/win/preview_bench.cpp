@@ -52,16 +52,6 @@ double TimePreview(gux::Wizard& wizard) {
     return seconds;
 }
 
-// The floor: the same 400 controls made one after another in a plain window, shown and painted.
-double TimePlainControls(HINSTANCE instance) {
-    const auto start = Clock::now();
-    HWND window = bench::MakePlainControls(instance, WS_OVERLAPPEDWINDOW);
-    const double seconds = Seconds(Clock::now() - start);
-    DestroyWindow(window);
-    Pump();
-    return seconds;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,7 +75,8 @@ int main(int argc, char** argv) {
     double floor = 1e9;
     for (int run = 0; run < runs; ++run) {
         preview = std::min(preview, TimePreview(*wizard));
-        floor = std::min(floor, TimePlainControls(instance));
+        floor = std::min(floor, bench::TimePlainControls(instance, WS_OVERLAPPEDWINDOW,
+                                                         wizard->CurrentSession().Current->Window(1)));
     }
     std::printf("preview of a window of 400 controls  %.3f s\n", preview);
     std::printf("the same controls by plain calls     %.3f s\n", floor);

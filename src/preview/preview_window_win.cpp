@@ -52,6 +52,9 @@ LRESULT PreviewWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             const LRESULT brush = ColourResult<LRESULT>(contents_, message, wParam, lParam, answered);
             return answered ? brush : Default(message, wParam, lParam);
         }
+        case WM_SETCURSOR:
+            contents_.OnMouseOver(Hwnd());
+            return Default(message, wParam, lParam);
         case WM_MOUSEMOVE:
             contents_.RelayMouseMove(Hwnd(), wParam, lParam);
             Preview::Instance().Host().OnMouseMove(Number(), Hwnd(), wParam, lParam);
@@ -129,6 +132,9 @@ INT_PTR PreviewDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         case WM_COMMAND:
             if (Preview::Instance().Host().OnCommand(Hwnd(), Number(), wParam, lParam)) Close();
             return TRUE;
+        case WM_SETCURSOR:
+            contents_.OnMouseOver(Hwnd());
+            return FALSE;
         case WM_MOUSEMOVE:
             contents_.RelayMouseMove(Hwnd(), wParam, lParam);
             Preview::Instance().Host().OnMouseMove(Number(), Hwnd(), wParam, lParam);

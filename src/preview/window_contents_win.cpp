@@ -130,7 +130,8 @@ void WindowContents::CreateControls(HWND window, HINSTANCE instance, const Windo
         CreateButton(window, instance, record.Button(k), folder);
         created(ControlKind::Button, k);
     }
-    if (!forDesignView_) CreateTooltip(window, instance, record);
+    instance_ = instance;
+    if (!forDesignView_) CollectTooltips(record);
 }
 
 void WindowContents::CreateStatic(HWND window, HINSTANCE instance, const StaticRecord& record,
@@ -242,66 +243,65 @@ void WindowContents::CreateButton(HWND window, HINSTANCE instance, const ButtonR
     }
 }
 
-void WindowContents::CreateTooltip(HWND window, HINSTANCE instance, const WindowRecord& record) {
-    bool wanted = false;
-    for (int k = 1; k <= record.StaticCount(); ++k) wanted |= record.Static(k).Tooltip == 1;
-    for (int k = 1; k <= record.EditBoxCount(); ++k) {
-        wanted |= record.EditBox(k).Tooltip == 1;
-    }
-    for (int k = 1; k <= record.ListBoxCount(); ++k) {
-        wanted |= record.ListBox(k).Tooltip == 1;
-    }
-    for (int k = 1; k <= record.ButtonCount(); ++k) wanted |= record.Button(k).Tooltip == 1;
-    if (!wanted) return;
-
-    tooltip_.Reset(CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_BALLOON | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, instance, nullptr));
-    if (!tooltip_) return;
-    SendMessageA(tooltip_.Get(), TTM_SETTIPBKCOLOR, kTooltipBackground, 0);
-    SendMessageA(tooltip_.Get(), TTM_SETMAXTIPWIDTH, 0, kTooltipMaxWidth);
-
-    auto add = [&](const FixedText<260>& description, UINT flags, UINT_PTR id, const RECT& rect) {
+void WindowContents::CollectTooltips(const WindowRecord& record) {
+    pendingTools_.clear();
+    auto add = [&](const FixedText<260>& description, HWND control, bool byRectangle) {
         std::string text(description.Visible());
         text.erase(0, text.find_first_not_of(' '));
-        TOOLINFOA tool{};
-        tool.cbSize = TTTOOLINFOA_V1_SIZE;
-        tool.uFlags = flags;
-        tool.hwnd = window;
-        tool.uId = id;
-        tool.rect = rect;
-        tool.hinst = instance;
-        tool.lpszText = text.data();
-        SendMessageA(tooltip_.Get(), TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
-    };
-    auto addControl = [&](const FixedText<260>& description, HWND control) {
-        add(description, TTF_IDISHWND | TTF_SUBCLASS, reinterpret_cast<UINT_PTR>(control), RECT{});
+        pendingTools_.push_back({std::move(text), control, byRectangle});
     };
     for (int k = 1; k <= record.ListBoxCount(); ++k) {
-        if (record.ListBox(k).Tooltip == 1) addControl(record.ListBox(k).Description, listBoxes_[k - 1].Hwnd);
+        if (record.ListBox(k).Tooltip == 1) add(record.ListBox(k).Description, listBoxes_[k - 1].Hwnd, false);
     }
     for (int k = 1; k <= record.EditBoxCount(); ++k) {
-        if (record.EditBox(k).Tooltip == 1) addControl(record.EditBox(k).Description, editBoxes_[k - 1].Hwnd);
+        if (record.EditBox(k).Tooltip == 1) add(record.EditBox(k).Description, editBoxes_[k - 1].Hwnd, false);
     }
     for (int k = 1; k <= record.ButtonCount(); ++k) {
         const ButtonRecord& button = record.Button(k);
         // A group box is a frame, not something to point at.
         if (button.Tooltip == 1 && button.ButtonStyleFlags[kGroupBoxSwitch] == 0) {
-            addControl(button.Description, buttons_[k - 1].Hwnd);
+            add(button.Description, buttons_[k - 1].Hwnd, false);
         }
     }
     for (int k = 1; k <= record.StaticCount(); ++k) {
         const StaticRecord& item = record.Static(k);
-        if (item.Tooltip != 1 || item.StaticKind == kGraphicsStatic) continue;
-        // Statics get no mouse messages: the tool is the static's rectangle in the window, shared id 1.
-        RECT rect{};
-        GetWindowRect(statics_[k - 1].Hwnd, &rect);
-        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
-        add(item.Description, 0, 1, rect);
+        if (item.Tooltip == 1 && item.StaticKind != kGraphicsStatic) add(item.Description, statics_[k - 1].Hwnd, true);
+    }
+}
+
+void WindowContents::OnMouseOver(HWND window) {
+    // Not before the window is painted: a window that appears under the mouse hears of it at once.
+    if (!painted_ || pendingTools_.empty() || tooltip_) return;
+    const std::vector<PendingTool> tools = std::move(pendingTools_);
+    pendingTools_.clear();
+    tooltip_.Reset(CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_BALLOON | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, instance_, nullptr));
+    if (!tooltip_) return;
+    SendMessageA(tooltip_.Get(), TTM_SETTIPBKCOLOR, kTooltipBackground, 0);
+    SendMessageA(tooltip_.Get(), TTM_SETMAXTIPWIDTH, 0, kTooltipMaxWidth);
+    for (const PendingTool& pending : tools) {
+        TOOLINFOA tool{};
+        tool.cbSize = TTTOOLINFOA_V1_SIZE;
+        tool.hwnd = window;
+        tool.hinst = instance_;
+        tool.lpszText = const_cast<char*>(pending.Text.c_str());
+        if (pending.ByRectangle) {
+            // The static's rectangle in the window, shared id 1.
+            tool.uId = 1;
+            GetWindowRect(pending.Control, &tool.rect);
+            MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&tool.rect), 2);
+        } else {
+            tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+            tool.uId = reinterpret_cast<UINT_PTR>(pending.Control);
+        }
+        SendMessageA(tooltip_.Get(), TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
     }
 }
 
 void WindowContents::Release() {
     tooltip_.Reset();
+    pendingTools_.clear();
+    painted_ = false;
     for (auto* controls : {&statics_, &editBoxes_, &listBoxes_, &buttons_}) controls->clear();
     buffer_.Release();
 }
@@ -315,7 +315,8 @@ HWND WindowContents::ControlHandle(Kind kind, int number) const {
     return controls[static_cast<std::size_t>(number - 1)].Hwnd;
 }
 
-void WindowContents::Paint(HWND window, EngineHost* host, int windowNumber) const {
+void WindowContents::Paint(HWND window, EngineHost* host, int windowNumber) {
+    painted_ = true;
     win::PaintScope paint(window);
     RECT client{};
     GetClientRect(window, &client);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "model/records.h"
@@ -35,6 +36,14 @@ struct PreviewControl {
     win::UniqueImageList Images;    // the four-state buttons
 };
 
+// A tooltip waiting for the tooltip control: its text, and the control it belongs to. A static gets no mouse
+// messages, so its tool is its rectangle in the window.
+struct PendingTool {
+    std::string Text;
+    HWND Control = nullptr;
+    bool ByRectangle = false;
+};
+
 // The background image being placed in the image placement preview: drawn at `DrawAt` when given; its
 // placed rectangle comes back in `Placed`.
 struct EditedImage {
@@ -59,8 +68,8 @@ public:
     // frames lying on them stay visible, and without the tooltip control, which no mouse reaches there.
     void ForDesignView() { forDesignView_ = true; }
 
-    // Statics, edit boxes, listboxes and buttons in that order, then the tooltip control. A host given with the
-    // window's number hears of each control (and of each listbox before it is made).
+    // Statics, edit boxes, listboxes and buttons in that order; the tooltip control follows (OnMouseOver). A host given
+    // with the window's number hears of each control (and of each listbox before it is made).
     void CreateControls(HWND window, HINSTANCE instance, const WindowRecord& record,
                         const std::filesystem::path& folder, EngineHost* host = nullptr, int windowNumber = 0);
 
@@ -69,11 +78,17 @@ public:
     void Release();
 
     // Copies the back buffer to the window in its WM_PAINT; the host, when given, paints after it.
-    void Paint(HWND window, EngineHost* host = nullptr, int windowNumber = 0) const;
+    void Paint(HWND window, EngineHost* host = nullptr, int windowNumber = 0);
 
     // The answer to WM_CTLCOLORSTATIC / WM_CTLCOLOREDIT / WM_CTLCOLORLISTBOX for `control`, or nothing
     // when the default handling should answer.
     [[nodiscard]] std::optional<HBRUSH> AnswerColour(UINT message, HDC dc, HWND control) const;
+
+    // The tooltip control and its tools, made when the mouse first comes over the painted window (its WM_SETCURSOR,
+    // which the window also gets for its controls before their mouse messages): the tools subclass their controls, and
+    // under Wine every message to a subclassed control costs a call to the server, so a window of many controls
+    // made them at once took a quarter longer to show.
+    void OnMouseOver(HWND window);
 
     // Statics get no mouse messages, so the window hands its mouse moves to the tooltip control.
     void RelayMouseMove(HWND window, WPARAM wParam, LPARAM lParam) const;
@@ -90,7 +105,7 @@ private:
     void CreateListBox(HWND window, HINSTANCE instance, const ListBoxRecord& record,
                        const std::filesystem::path& folder);
     void CreateButton(HWND window, HINSTANCE instance, const ButtonRecord& record, const std::filesystem::path& folder);
-    void CreateTooltip(HWND window, HINSTANCE instance, const WindowRecord& record);
+    void CollectTooltips(const WindowRecord& record);
     [[nodiscard]] DWORD ChildStyle() const { return forDesignView_ ? WS_CHILD | WS_CLIPSIBLINGS : WS_CHILD; }
 
     BackBuffer buffer_;
@@ -99,6 +114,9 @@ private:
     std::vector<PreviewControl> listBoxes_;
     std::vector<PreviewControl> buttons_;
     win::UniqueWindow tooltip_;
+    HINSTANCE instance_ = nullptr;
+    std::vector<PendingTool> pendingTools_;
+    bool painted_ = false;
     bool forDesignView_ = false;
 };
 

@@ -184,22 +184,40 @@ TEST_F(PreviewTest, DefaultProjectShowsWallpaperThenWindowOneWithItsControlsAndG
     EXPECT_EQ(textRect.top, 20);
     EXPECT_EQ(textRect.right, 210);
     EXPECT_EQ(textRect.bottom, 45);
-    // The button's description is its tooltip; the static has none.
-    struct TooltipSearch {
-        HWND Owner;
-        HWND Found;
-    } search{window, nullptr};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND candidate, LPARAM parameter) {
-            auto& s = *reinterpret_cast<TooltipSearch*>(parameter);
-            if (ClassOf(candidate) == TOOLTIPS_CLASSA && GetWindow(candidate, GW_OWNER) == s.Owner) s.Found = candidate;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    HWND tips = search.Found;
+    // The button's description is its tooltip; the static has none. The tooltip control comes with the mouse.
+    const auto tooltipOf = [](HWND owner) {
+        struct TooltipSearch {
+            HWND Owner;
+            HWND Found;
+        } search{owner, nullptr};
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND candidate, LPARAM parameter) {
+                auto& s = *reinterpret_cast<TooltipSearch*>(parameter);
+                if (ClassOf(candidate) == TOOLTIPS_CLASSA && GetWindow(candidate, GW_OWNER) == s.Owner) {
+                    s.Found = candidate;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.Found;
+    };
+    POINT onStart{(startRect.left + startRect.right) / 2, (startRect.top + startRect.bottom) / 2};
+    ClientToScreen(window, &onStart);
+    SetCursorPos(onStart.x, onStart.y);
+    mouse_event(MOUSEEVENTF_MOVE, 1, 0, 0, 0);
+    PumpUntil([&] { return tooltipOf(window) != nullptr; }, 3000);
+    HWND tips = tooltipOf(window);
     ASSERT_NE(tips, nullptr);
     EXPECT_EQ(SendMessageA(tips, TTM_GETTOOLCOUNT, 0, 0), 1);
+    char tipText[80] = {};
+    TOOLINFOA tool{};
+    tool.cbSize = TTTOOLINFOA_V1_SIZE;
+    tool.hwnd = window;
+    tool.uId = reinterpret_cast<UINT_PTR>(start);
+    tool.lpszText = tipText;
+    EXPECT_NE(SendMessageA(tips, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&tool)), 0) << "the button is the tool";
+    EXPECT_NE(tipText[0], '\0');
 
     // "Start" calls the user's subroutine: a message box, and the window stays.
     auto box = AnswerMessageBoxLater("Button Action", IDOK);
