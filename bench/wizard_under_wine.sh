@@ -22,17 +22,22 @@ cp -r "$build/dist" "$work/program"
 # unsaved changes would have the wizard ask what to do with them.
 cp -r "$build/dist" "$work/untouched"
 
-# The resident memory of the Windows program $1, in MB: the largest of the processes whose command line names it
-# (the others are the scripts and loaders that started it).
+# The resident memory of the Windows program $1 and the part of it that holds its windows' pixels (the X shared
+# memory of Wine's window surfaces, one for each shown window of some size), in MB: of the largest of the processes
+# whose command line names it (the others are the scripts and loaders that started it).
 resident_mb() {
   local pid
   for pid in $(pgrep -f "$1"); do
-    awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null
-  done | sort -n | tail -n 1 | awk '{ printf "%.1f", $1 / 1024 }'
+    local rss surfaces
+    rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null) || continue
+    surfaces=$(awk '/^[0-9a-f]+-[0-9a-f]+ / { shared = ($6 ~ /^\/SYSV/) } /^Rss:/ && shared { sum += $2 }
+                    END { print sum + 0 }' "/proc/$pid/smaps" 2>/dev/null) || continue
+    echo "$rss $surfaces"
+  done | sort -n | tail -n 1 | awk '{ printf "%.1f %.1f", $1 / 1024, $2 / 1024 }'
 }
 
 # Starts the program $1 in the program folder, waits for its window titled $2 and a little more, and prints its
-# resident memory in MB before ending it.
+# resident memory and its window surfaces in MB before ending it.
 settled_resident_mb() {
   (cd "$work/untouched" && exec "$root/tools/wine-run" "$1") &
   local started=$!
@@ -53,11 +58,15 @@ measure() {
   "$root/tools/wine-run" "$build/bench/win/design_drag_bench.exe" "Z:$work/program"
 
   echo "== resident memory"
-  local floor loaded
-  floor=$(settled_resident_mb "$build/bench/win/plain_window.exe" "GUX plain window")
-  loaded=$(settled_resident_mb GuxWizard.exe "Dazorad EDA Dirarurir for CVF 6.x. Version 3.02.")
-  echo "plain window                 $floor MB"
-  echo "wizard, default project      $loaded MB  (goal <= the plain window + 8 MB: $(awk -v f="$floor" 'BEGIN { printf "%.1f", f + 8 }') MB)"
+  local floor floor_surfaces loaded loaded_surfaces
+  read -r floor floor_surfaces < <(settled_resident_mb "$build/bench/win/plain_window.exe" "GUX plain window")
+  read -r loaded loaded_surfaces < <(settled_resident_mb GuxWizard.exe \
+    "Dazorad EDA Dirarurir for CVF 6.x. Version 3.02.")
+  echo "plain window (400 x 300)      $floor MB, window surfaces $floor_surfaces MB"
+  echo "wizard, default project       $loaded MB, window surfaces $loaded_surfaces MB (the backdrop and the main window)"
+  awk -v f="$floor" -v l="$loaded" -v fs="$floor_surfaces" -v ls="$loaded_surfaces" 'BEGIN {
+    printf "ratio %.2fx; above the plain window %.1f MB (goal <= 8 MB), %.1f MB of it beside the window surfaces\n",
+           l / f, l - f, (l - ls) - (f - fs) }'
 }
 export -f resident_mb settled_resident_mb measure
 export root build work runs

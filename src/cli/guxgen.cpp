@@ -114,11 +114,13 @@ int Show(const std::filesystem::path& file) {
 }
 
 int Check(const std::filesystem::path& file) {
-    if (const gux::FileStatus status = gux::CheckProjectFile(file); !status.Ok()) return Refused(file, status);
-    std::unique_ptr<gux::Project> project;
-    if (const int failed = Load(file, project)) return failed;
+    // Checked as it is read, never held: a menu file needs no more than the number of windows.
+    int windowCount = 0;
+    if (const gux::FileStatus status = gux::CheckProjectFile(file, windowCount); !status.Ok()) {
+        return Refused(file, status);
+    }
     gux::ProjectMenus menus;
-    if (const int failed = LoadMenus(file, project->WindowCount(), menus)) return failed;
+    if (const int failed = LoadMenus(file, windowCount, menus)) return failed;
     std::cout << gux::Utf8FromPath(file) << ": sound project file\n";
     if (!menus.Empty()) std::cout << gux::Utf8FromPath(gux::MenuFilePath(file)) << ": sound menu file\n";
     return 0;

@@ -25,11 +25,13 @@ FileStatus Parse(Source& source, std::unique_ptr<Project>& project) {
 }
 
 template <class Source>
-FileStatus Check(Source& source) {
+FileStatus Check(Source& source, int* windowCount = nullptr) {
     Project discarded;  // its lists stay empty: the records go through the reader's scratch records
     ProjectReader<Source, RecordKeeping::Discard> reader(source);
     layout::TransferProject(reader, discarded);
-    return reader.Finish(discarded.Parameters);
+    FileStatus status = reader.Finish(discarded.Parameters);
+    if (windowCount != nullptr && status.Ok()) *windowCount = reader.DeclaredWindows();
+    return status;
 }
 
 }  // namespace
@@ -85,6 +87,12 @@ FileStatus CheckProjectFile(const std::filesystem::path& file) {
     FileSource source(file);
     if (!source.IsOpen()) return OpenFailure(file);
     return Check(source);
+}
+
+FileStatus CheckProjectFile(const std::filesystem::path& file, int& windowCount) {
+    FileSource source(file);
+    if (!source.IsOpen()) return OpenFailure(file);
+    return Check(source, &windowCount);
 }
 
 }  // namespace gux

@@ -35,5 +35,7 @@ bool ProjectFileHolds(const std::filesystem::path& file, const Project& project)
 // without holding the project in memory.
 FileStatus CheckProject(std::string_view bytes);
 FileStatus CheckProjectFile(const std::filesystem::path& file);
+// The same, telling the number of windows of a sound file.
+FileStatus CheckProjectFile(const std::filesystem::path& file, int& windowCount);
 
 }  // namespace gux

@@ -106,11 +106,14 @@ public:
     void WindowCount(List& windows) {
         std::int32_t count = 0;
         if (!TakeInt(count)) return;
+        declaredWindows_ = count;
         if (!Accept(windows, count, 1)) {
             Refuse("the project declares " + std::to_string(count) + " windows (1 to " +
                    std::to_string(List::kCapacity) + " are possible)");
         }
     }
+    // The number of windows the file declares, once read.
+    [[nodiscard]] int DeclaredWindows() const { return declaredWindows_; }
     // The records that follow the count just read: the list itself, or its kind's scratch record as many
     // times as the count says.
     template <class List>
@@ -213,6 +216,7 @@ private:
 
     Source& source_;
     std::string error_;
+    int declaredWindows_ = 0;
     bool unreadable_ = false;
     const char* kind_ = "head";
     int window_ = 0;

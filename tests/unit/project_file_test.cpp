@@ -132,6 +132,10 @@ TEST(ProjectFile, WriteThenReadThroughTheFileSystem) {
     std::unique_ptr<Project> read;
     ASSERT_TRUE(ReadProjectFile(file, read).Ok());
     EXPECT_TRUE(CheckProjectFile(file).Ok());
+    int windows = 0;
+    EXPECT_TRUE(CheckProjectFile(file, windows).Ok());
+    ASSERT_GT(original->WindowCount(), 1);
+    EXPECT_EQ(windows, original->WindowCount()) << "told by the check, which holds no window";
     EXPECT_EQ(SerializeProject(*read), SerializeProject(*original));
     // Only the project file is left behind: no temporary file.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
