@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "cli/escaped_bytes.h"
@@ -16,15 +17,22 @@ std::string CharacterName(char32_t c) {
     return name;
 }
 
-std::string WithoutTrailingBlanks(std::string_view bytes) {
-    const auto last = bytes.find_last_not_of(' ');
-    return std::string(last == std::string_view::npos ? std::string_view{} : bytes.substr(0, last + 1));
+std::string_view WithoutTrailingBlanks(std::string_view bytes) {
+    std::size_t end = bytes.size();
+    // Eight blanks at a time: a stored field is mostly the blanks that pad it.
+    constexpr std::uint64_t kEightBlanks = 0x2020202020202020;
+    for (std::uint64_t word = 0; end >= sizeof word; end -= sizeof word) {
+        std::memcpy(&word, bytes.data() + end - sizeof word, sizeof word);
+        if (word != kEightBlanks) break;
+    }
+    while (end > 0 && bytes[end - 1] == ' ') --end;
+    return bytes.substr(0, end);
 }
 
 }  // namespace
 
 JsonTextForm JsonTextFormOf(std::string_view stored) {
-    const std::string visible = WithoutTrailingBlanks(stored.substr(0, stored.find('\0')));
+    const std::string_view visible = WithoutTrailingBlanks(stored.substr(0, stored.find('\0')));
     JsonTextForm form;
     form.Visible = Utf8FromWindows1252(visible);
     form.After = EscapedBytes(WithoutTrailingBlanks(stored.substr(visible.size())));

@@ -36,15 +36,29 @@ void JsonTextWriter::InlineList(std::string_view key, const std::vector<std::str
     text_ += ']';
 }
 
+void JsonTextWriter::QuotedMember(std::string_view key, std::string_view text) {
+    Begin(key);
+    AppendQuoted(text_, text);
+}
+
 std::string JsonTextWriter::Quoted(std::string_view text) {
+    std::string quoted;
+    AppendQuoted(quoted, text);
+    return quoted;
+}
+
+void JsonTextWriter::AppendQuoted(std::string& out, std::string_view text) {
     // Printable ASCII but the quote and the backslash stands as it is; anything else is escaped, and its UTF-8
     // checked, by the library.
     const bool plain =
         std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\'; });
-    if (!plain) return nlohmann::json(std::string(text)).dump();
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    return quoted.append(1, '"').append(text).append(1, '"');
+    if (!plain) {
+        out += nlohmann::json(std::string(text)).dump();
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
 }
 
 void JsonTextWriter::Begin(std::string_view key) {
@@ -53,7 +67,10 @@ void JsonTextWriter::Begin(std::string_view key) {
     text_ += level.empty ? "\n" : ",\n";
     level.empty = false;
     Indent();
-    if (!level.list) text_.append(Quoted(key)).append(": ");
+    if (!level.list) {
+        AppendQuoted(text_, key);
+        text_ += ": ";
+    }
 }
 
 void JsonTextWriter::Open(std::string_view key, char opener, bool list) {

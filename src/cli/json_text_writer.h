@@ -24,6 +24,8 @@ public:
     void CloseList();
     // A member whose value is `json`, JSON text already.
     void Member(std::string_view key, std::string_view json);
+    // A member whose value is `text` (UTF-8) as a JSON string.
+    void QuotedMember(std::string_view key, std::string_view text);
     // A member whose value is a list of JSON texts, written on one line.
     void InlineList(std::string_view key, const std::vector<std::string>& items);
 
@@ -31,6 +33,7 @@ public:
     static std::string Quoted(std::string_view text);
 
 private:
+    static void AppendQuoted(std::string& out, std::string_view text);
     void Begin(std::string_view key);
     void Open(std::string_view key, char opener, bool list);
     void Close(char closer);

@@ -1,6 +1,7 @@
 // Export: the fields of project_json_fields.h written one a line as they are walked.
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <sstream>
@@ -16,16 +17,30 @@
 namespace gux {
 namespace {
 
+// A number's decimal text, made without allocating: an export writes millions of them.
+class Decimal {
+public:
+    explicit Decimal(std::int32_t value) : end_(std::to_chars(digits_, digits_ + sizeof digits_, value).ptr) {}
+    [[nodiscard]] std::string_view Text() const { return {digits_, static_cast<std::size_t>(end_ - digits_)}; }
+
+private:
+    char digits_[12];
+    char* end_;
+};
+
 class Exporter {
 public:
     explicit Exporter(JsonTextWriter& writer) : writer_(writer) {}
 
-    void Int(std::string_view name, std::int32_t value) { writer_.Member(name, std::to_string(value)); }
-    void Byte(std::string_view name, std::uint8_t value) { writer_.Member(name, std::to_string(value)); }
+    void Int(std::string_view name, std::int32_t value) { writer_.Member(name, Decimal(value).Text()); }
+    void Byte(std::string_view name, std::uint8_t value) { writer_.Member(name, Decimal(value).Text()); }
     // A value that is no colour (a byte above the blue one set) stays a number.
     void Colour(std::string_view name, std::int32_t value) {
-        const std::optional<std::string> text = ColourText(value);
-        writer_.Member(name, text ? JsonTextWriter::Quoted(*text) : std::to_string(value));
+        if (const std::optional<std::string> text = ColourText(value)) {
+            writer_.QuotedMember(name, *text);
+        } else {
+            Int(name, value);
+        }
     }
     void BrushValue(std::string_view name, std::int32_t value, std::int32_t kind) {
         if (kind == json_fields::kSolidColourBrush) {
@@ -37,16 +52,15 @@ public:
     template <std::size_t N>
     void Text(std::string_view name, const FixedText<N>& text) {
         const JsonTextForm form = JsonTextFormOf(text.Raw());
-        writer_.Member(name, JsonTextWriter::Quoted(form.Visible));
-        if (!form.After.empty())
-            writer_.Member(std::string(name) + json_fields::kAfterSuffix, JsonTextWriter::Quoted(form.After));
+        writer_.QuotedMember(name, form.Visible);
+        if (!form.After.empty()) writer_.QuotedMember(std::string(name) + json_fields::kAfterSuffix, form.After);
     }
     void FileName(std::string_view name, const PathText& text) { Text(name, text); }
     void Designer(std::string_view name, const FixedText<100>& text) { Text(name, text); }
     template <std::size_t N>
     void Numbers(std::string_view name, const std::array<std::int32_t, N>& numbers) {
         std::vector<std::string> items;
-        for (const std::int32_t number : numbers) items.push_back(std::to_string(number));
+        for (const std::int32_t number : numbers) items.emplace_back(Decimal(number).Text());
         writer_.InlineList(name, items);
     }
     // A switch that is on is its name; any value but 0 and 1 is kept beside its name.

@@ -1,5 +1,6 @@
 #include "model/windows_1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -62,7 +63,15 @@ std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& i) {
 std::string Utf8FromWindows1252(std::string_view text) {
     std::string utf8;
     utf8.reserve(text.size());
-    for (const char byte : text) AppendUtf8(Windows1252Character(static_cast<unsigned char>(byte)), utf8);
+    // Runs of ASCII, most of any text, are the same bytes in both.
+    const auto ascii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
+    for (auto at = text.begin(); at != text.end();) {
+        const auto run = std::find_if_not(at, text.end(), ascii);
+        utf8.append(at, run);
+        if (run == text.end()) break;
+        AppendUtf8(Windows1252Character(static_cast<unsigned char>(*run)), utf8);
+        at = run + 1;
+    }
     return utf8;
 }
 
