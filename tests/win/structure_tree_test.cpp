@@ -17,6 +17,7 @@
 #include "shell/file_page_win.h"
 #include "shell/main_window_win.h"
 #include "shell/structure_tree_win.h"
+#include "tree_view_items.h"
 #include "wizard_fixture.h"
 
 namespace gux::test {
@@ -73,16 +74,7 @@ std::vector<TreeItem> ReadInsertedItems(HWND tree) {
 // Every item in display order, each opened as a user opens it. The states are read before the opening.
 std::vector<TreeItem> ReadTree(HWND tree) {
     std::vector<TreeItem> items;
-    for (HTREEITEM item = TreeView_GetRoot(tree); item != nullptr;) {
-        items.push_back(ReadItem(tree, item));
-        TreeView_Expand(tree, item, TVE_EXPAND);
-        HTREEITEM next = TreeView_GetChild(tree, item);
-        while (next == nullptr && item != nullptr) {
-            next = TreeView_GetNextSibling(tree, item);
-            if (next == nullptr) item = TreeView_GetParent(tree, item);
-        }
-        item = next;
-    }
+    OpenedTreeItemsOf(tree, [&](HTREEITEM item) { items.push_back(ReadItem(tree, item)); });
     return items;
 }
 

@@ -6,17 +6,19 @@
 // commctrl.h needs the types of windows.h
 #include <commctrl.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace gux::test {
 
 // Every item of a tree view in the order it shows them, each opened first as a user opens it: a tree inserts an
-// item's children when it first opens.
-inline std::vector<HTREEITEM> OpenedTreeItemsOf(HWND tree) {
+// item's children when it first opens. `beforeOpening`, when given, sees each item as it was.
+inline std::vector<HTREEITEM> OpenedTreeItemsOf(HWND tree, const std::function<void(HTREEITEM)>& beforeOpening = {}) {
     std::vector<HTREEITEM> items;
     for (HTREEITEM item = TreeView_GetRoot(tree); item != nullptr;) {
         items.push_back(item);
+        if (beforeOpening) beforeOpening(item);
         TreeView_Expand(tree, item, TVE_EXPAND);
         HTREEITEM next = TreeView_GetChild(tree, item);
         while (next == nullptr && item != nullptr) {
