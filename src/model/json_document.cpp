@@ -1,7 +1,6 @@
 #include "model/json_document.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -10,29 +9,24 @@ namespace {
 
 using nlohmann::json;
 
-struct DuplicateKey {
-    std::string place;
-};
-
 // The containers being parsed, outermost first, each with the member or item it is at.
 class OpenContainers {
 public:
     void Open(bool list) {
         CountItem();
-        levels_.push_back({list, {}, {}, 0});
+        levels_.push_back({list, {}, 0});
     }
     void Close() { levels_.pop_back(); }
     void Value() { CountItem(); }
-    void Key(const std::string& key) {
-        Level& level = levels_.back();
-        if (!level.keys.insert(key).second) throw DuplicateKey{MemberPlace(Place(levels_.size() - 1), key)};
-        level.key = key;
+    void Key(const std::string& key) { levels_.back().key = key; }
+    // The place of member `key` of the object open last.
+    [[nodiscard]] std::string PlaceOfKey(const std::string& key) const {
+        return MemberPlace(Place(levels_.size() - 1), key);
     }
 
 private:
     struct Level {
         bool list;
-        std::unordered_set<std::string> keys;
         std::string key;
         std::size_t items;
     };
@@ -79,12 +73,12 @@ public:
         return Open(json::object());
     }
     bool key(json::string_t& key) {
-        try {
-            containers_.Key(key);
-        } catch (const DuplicateKey& duplicate) {
-            problem_ = duplicate.place + ": named twice";
+        // The object being built holds its keys already.
+        if (open_.back()->contains(key)) {
+            problem_ = containers_.PlaceOfKey(key) + ": named twice";
             return false;
         }
+        containers_.Key(key);
         key_ = std::move(key);
         return true;
     }

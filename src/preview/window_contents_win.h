@@ -93,7 +93,6 @@ public:
     // Statics get no mouse messages, so the window hands its mouse moves to the tooltip control.
     void RelayMouseMove(HWND window, WPARAM wParam, LPARAM lParam) const;
 
-    [[nodiscard]] HWND Tooltip() const { return tooltip_.Get(); }
     // The control of a kind by its number, or null.
     using Kind = ControlKind;
     [[nodiscard]] HWND ControlHandle(Kind kind, int number) const;
