@@ -84,9 +84,8 @@ FileStatus CheckProject(std::string_view bytes) {
 }
 
 FileStatus CheckProjectFile(const std::filesystem::path& file) {
-    FileSource source(file);
-    if (!source.IsOpen()) return OpenFailure(file);
-    return Check(source);
+    int windowCount = 0;
+    return CheckProjectFile(file, windowCount);
 }
 
 FileStatus CheckProjectFile(const std::filesystem::path& file, int& windowCount) {
