@@ -1,6 +1,6 @@
 # The JSON twin of project files (guxgen export and import).
 set(GUX_JSON_SOURCES ${GUX_SRC}/cli/colour_text.cpp ${GUX_SRC}/cli/escaped_bytes.cpp
-  ${GUX_SRC}/cli/json_text_form.cpp ${GUX_SRC}/cli/json_text_writer.cpp ${GUX_SRC}/cli/project_json_export.cpp
+  ${GUX_SRC}/cli/json_reader.cpp ${GUX_SRC}/cli/json_text_form.cpp ${GUX_SRC}/cli/json_text_writer.cpp ${GUX_SRC}/cli/json_tree.cpp ${GUX_SRC}/cli/project_json_export.cpp
   ${GUX_SRC}/cli/project_json_import.cpp)
 
 # The static library `name` of the JSON twin over the model library `model`; every option after them is given to

@@ -43,6 +43,11 @@ std::string StoredBytesOf(const JsonTextForm& form, std::size_t width, std::stri
     afterProblem = false;
     bytes.clear();
     for (std::size_t i = 0; i < form.Visible.size();) {
+        // ASCII stands for itself in both encodings.
+        if (static_cast<unsigned char>(form.Visible[i]) < 0x80) {
+            bytes += form.Visible[i++];
+            continue;
+        }
         const std::optional<char32_t> c = NextUtf8(form.Visible, i);
         if (!c) return "is not UTF-8";
         const std::optional<unsigned char> byte = Windows1252Byte(*c);

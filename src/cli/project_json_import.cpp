@@ -7,23 +7,24 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "cli/colour_text.h"
-#include "model/json_document.h"
+#include "cli/json_reader.h"
 #include "cli/json_text_form.h"
 #include "cli/project_json.h"
 #include "cli/project_json_fields.h"
+#include "model/json_document.h"
 #include "model/plain_file_name.h"
 #include "model/windows_1252.h"
 
 namespace gux {
 namespace {
-
-using nlohmann::json;
 
 constexpr std::int64_t kLeastInt = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kMostInt = std::numeric_limits<std::int32_t>::max();
@@ -37,6 +38,11 @@ struct StreamedWindows {
 };
 
 class Importer {
+    // The place of member `name`, worded only when a refusal needs it.
+    [[nodiscard]] auto LazyPlace(std::string_view name) const {
+        return [this, name] { return Place(name); };
+    }
+
 public:
     Importer() = default;
     explicit Importer(const StreamedWindows* windows) : windows_(windows) {}
@@ -45,49 +51,50 @@ public:
     [[nodiscard]] const std::string& Problem() const { return problem_; }
 
     template <class R, class F>
-    void Document(const json& document, R& record, F fields) {
-        if (!document.is_object()) {
+    void Document(JsonValue document, R& record, F fields) {
+        if (!document.IsObject()) {
             problem_ = "the text must be one JSON object, the project";
             return;
         }
-        Visit(document, {}, record, fields);
+        Visit(document, nullptr, {}, 0, record, fields);
     }
 
     void Int(std::string_view name, std::int32_t& value) {
-        if (const json* item = Take(name)) ReadInt(*item, Place(name), value);
+        if (const auto item = Take(name)) ReadInt(*item, LazyPlace(name), value);
     }
     void Byte(std::string_view name, std::uint8_t& value) {
         std::int64_t number = 0;
-        if (const json* item = Take(name); item && Whole(*item, Place(name), 0, 255, number)) {
+        if (const auto item = Take(name); item && Whole(*item, LazyPlace(name), 0, 255, number)) {
             value = static_cast<std::uint8_t>(number);
         }
     }
     void Colour(std::string_view name, std::int32_t& value) {
-        if (const json* item = Take(name)) ReadColour(*item, Place(name), value);
+        if (const auto item = Take(name)) ReadColour(*item, LazyPlace(name), value);
     }
     void BrushValue(std::string_view name, std::int32_t& value, std::int32_t kind) {
-        const json* item = Take(name);
-        if (item == nullptr) return;
-        if (item->is_string() && kind != json_fields::kSolidColourBrush) {
+        const auto item = Take(name);
+        if (!item) return;
+        if (item->IsString() && kind != json_fields::kSolidColourBrush) {
             Refuse(Place(name), "a colour is possible only where BrushKind is 1 (a solid colour)");
             return;
         }
-        ReadColour(*item, Place(name), value);
+        ReadColour(*item, LazyPlace(name), value);
     }
     template <std::size_t N>
     void Text(std::string_view name, FixedText<N>& text) {
-        const json* visible = Take(name);
-        if (visible == nullptr) return;
-        const std::string afterName = std::string(name) + json_fields::kAfterSuffix;
-        const json* after = TakeText(name, afterName);
-        if (!visible->is_string()) return Refuse(Place(name), "must be a text");
-        if (after != nullptr && !after->is_string()) return Refuse(Place(afterName), "must be a text");
-        const JsonTextForm form{visible->get<std::string>(), after != nullptr ? after->get<std::string>() : ""};
-        std::string bytes;
+        const auto visible = Take(name);
+        if (!visible) return;
+        afterName_.assign(name);
+        afterName_ += json_fields::kAfterSuffix;
+        const auto after = TakeText(name, afterName_);
+        if (!visible->IsString()) return Refuse(Place(name), "must be a text");
+        if (after && !after->IsString()) return Refuse(Place(afterName_), "must be a text");
+        form_.Visible.assign(visible->Text());
+        form_.After.assign(after ? after->Text() : std::string_view());
         bool afterProblem = false;
-        const std::string problem = StoredBytesOf(form, N, bytes, afterProblem);
-        if (!problem.empty()) return Refuse(Place(afterProblem ? std::string_view(afterName) : name), problem);
-        text.Assign(bytes);
+        const std::string problem = StoredBytesOf(form_, N, bytes_, afterProblem);
+        if (!problem.empty()) return Refuse(Place(afterProblem ? std::string_view(afterName_) : name), problem);
+        text.Assign(bytes_);
     }
     void FileName(std::string_view name, PathText& text) {
         Text(name, text);
@@ -105,71 +112,77 @@ public:
     }
     template <std::size_t N>
     void Numbers(std::string_view name, std::array<std::int32_t, N>& numbers) {
-        const json* item = Take(name);
-        if (item == nullptr) return;
-        if (!item->is_array() || item->size() != N) {
+        const auto item = Take(name);
+        if (!item) return;
+        if (!item->IsList() || item->Size() != N) {
             return Refuse(Place(name), "must be a list of " + std::to_string(N) + " whole numbers");
         }
-        for (std::size_t i = 0; i < N && Ok(); ++i) ReadInt((*item)[i], ItemPlace(Place(name), i + 1), numbers[i]);
+        JsonValue entry = item->First();
+        for (std::size_t i = 0; i < N && Ok(); ++i, entry = entry.Next()) {
+            ReadInt(
+                entry, [&] { return ItemPlace(Place(name), i + 1); }, numbers[i]);
+        }
     }
     template <std::size_t N>
     void Switches(std::string_view name, std::array<std::int32_t, N>& switches, const StyleTable& table) {
-        const json* item = Take(name);
-        if (item == nullptr) return;
-        const std::string place = Place(name);
-        if (!item->is_array()) return Refuse(place, "must be a list of the names of the switches that are on");
+        const auto item = Take(name);
+        if (!item) return;
+        if (!item->IsList()) return Refuse(Place(name), "must be a list of the names of the switches that are on");
         std::array<std::int32_t, N> read{};
         std::array<bool, N> named{};
-        for (std::size_t i = 0; i < item->size() && Ok(); ++i) {
-            const json& entry = (*item)[i];
-            const std::string entryPlace = ItemPlace(place, i + 1);
-            const bool valued = entry.is_object() && entry.size() == 1;
-            if (!entry.is_string() && !valued) {
-                return Refuse(entryPlace, "must be a switch name, or {\"NAME\": value} for a value other than 1");
+        JsonValue entry = item->First();
+        for (std::size_t i = 0; i < item->Size() && Ok(); ++i, entry = entry.Next()) {
+            const auto entryPlace = [&] { return ItemPlace(Place(name), i + 1); };
+            const bool valued = entry.IsObject() && entry.Size() == 1;
+            if (!entry.IsString() && !valued) {
+                return Refuse(entryPlace(), "must be a switch name, or {\"NAME\": value} for a value other than 1");
             }
-            const std::string switchName = valued ? entry.begin().key() : entry.get<std::string>();
+            const std::string_view switchName = valued ? entry.First().Key() : entry.Text();
             const int index = table.IndexOf(switchName);
             if (index == 0) {
-                return Refuse(entryPlace, "\"" + switchName + "\" is not one of the " + std::to_string(N) +
-                                              " switches of " + std::string(name));
+                return Refuse(entryPlace(), "\"" + std::string(switchName) + "\" is not one of the " +
+                                                std::to_string(N) + " switches of " + std::string(name));
             }
             const auto at = static_cast<std::size_t>(index - 1);
-            if (named[at]) return Refuse(entryPlace, "\"" + switchName + "\" is named twice");
+            if (named[at]) return Refuse(entryPlace(), "\"" + std::string(switchName) + "\" is named twice");
             named[at] = true;
             read[at] = 1;
-            if (valued) ReadInt(entry.begin().value(), MemberPlace(entryPlace, switchName), read[at]);
+            if (valued)
+                ReadInt(
+                    entry.First(), [&] { return MemberPlace(entryPlace(), switchName); }, read[at]);
         }
         if (Ok()) switches = read;
     }
     template <class R, class F>
     void Object(std::string_view name, R& record, F fields) {
-        const json* item = Take(name);
-        if (item == nullptr) return;
-        if (!item->is_object()) return Refuse(Place(name), "must be an object");
-        Visit(*item, Place(name), record, fields);
+        const auto item = Take(name);
+        if (!item) return;
+        if (!item->IsObject()) return Refuse(Place(name), "must be an object");
+        Visit(*item, frame_, name, 0, record, fields);
     }
     template <class R, std::size_t N, class F>
     void Objects(std::string_view name, std::array<R, N>& records, F fields) {
-        const json* item = Take(name);
-        if (item == nullptr) return;
-        if (!item->is_array() || item->size() != N) {
+        const auto item = Take(name);
+        if (!item) return;
+        if (!item->IsList() || item->Size() != N) {
             return Refuse(Place(name), "must be a list of " + std::to_string(N) + " objects");
         }
-        VisitItems(*item, Place(name), records, fields);
+        VisitItems(*item, name, records, fields);
     }
     // Item `number` of the top object's list `name`, read by itself: it grows the list to `number` items.
     template <class Records, class F>
-    void ListItem(std::string_view name, std::size_t number, const json& item, Records& list, F fields) {
+    void ListItem(std::string_view name, std::size_t number, JsonValue item, Records& list, F fields) {
         (void)list.Resize(static_cast<int>(number));  // within the capacity, as the caller checked
-        VisitItem(item, ItemPlace(name, number), list.At(static_cast<int>(number)), fields);
+        VisitItem(item, nullptr, name, number, list.At(static_cast<int>(number)), fields);
     }
     template <class Records, class F>
     void List(std::string_view name, Records& list, const char* kind, int least, F fields) {
-        const json* item = Take(name);
-        if (item == nullptr) return;
-        if (!item->is_array()) return Refuse(Place(name), "must be a list");
-        const bool streamed = windows_ != nullptr && frame_.place.empty() && name == StreamedWindows::kMember;
-        const auto count = streamed ? windows_->Count : item->size();
+        const auto item = Take(name);
+        if (!item) return;
+        if (!item->IsList()) return Refuse(Place(name), "must be a list");
+        const bool streamed =
+            windows_ != nullptr && frame_->parent == nullptr && frame_->key.empty() && name == StreamedWindows::kMember;
+        const auto count = streamed ? windows_->Count : item->Size();
         if (count < static_cast<std::size_t>(least) || count > static_cast<std::size_t>(Records::kCapacity)) {
             const std::string capacity = std::to_string(Records::kCapacity);
             return Refuse(Place(name),
@@ -182,130 +195,209 @@ public:
             return;
         }
         (void)list.Resize(static_cast<int>(count));  // within the capacity, as checked
-        VisitItems(*item, Place(name), list, fields);
+        VisitItems(*item, name, list, fields);
     }
 
 private:
-    // The object whose members are being taken, and which of them were.
+    // The object whose members are being taken, and which of them were. Its place in the text is the member
+    // `key` of its parent's object, or item `item` (counted from 1) of the list there; at the top, neither.
     struct Frame {
-        const json* object = nullptr;
-        std::string place;
+        JsonValue object;
+        const Frame* parent;
+        std::string_view key;
+        std::size_t item;
         std::size_t taken = 0;
-        std::vector<std::string_view> names;  // of the members taken or looked for
-        std::vector<std::string> textNames;   // of the texts, whose stored bytes after them may follow
+        std::size_t firstName = 0;  // of its names in names_, and of its texts in textNames_
+        std::size_t firstText = 0;
+        // The member after the one taken last, where the search for the next starts: the fields come in the
+        // order of the text.
+        JsonValue next;
+        std::size_t nextIndex = 0;
+        // The members that hold a text's stored bytes after it, counted when first looked for, and those taken:
+        // most objects have none, and a search for one that is not there would go through every member.
+        std::optional<std::size_t> afters;
+        std::size_t aftersTaken = 0;
     };
 
     template <class R, class F>
-    void Visit(const json& object, std::string place, R& record, F fields) {
-        Frame outer = std::exchange(frame_, Frame{&object, std::move(place), 0, {}, {}});
+    void Visit(JsonValue object, const Frame* parent, std::string_view key, std::size_t item, R& record, F fields) {
+        Frame frame{object, parent, key, item, 0, names_.size(), textNames_.size(), object.First(), 0, {}, 0};
+        Frame* outer = std::exchange(frame_, &frame);
         fields(*this, record);
-        if (Ok() && frame_.taken != object.size()) RefuseUnknownMember();
-        frame_ = std::move(outer);
+        if (Ok() && frame.taken != object.Size()) RefuseUnknownMember();
+        frame_ = outer;
+        names_.resize(frame.firstName);
+        textNames_.resize(frame.firstText);
     }
     template <class Records, class F>
-    void VisitItems(const json& items, const std::string& place, Records& records, F fields) {
+    void VisitItems(JsonValue items, std::string_view name, Records& records, F fields) {
         std::size_t number = 0;
+        JsonValue item = items.First();
         for (auto& record : records) {
-            const json& item = items[number++];
             if (!Ok()) return;
-            VisitItem(item, ItemPlace(place, number), record, fields);
+            VisitItem(item, frame_, name, ++number, record, fields);
+            item = item.Next();
         }
     }
     template <class R, class F>
-    void VisitItem(const json& item, std::string place, R& record, F fields) {
-        if (!item.is_object()) return Refuse(place, "must be an object");
-        Visit(item, std::move(place), record, fields);
+    void VisitItem(JsonValue item, const Frame* parent, std::string_view name, std::size_t number, R& record,
+                   F fields) {
+        if (!item.IsObject()) return Refuse(ItemPlace(MemberPlace(PlaceOf(parent), name), number), "must be an object");
+        Visit(item, parent, name, number, record, fields);
     }
 
-    // The member `name` of the current object, or nothing (and the import refused) when it is missing.
-    const json* Take(std::string_view name) {
-        if (!Ok()) return nullptr;
-        frame_.names.push_back(name);
-        const auto found = frame_.object->find(std::string(name));
-        if (found == frame_.object->end()) {
-            Refuse(Place(name), "missing");
-            return nullptr;
+    // The member `key` of the current object, or nothing.
+    std::optional<JsonValue> Find(std::string_view key) {
+        Frame& frame = *frame_;
+        const std::size_t size = frame.object.Size();
+        for (std::size_t step = 0; step < size; ++step) {
+            if (frame.nextIndex == size) {
+                frame.next = frame.object.First();
+                frame.nextIndex = 0;
+            }
+            const JsonValue member = frame.next;
+            frame.next = member.Next();
+            ++frame.nextIndex;
+            if (member.Key() == key) return member;
         }
-        ++frame_.taken;
-        return &*found;
+        return std::nullopt;
+    }
+    // The member `name` of the current object, or nothing (and the import refused) when it is missing.
+    std::optional<JsonValue> Take(std::string_view name) {
+        if (!Ok()) return std::nullopt;
+        names_.push_back(name);
+        const std::optional<JsonValue> found = Find(name);
+        if (!found) {
+            Refuse(Place(name), "missing");
+            return std::nullopt;
+        }
+        ++frame_->taken;
+        return found;
     }
     // The stored bytes after text `name`, which only a text with more than blanks after it has.
-    const json* TakeText(std::string_view name, const std::string& afterName) {
-        frame_.textNames.emplace_back(name);
-        const auto found = frame_.object->find(afterName);
-        if (found == frame_.object->end()) return nullptr;
-        ++frame_.taken;
-        return &*found;
+    std::optional<JsonValue> TakeText(std::string_view name, std::string_view afterName) {
+        textNames_.push_back(name);
+        if (!frame_->afters) {
+            std::size_t afters = 0;
+            JsonValue member = frame_->object.First();
+            for (std::size_t i = 0; i < frame_->object.Size(); ++i, member = member.Next()) {
+                afters += member.Key().ends_with(json_fields::kAfterSuffix) ? 1 : 0;
+            }
+            frame_->afters = afters;
+        }
+        if (*frame_->afters == frame_->aftersTaken) return std::nullopt;
+        const std::optional<JsonValue> found = Find(afterName);
+        if (found) {
+            ++frame_->taken;
+            ++frame_->aftersTaken;
+        }
+        return found;
     }
+    // Not every member was taken: one is unknown, or a key is named twice.
     void RefuseUnknownMember() {
-        for (const auto& [key, value] : frame_.object->items()) {
-            const auto& names = frame_.names;
-            const auto& texts = frame_.textNames;
+        const auto names = std::span(names_).subspan(frame_->firstName);
+        const auto texts = std::span(textNames_).subspan(frame_->firstText);
+        JsonValue member = frame_->object.First();
+        for (std::size_t i = 0; i < frame_->object.Size(); ++i, member = member.Next()) {
+            const std::string_view key = member.Key();
             const bool afterText = !key.empty() && key.back() == json_fields::kAfterSuffix &&
                                    std::find(texts.begin(), texts.end(), key.substr(0, key.size() - 1)) != texts.end();
             if (!afterText && std::find(names.begin(), names.end(), key) == names.end()) {
-                return Refuse(MemberPlace(frame_.place, key), "unknown field");
+                return Refuse(Place(key), "unknown field");
+            }
+        }
+        RefuseKeyNamedTwice();
+    }
+    void RefuseKeyNamedTwice() {
+        JsonValue member = frame_->object.First();
+        for (std::size_t i = 0; i < frame_->object.Size(); ++i, member = member.Next()) {
+            JsonValue earlier = frame_->object.First();
+            for (std::size_t j = 0; j < i; ++j, earlier = earlier.Next()) {
+                if (earlier.Key() == member.Key()) return Refuse(Place(member.Key()), "named twice");
             }
         }
     }
 
-    bool Whole(const json& item, const std::string& place, std::int64_t least, std::int64_t most,
-               std::int64_t& number) {
-        if (!item.is_number_integer()) {
-            Refuse(place, "must be a whole number");
+    // `place` words the place of `item` for a refusal: it is called only then.
+    template <class P>
+    bool Whole(JsonValue item, const P& place, std::int64_t least, std::int64_t most, std::int64_t& number) {
+        if (!item.IsWhole()) {
+            Refuse(place(), "must be a whole number");
             return false;
         }
-        const bool inRange = item.is_number_unsigned()
-                                 ? item.get<std::uint64_t>() <= static_cast<std::uint64_t>(most)
-                                 : item.get<std::int64_t>() >= least && item.get<std::int64_t>() <= most;
+        const bool isUnsigned = item.Type() == JsonValue::Kind::Unsigned;
+        const bool inRange = isUnsigned ? item.Unsigned() <= static_cast<std::uint64_t>(most)
+                                        : item.Signed() >= least && item.Signed() <= most;
         if (!inRange) {
-            Refuse(place,
-                   item.dump() + " is out of range (" + std::to_string(least) + " to " + std::to_string(most) + ")");
+            Refuse(place(), item.WholeText() + " is out of range (" + std::to_string(least) + " to " +
+                                std::to_string(most) + ")");
             return false;
         }
-        number = item.get<std::int64_t>();
+        number = isUnsigned ? static_cast<std::int64_t>(item.Unsigned()) : item.Signed();
         return true;
     }
-    void ReadInt(const json& item, const std::string& place, std::int32_t& value) {
+    template <class P>
+    void ReadInt(JsonValue item, const P& place, std::int32_t& value) {
         std::int64_t number = 0;
         if (Whole(item, place, kLeastInt, kMostInt, number)) value = static_cast<std::int32_t>(number);
     }
-    void ReadColour(const json& item, const std::string& place, std::int32_t& value) {
-        if (!item.is_string()) return ReadInt(item, place, value);
-        const std::optional<std::int32_t> colour = ColourOfText(item.get<std::string>());
-        if (!colour) return Refuse(place, item.dump() + " is not a colour: write \"#RRGGBB\" or a number");
+    template <class P>
+    void ReadColour(JsonValue item, const P& place, std::int32_t& value) {
+        if (!item.IsString()) return ReadInt(item, place, value);
+        const std::optional<std::int32_t> colour = ColourOfText(item.Text());
+        if (!colour) {
+            return Refuse(place(), nlohmann::json(std::string(item.Text())).dump() +
+                                       " is not a colour: write \"#RRGGBB\" or a number");
+        }
         value = *colour;
     }
 
-    [[nodiscard]] std::string Place(std::string_view name) const { return MemberPlace(frame_.place, name); }
+    // The place of the object read in `frame` ("Windows[1].Font"); at the top, "".
+    static std::string PlaceOf(const Frame* frame) {
+        if (frame == nullptr || (frame->parent == nullptr && frame->key.empty())) return {};
+        std::string place = MemberPlace(PlaceOf(frame->parent), frame->key);
+        return frame->item == 0 ? place : ItemPlace(place, frame->item);
+    }
+    [[nodiscard]] std::string Place(std::string_view name) const { return MemberPlace(PlaceOf(frame_), name); }
     void Refuse(const std::string& place, const std::string& reason) {
         if (Ok()) problem_ = place + ": " + reason;
     }
 
     const StreamedWindows* windows_ = nullptr;
-    Frame frame_;
+    Frame* frame_ = nullptr;                   // the object being read
+    std::vector<std::string_view> names_;      // of the members taken or looked for, frame after frame
+    std::vector<std::string_view> textNames_;  // of the texts, whose stored bytes after them may follow
+    std::string afterName_;                    // kept between texts for their capacity
+    JsonTextForm form_;
+    std::string bytes_;
     std::string problem_;
 };
 
 template <class Input>
-FileStatus Import(Input&& input, std::unique_ptr<Project>& project) {
+FileStatus Import(Input& input, std::unique_ptr<Project>& project) {
     auto fresh = std::make_unique<Project>();
     StreamedWindows windows;
     Importer windowImporter;
-    StreamedList streamed{StreamedWindows::kMember, [&](std::size_t number, const json& item) {
-                              windows.Count = number;
-                              // Beyond the capacity only the count matters, which the list refuses.
-                              if (!windowImporter.Ok() || number > static_cast<std::size_t>(kMaxWindows)) return;
-                              windowImporter.ListItem(StreamedWindows::kMember, number, item, fresh->Windows,
-                                                      json_fields::Window);
-                              windows.Problem = windowImporter.Problem();
-                          }};
+    StreamedJsonList streamed{StreamedWindows::kMember, [&](std::size_t number, JsonValue item) {
+                                  windows.Count = number;
+                                  // Beyond the capacity only the count matters, which the list refuses.
+                                  if (!windowImporter.Ok() || number > static_cast<std::size_t>(kMaxWindows)) return;
+                                  windowImporter.ListItem(StreamedWindows::kMember, number, item, fresh->Windows,
+                                                          json_fields::Window);
+                                  windows.Problem = windowImporter.Problem();
+                              }};
+    JsonSource source(input);
     std::string problem;
-    const std::optional<nlohmann::json> document = ParseJsonDocument(std::forward<Input>(input), streamed, problem);
-    if (!document) return FileStatus::Failure(FileErrorKind::Damaged, problem);
+    JsonTree document;
+    if (!source.ReadTree(document, streamed, problem)) return FileStatus::Failure(FileErrorKind::Damaged, problem);
     Importer importer(&windows);
-    importer.Document(*document, *fresh, json_fields::Project);
-    if (!importer.Ok()) return FileStatus::Failure(FileErrorKind::Damaged, importer.Problem());
+    importer.Document(document.Root(), *fresh, json_fields::Project);
+    if (!importer.Ok()) {
+        // A key named twice is a fault of the text, which comes before those of the fields; the tree does not
+        // tell it from a field left over.
+        const std::string textFault = source.FaultOfText(StreamedWindows::kMember);
+        return FileStatus::Failure(FileErrorKind::Damaged, textFault.empty() ? importer.Problem() : textFault);
+    }
     project = std::move(fresh);
     return FileStatus::Success();
 }

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A JSON value held as compactly as a reader can fill it: its nodes in one list, in the order of the text, and
+// its texts (keys and strings, unescaped) in one buffer. Clearing keeps both allocations, so that a tree filled
+// again and again (one list item after another) allocates nothing once it has grown.
+
+namespace gux {
+
+class JsonTree;
+
+// A value in a tree, valid while the tree is neither cleared nor added to.
+class JsonValue {
+public:
+    // Numbers as JSON readers commonly keep them: a whole number written with a sign, one without, and any other.
+    enum class Kind : std::uint8_t { Null, Boolean, Signed, Unsigned, Real, String, List, Object };
+
+    JsonValue(const JsonTree& tree, std::uint32_t node) : tree_(&tree), node_(node) {}
+
+    [[nodiscard]] Kind Type() const;
+    [[nodiscard]] bool IsObject() const { return Type() == Kind::Object; }
+    [[nodiscard]] bool IsList() const { return Type() == Kind::List; }
+    [[nodiscard]] bool IsString() const { return Type() == Kind::String; }
+    // A whole number: one written without a fraction or exponent that 64 bits hold, signed or not.
+    [[nodiscard]] bool IsWhole() const { return Type() == Kind::Signed || Type() == Kind::Unsigned; }
+
+    [[nodiscard]] std::string_view Text() const;   // of a string
+    [[nodiscard]] std::int64_t Signed() const;     // of a whole number written with a sign
+    [[nodiscard]] std::uint64_t Unsigned() const;  // of one written without
+    [[nodiscard]] double Real() const;             // of any other number
+    [[nodiscard]] bool Boolean() const { return Unsigned() != 0; }
+    [[nodiscard]] std::string WholeText() const;  // a whole number in decimal
+    [[nodiscard]] std::size_t Size() const;       // the members of an object, the items of a list
+
+    // The first item of a list or member of an object, and the one after this: a walk of Size() steps.
+    [[nodiscard]] JsonValue First() const { return {*tree_, node_ + 1}; }
+    [[nodiscard]] JsonValue Next() const;
+    // The key of a member of an object.
+    [[nodiscard]] std::string_view Key() const;
+    // Whether this is the same node as `other`.
+    [[nodiscard]] bool operator==(const JsonValue& other) const = default;
+
+private:
+    const JsonTree* tree_;
+    std::uint32_t node_;
+};
+
+class JsonTree {
+public:
+    struct Node {
+        JsonValue::Kind kind = JsonValue::Kind::Null;
+        std::uint32_t end = 0;    // the node after this one and its members or items
+        std::uint32_t count = 0;  // its members or items
+        std::uint32_t key = 0;    // where the key of a member starts in the texts
+        std::uint32_t keyLength = 0;
+        std::uint32_t text = 0;  // where a string starts in the texts
+        std::uint32_t textLength = 0;
+        std::uint64_t number = 0;  // a number's bits; a boolean's value
+    };
+
+    void Clear() {
+        nodes_.clear();
+        texts_.clear();
+    }
+    [[nodiscard]] bool Empty() const { return nodes_.empty(); }
+    [[nodiscard]] JsonValue Root() const { return {*this, 0}; }
+    [[nodiscard]] std::uint32_t NodeCount() const { return static_cast<std::uint32_t>(nodes_.size()); }
+    [[nodiscard]] const Node& At(std::uint32_t node) const { return nodes_[node]; }
+    [[nodiscard]] std::string_view TextAt(std::uint32_t start, std::uint32_t length) const {
+        return {texts_.data() + start, length};
+    }
+
+    // For the reader that fills the tree.
+    Node& Add(JsonValue::Kind kind) {
+        Node& node = nodes_.emplace_back();
+        node.kind = kind;
+        node.end = NodeCount();
+        return node;
+    }
+    Node& NodeAt(std::uint32_t node) { return nodes_[node]; }
+    std::string& Texts() { return texts_; }
+
+private:
+    std::vector<Node> nodes_;
+    std::string texts_;
+};
+
+inline JsonValue::Kind JsonValue::Type() const {
+    return tree_->At(node_).kind;
+}
+
+inline std::string_view JsonValue::Text() const {
+    const JsonTree::Node& node = tree_->At(node_);
+    return tree_->TextAt(node.text, node.textLength);
+}
+
+inline std::int64_t JsonValue::Signed() const {
+    return static_cast<std::int64_t>(tree_->At(node_).number);
+}
+
+inline std::uint64_t JsonValue::Unsigned() const {
+    return tree_->At(node_).number;
+}
+
+inline double JsonValue::Real() const {
+    return std::bit_cast<double>(tree_->At(node_).number);
+}
+
+inline std::size_t JsonValue::Size() const {
+    return tree_->At(node_).count;
+}
+
+inline JsonValue JsonValue::Next() const {
+    return {*tree_, tree_->At(node_).end};
+}
+
+inline std::string_view JsonValue::Key() const {
+    const JsonTree::Node& node = tree_->At(node_);
+    return tree_->TextAt(node.key, node.keyLength);
+}
+
+}  // namespace gux
