@@ -65,6 +65,10 @@ constexpr std::uint64_t SpecialStringBytes(std::uint64_t word) {
            (word & kHighBits);
 }
 
+constexpr bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // The bytes of the text: all of them in memory, or a stream read a large piece at a time.
 class ByteCursor {
 public:
@@ -116,6 +120,22 @@ public:
         while (at != end_ && kPlainStringBytes[static_cast<unsigned char>(*at)]) ++at;
         at_ = at;
         return {start, static_cast<std::size_t>(at - start)};
+    }
+    // A whole number of at most 18 digits, as most are, skipped and told by its magnitude and sign; or false,
+    // with nothing skipped, for any other number, or one that may go on beyond what was read.
+    bool ShortWholeNumber(std::uint64_t& magnitude, bool& negative) {
+        const char* at = at_;
+        negative = at != end_ && *at == '-';
+        if (negative) ++at;
+        const char* digits = at;
+        std::uint64_t value = 0;
+        for (; at != end_ && at - digits <= 18 && IsDigit(*at); ++at) value = value * 10 + (*at - '0');
+        const std::ptrdiff_t count = at - digits;
+        if (count == 0 || count > 18 || at == end_ || (count > 1 && *digits == '0')) return false;
+        if (IsDigit(*at) || *at == '.' || *at == 'e' || *at == 'E') return false;
+        at_ = at;
+        magnitude = value;
+        return true;
     }
     // Skips the bytes from here on that `table` marks, and returns them: as many as there are in what was read.
     std::string_view Run(const std::array<bool, 256>& table) {
@@ -427,6 +447,12 @@ private:
 
     // A number: a whole one that 64 bits hold keeps its value; any other must be a finite double.
     bool Number() {
+        std::uint64_t magnitude = 0;
+        bool negative = false;
+        if (bytes_.ShortWholeNumber(magnitude, negative)) {
+            Add(negative ? Kind::Signed : Kind::Unsigned).number = negative ? 0 - magnitude : magnitude;
+            return Done();
+        }
         number_.clear();
         const bool sign = bytes_.Peek() == '-';
         if (sign) TakeByte();
