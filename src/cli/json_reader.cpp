@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -528,7 +529,13 @@ private:
 
 JsonSource::JsonSource(std::string_view text) : text_(text) {}
 
-JsonSource::JsonSource(std::istream& in) : in_(&in), start_(in.tellg()) {}
+JsonSource::JsonSource(std::istream& in) : in_(&in), start_(in.tellg()) {
+    if (start_ != std::istream::pos_type(-1)) return;
+    // A pipe cannot be read again: its text is kept whole instead.
+    owned_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    text_ = owned_;
+    in_ = nullptr;
+}
 
 bool JsonSource::ReadTree(JsonTree& document, StreamedJsonList& streamed, std::string& problem) {
     std::optional<ByteCursor> bytes;
@@ -560,9 +567,7 @@ std::string JsonSource::FaultOfText(std::string_view streamedMember) {
         return problem;
     }
     in_->clear();
-    if (start_ == std::istream::pos_type(-1) || !in_->seekg(start_)) {
-        return "the text could not be read again from its start";
-    }
+    if (!in_->seekg(start_)) return "the text could not be read again from its start";
     (void)ParseJsonDocument(*in_, ignored, problem);
     return problem;
 }

@@ -25,11 +25,14 @@ struct StreamedJsonList {
 };
 
 // A JSON text, in memory or a stream from where it stands, which can be read more than once: quickly into a tree,
-// and, once the text is known to be faulty, again by ParseJsonDocument to word the fault as it does.
+// and, once the text is known to be faulty, again by ParseJsonDocument to word the fault as it does. A stream that
+// cannot go back (a pipe) is read whole into memory first.
 class JsonSource {
 public:
     explicit JsonSource(std::string_view text);
     explicit JsonSource(std::istream& in);
+    JsonSource(const JsonSource&) = delete;
+    JsonSource& operator=(const JsonSource&) = delete;
 
     // Fills `document` with the value that the text holds, the items of `streamed` excepted; or returns false
     // with the reason in `problem`, the line and column where the text is not JSON. Items are handed on as they
@@ -43,6 +46,7 @@ public:
 
 private:
     std::string_view text_;
+    std::string owned_;  // the text of a stream that cannot go back to where it stood
     std::istream* in_ = nullptr;
     std::istream::pos_type start_;
 };

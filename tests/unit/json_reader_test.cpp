@@ -217,6 +217,20 @@ TEST(JsonReader, WordsTheFaultsOfTheTextReadAgainFromWhereItStood) {
     EXPECT_EQ(fromStream.problem,
               "line 1, column 10: syntax error while parsing value - invalid literal; last read: '\"a\": tru}'");
     EXPECT_EQ(fromMemory.problem, fromStream.problem);
+
+    // A pipe cannot go back: its text is kept to be read again.
+    struct Pipe : std::streambuf {
+        explicit Pipe(std::string& text) { setg(text.data(), text.data(), text.data() + text.size()); }
+    };
+    std::string pipedText(faultyText);
+    Pipe pipe(pipedText);
+    std::istream piped(&pipe);
+    ASSERT_EQ(piped.tellg(), std::istream::pos_type(-1));
+    EXPECT_EQ(Read(piped).problem, fromMemory.problem);
+    std::string pipedDuplicate = duplicate;
+    Pipe duplicatePipe(pipedDuplicate);
+    std::istream pipedWithDuplicate(&duplicatePipe);
+    EXPECT_EQ(JsonSource(pipedWithDuplicate).FaultOfText("none"), "b.c: named twice");
 }
 
 }  // namespace
