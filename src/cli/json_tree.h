@@ -43,8 +43,6 @@ public:
     [[nodiscard]] JsonValue Next() const;
     // The key of a member of an object.
     [[nodiscard]] std::string_view Key() const;
-    // Whether this is the same node as `other`.
-    [[nodiscard]] bool operator==(const JsonValue& other) const = default;
 
 private:
     const JsonTree* tree_;
@@ -68,7 +66,6 @@ public:
         nodes_.clear();
         texts_.clear();
     }
-    [[nodiscard]] bool Empty() const { return nodes_.empty(); }
     [[nodiscard]] JsonValue Root() const { return {*this, 0}; }
     [[nodiscard]] std::uint32_t NodeCount() const { return static_cast<std::uint32_t>(nodes_.size()); }
     [[nodiscard]] const Node& At(std::uint32_t node) const { return nodes_[node]; }
