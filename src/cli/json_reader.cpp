@@ -10,6 +10,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "model/json_document.h"
@@ -85,10 +86,11 @@ public:
     // Skips the whitespace from here on, within what was read: true when it stopped at a byte that is not
     // whitespace, false at the end of what was read. A pretty-printed text is mostly line breaks each followed by
     // blanks, which are measured eight bytes at a time, without a branch for each byte.
+    // Whether a byte that is not whitespace is here, within what was read.
+    [[nodiscard]] bool AtToken() const { return at_ != end_ && !kWhitespace[static_cast<unsigned char>(*at_)]; }
     bool SkipWhitespace() {
         const char* at = at_;
-        // Most tokens follow one another directly, or after one blank.
-        if (at != end_ && !kWhitespace[static_cast<unsigned char>(*at)]) return true;
+        // Many tokens follow one blank.
         if (end_ - at >= 2 && *at == ' ' && !kWhitespace[static_cast<unsigned char>(at[1])]) {
             at_ = at + 1;
             return true;
@@ -167,8 +169,8 @@ private:
 // Reads the text into the trees, keeping no more than one item of the streamed list at a time.
 class TreeReader {
 public:
-    TreeReader(ByteCursor& bytes, JsonTree& document, StreamedJsonList& streamed)
-        : bytes_(bytes), document_(document), streamed_(streamed), tree_(&document) {}
+    TreeReader(ByteCursor bytes, JsonTree& document, StreamedJsonList& streamed)
+        : bytes_(std::move(bytes)), document_(document), streamed_(streamed), tree_(&document) {}
 
     enum class Outcome { Read, NotJson, TooLarge };
 
@@ -218,7 +220,12 @@ private:
         bytes_.Skip();
         return Expect(0xBB) && Expect(0xBF);
     }
+    // Most tokens follow one another directly: that case is told here, and the rest is left to a call.
     void SkipWhitespace() {
+        if (!bytes_.AtToken()) SkipWhitespaceRun();
+    }
+    // Out of line, so that the check before it stays small enough to go inline where it is called.
+    [[gnu::noinline]] void SkipWhitespaceRun() {
         while (!bytes_.SkipWhitespace() && bytes_.Peek() != kEnd) {
         }
     }
@@ -514,7 +521,7 @@ private:
         return number_.size() > before;
     }
 
-    ByteCursor& bytes_;
+    ByteCursor bytes_;
     JsonTree& document_;
     StreamedJsonList& streamed_;
     JsonTree item_;              // the item of the streamed list being read
@@ -538,13 +545,7 @@ JsonSource::JsonSource(std::istream& in) : in_(&in), start_(in.tellg()) {
 }
 
 bool JsonSource::ReadTree(JsonTree& document, StreamedJsonList& streamed, std::string& problem) {
-    std::optional<ByteCursor> bytes;
-    if (in_ != nullptr) {
-        bytes.emplace(*in_);
-    } else {
-        bytes.emplace(text_);
-    }
-    TreeReader reader(*bytes, document, streamed);
+    TreeReader reader(in_ != nullptr ? ByteCursor(*in_) : ByteCursor(text_), document, streamed);
     switch (reader.Read()) {
         case TreeReader::Outcome::Read:
             return true;
