@@ -21,7 +21,11 @@ public:
     // Numbers as JSON readers commonly keep them: a whole number written with a sign, one without, and any other.
     enum class Kind : std::uint8_t { Null, Boolean, Signed, Unsigned, Real, String, List, Object };
 
+    // No value: what a search that found nothing gives.
+    JsonValue() = default;
     JsonValue(const JsonTree& tree, std::uint32_t node) : tree_(&tree), node_(node) {}
+    // Whether this is a value rather than none.
+    explicit operator bool() const { return tree_ != nullptr; }
 
     [[nodiscard]] Kind Type() const;
     [[nodiscard]] bool IsObject() const { return Type() == Kind::Object; }
@@ -45,8 +49,8 @@ public:
     [[nodiscard]] std::string_view Key() const;
 
 private:
-    const JsonTree* tree_;
-    std::uint32_t node_;
+    const JsonTree* tree_ = nullptr;
+    std::uint32_t node_ = 0;
 };
 
 class JsonTree {

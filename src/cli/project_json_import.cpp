@@ -60,25 +60,25 @@ public:
     }
 
     void Int(std::string_view name, std::int32_t& value) {
-        if (const auto item = Take(name)) ReadInt(*item, LazyPlace(name), value);
+        if (const auto item = Take(name)) ReadInt(item, LazyPlace(name), value);
     }
     void Byte(std::string_view name, std::uint8_t& value) {
         std::int64_t number = 0;
-        if (const auto item = Take(name); item && Whole(*item, LazyPlace(name), 0, 255, number)) {
+        if (const auto item = Take(name); item && Whole(item, LazyPlace(name), 0, 255, number)) {
             value = static_cast<std::uint8_t>(number);
         }
     }
     void Colour(std::string_view name, std::int32_t& value) {
-        if (const auto item = Take(name)) ReadColour(*item, LazyPlace(name), value);
+        if (const auto item = Take(name)) ReadColour(item, LazyPlace(name), value);
     }
     void BrushValue(std::string_view name, std::int32_t& value, std::int32_t kind) {
         const auto item = Take(name);
         if (!item) return;
-        if (item->IsString() && kind != json_fields::kSolidColourBrush) {
+        if (item.IsString() && kind != json_fields::kSolidColourBrush) {
             Refuse(Place(name), "a colour is possible only where BrushKind is 1 (a solid colour)");
             return;
         }
-        ReadColour(*item, LazyPlace(name), value);
+        ReadColour(item, LazyPlace(name), value);
     }
     template <std::size_t N>
     void Text(std::string_view name, FixedText<N>& text) {
@@ -87,10 +87,10 @@ public:
         afterName_.assign(name);
         afterName_ += json_fields::kAfterSuffix;
         const auto after = TakeText(name, afterName_);
-        if (!visible->IsString()) return Refuse(Place(name), "must be a text");
-        if (after && !after->IsString()) return Refuse(Place(afterName_), "must be a text");
-        form_.Visible.assign(visible->Text());
-        form_.After.assign(after ? after->Text() : std::string_view());
+        if (!visible.IsString()) return Refuse(Place(name), "must be a text");
+        if (after && !after.IsString()) return Refuse(Place(afterName_), "must be a text");
+        form_.Visible.assign(visible.Text());
+        form_.After.assign(after ? after.Text() : std::string_view());
         bool afterProblem = false;
         const std::string problem = StoredBytesOf(form_, N, bytes_, afterProblem);
         if (!problem.empty()) return Refuse(Place(afterProblem ? std::string_view(afterName_) : name), problem);
@@ -114,10 +114,10 @@ public:
     void Numbers(std::string_view name, std::array<std::int32_t, N>& numbers) {
         const auto item = Take(name);
         if (!item) return;
-        if (!item->IsList() || item->Size() != N) {
+        if (!item.IsList() || item.Size() != N) {
             return Refuse(Place(name), "must be a list of " + std::to_string(N) + " whole numbers");
         }
-        JsonValue entry = item->First();
+        JsonValue entry = item.First();
         for (std::size_t i = 0; i < N && Ok(); ++i, entry = entry.Next()) {
             ReadInt(
                 entry, [&] { return ItemPlace(Place(name), i + 1); }, numbers[i]);
@@ -127,11 +127,11 @@ public:
     void Switches(std::string_view name, std::array<std::int32_t, N>& switches, const StyleTable& table) {
         const auto item = Take(name);
         if (!item) return;
-        if (!item->IsList()) return Refuse(Place(name), "must be a list of the names of the switches that are on");
+        if (!item.IsList()) return Refuse(Place(name), "must be a list of the names of the switches that are on");
         std::array<std::int32_t, N> read{};
         std::array<bool, N> named{};
-        JsonValue entry = item->First();
-        for (std::size_t i = 0; i < item->Size() && Ok(); ++i, entry = entry.Next()) {
+        JsonValue entry = item.First();
+        for (std::size_t i = 0; i < item.Size() && Ok(); ++i, entry = entry.Next()) {
             const auto entryPlace = [&] { return ItemPlace(Place(name), i + 1); };
             const bool valued = entry.IsObject() && entry.Size() == 1;
             if (!entry.IsString() && !valued) {
@@ -157,17 +157,17 @@ public:
     void Object(std::string_view name, R& record, F fields) {
         const auto item = Take(name);
         if (!item) return;
-        if (!item->IsObject()) return Refuse(Place(name), "must be an object");
-        Visit(*item, frame_, name, 0, record, fields);
+        if (!item.IsObject()) return Refuse(Place(name), "must be an object");
+        Visit(item, frame_, name, 0, record, fields);
     }
     template <class R, std::size_t N, class F>
     void Objects(std::string_view name, std::array<R, N>& records, F fields) {
         const auto item = Take(name);
         if (!item) return;
-        if (!item->IsList() || item->Size() != N) {
+        if (!item.IsList() || item.Size() != N) {
             return Refuse(Place(name), "must be a list of " + std::to_string(N) + " objects");
         }
-        VisitItems(*item, name, records, fields);
+        VisitItems(item, name, records, fields);
     }
     // Item `number` of the top object's list `name`, read by itself: it grows the list to `number` items.
     template <class Records, class F>
@@ -179,10 +179,10 @@ public:
     void List(std::string_view name, Records& list, const char* kind, int least, F fields) {
         const auto item = Take(name);
         if (!item) return;
-        if (!item->IsList()) return Refuse(Place(name), "must be a list");
+        if (!item.IsList()) return Refuse(Place(name), "must be a list");
         const bool streamed =
             windows_ != nullptr && frame_->parent == nullptr && frame_->key.empty() && name == StreamedWindows::kMember;
-        const auto count = streamed ? windows_->Count : item->Size();
+        const auto count = streamed ? windows_->Count : item.Size();
         if (count < static_cast<std::size_t>(least) || count > static_cast<std::size_t>(Records::kCapacity)) {
             const std::string capacity = std::to_string(Records::kCapacity);
             return Refuse(Place(name),
@@ -195,7 +195,7 @@ public:
             return;
         }
         (void)list.Resize(static_cast<int>(count));  // within the capacity, as checked
-        VisitItems(*item, name, list, fields);
+        VisitItems(item, name, list, fields);
     }
 
 private:
@@ -247,7 +247,7 @@ private:
     }
 
     // The member `key` of the current object, or nothing.
-    std::optional<JsonValue> Find(std::string_view key) {
+    JsonValue Find(std::string_view key) {
         Frame& frame = *frame_;
         const std::size_t size = frame.object.Size();
         for (std::size_t step = 0; step < size; ++step) {
@@ -260,22 +260,22 @@ private:
             ++frame.nextIndex;
             if (member.Key() == key) return member;
         }
-        return std::nullopt;
+        return {};
     }
     // The member `name` of the current object, or nothing (and the import refused) when it is missing.
-    std::optional<JsonValue> Take(std::string_view name) {
-        if (!Ok()) return std::nullopt;
+    JsonValue Take(std::string_view name) {
+        if (!Ok()) return {};
         names_.push_back(name);
-        const std::optional<JsonValue> found = Find(name);
+        const JsonValue found = Find(name);
         if (!found) {
             Refuse(Place(name), "missing");
-            return std::nullopt;
+            return {};
         }
         ++frame_->taken;
         return found;
     }
     // The stored bytes after text `name`, which only a text with more than blanks after it has.
-    std::optional<JsonValue> TakeText(std::string_view name, std::string_view afterName) {
+    JsonValue TakeText(std::string_view name, std::string_view afterName) {
         textNames_.push_back(name);
         if (!frame_->afters) {
             std::size_t afters = 0;
@@ -285,8 +285,8 @@ private:
             }
             frame_->afters = afters;
         }
-        if (*frame_->afters == frame_->aftersTaken) return std::nullopt;
-        const std::optional<JsonValue> found = Find(afterName);
+        if (*frame_->afters == frame_->aftersTaken) return {};
+        const JsonValue found = Find(afterName);
         if (found) {
             ++frame_->taken;
             ++frame_->aftersTaken;
