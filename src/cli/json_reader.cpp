@@ -140,14 +140,6 @@ public:
         magnitude = value;
         return true;
     }
-    // Skips the bytes from here on that `table` marks, and returns them: as many as there are in what was read.
-    std::string_view Run(const std::array<bool, 256>& table) {
-        const char* start = at_;
-        const char* at = at_;
-        while (at != end_ && table[static_cast<unsigned char>(*at)]) ++at;
-        at_ = at;
-        return {start, static_cast<std::size_t>(at - start)};
-    }
 
 private:
     static constexpr std::size_t kPieceSize = 1 << 18;
@@ -508,16 +500,8 @@ private:
     }
     // One digit or more.
     bool Digits() {
-        static constexpr std::array<bool, 256> kDigits = [] {
-            std::array<bool, 256> digits{};
-            for (int c = '0'; c <= '9'; ++c) digits[c] = true;
-            return digits;
-        }();
         const std::size_t before = number_.size();
-        for (std::string_view run;
-             !(run = bytes_.Run(kDigits)).empty() || kDigits[static_cast<unsigned char>(bytes_.Peek())];) {
-            number_.append(run);
-        }
+        for (int c = bytes_.Peek(); c != kEnd && IsDigit(static_cast<char>(c)); c = bytes_.Peek()) TakeByte();
         return number_.size() > before;
     }
 
