@@ -40,11 +40,13 @@ def run(command, output=subprocess.DEVNULL):
 
 
 def best(runs, make_command, before=None):
-    """The fastest of `runs` runs and the largest peak memory among them."""
+    """The fastest of `runs` runs and the largest peak memory among them. Before each run the data written so
+    far goes to the disk, so that no command is held up writing back what the ones before it wrote."""
     seconds, peak = [], 0
     for index in range(runs):
         if before:
             before(index)
+        os.sync()
         taken, resident = run(make_command(index))
         seconds.append(taken)
         peak = max(peak, resident)

@@ -5,7 +5,8 @@
 # round-trip: the export imports to the same file byte for byte; standard output, a file and the project folder
 #             give the same text
 # refused:    an import of a text with a field out of range names the field and the reason, exits with 1 and
-#             writes nothing: no new file, and an old one stays as it was
+#             writes nothing: no new file (nor its temporary one, also when the fault lies in the parameters,
+#             read after the windows were written), and an old one stays as it was
 # git-diff:   with the two lines of the user guide (taken from it), "git diff" shows a changed field of a .gux as one
 #             changed line
 
@@ -60,8 +61,18 @@ elseif(CASE STREQUAL "refused")
   run(${GUXGEN} import "${WORK}/changed.json" "${WORK}/new.gux")
   expect_equal("the exit status of a refused import" "${status}" "1")
   expect_equal("the message of a refused import" "${err}" "${refusal}")
-  if(EXISTS "${WORK}/new.gux")
+  if(EXISTS "${WORK}/new.gux" OR EXISTS "${WORK}/new.gux.tmp~")
     message(FATAL_ERROR "a refused import wrote ${WORK}/new.gux")
+  endif()
+  # The windows come first in the file, the parameters last: a fault found after the windows were written still
+  # leaves nothing.
+  string(REPLACE "\"WallpaperPresent\": 1," "\"WallpaperPresent\": \"yes\"," late "${exported}")
+  file(WRITE "${WORK}/late.json" "${late}")
+  run(${GUXGEN} import "${WORK}/late.json" "${WORK}/new.gux")
+  expect_equal("the message of a fault in the parameters" "${err}"
+    "guxgen: ${WORK}/late.json: Parameters.WallpaperPresent: must be a whole number\n")
+  if(EXISTS "${WORK}/new.gux" OR EXISTS "${WORK}/new.gux.tmp~")
+    message(FATAL_ERROR "an import refused for its parameters wrote ${WORK}/new.gux")
   endif()
   file(WRITE "${WORK}/old.gux" "the last good file")
   run(${GUXGEN} import "${WORK}/changed.json" "${WORK}/old.gux")

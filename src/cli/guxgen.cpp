@@ -29,6 +29,7 @@
 #include "model/menu_file.h"
 #include "model/program_folders.h"
 #include "model/project_file.h"
+#include "model/project_file_by_windows.h"
 #include "model/project_outline.h"
 #include "model/unicode_text.h"
 
@@ -225,9 +226,15 @@ int Import(const std::filesystem::path& input, const std::filesystem::path& outp
         std::cerr << "guxgen: cannot read " << gux::Utf8FromPath(input) << '\n';
         return 1;
     }
-    std::unique_ptr<gux::Project> project;
-    if (const gux::FileStatus status = gux::ImportProject(text, project); !status.Ok()) return Refused(input, status);
-    if (const gux::FileStatus status = gux::WriteProjectFile(*project, output); !status.Ok()) {
+    // The file is written while the text is read; it takes the place of `output` only once the text was all right.
+    gux::ProjectFileByWindows file(output);
+    gux::ProgramParameters parameters;
+    int windowCount = 0;
+    const gux::FileStatus imported = gux::ImportProjectWindowByWindow(
+        text, parameters, windowCount,
+        [&file](int number, const gux::WindowRecord& window) { file.Window(number, window); });
+    if (!imported.Ok()) return Refused(input, imported);
+    if (const gux::FileStatus status = file.Commit(parameters, windowCount); !status.Ok()) {
         std::cerr << "guxgen: " << status.Reason << '\n';
         return 1;
     }

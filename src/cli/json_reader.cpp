@@ -1,18 +1,22 @@
 #include "cli/json_reader.h"
 
+#include <emmintrin.h>
+
 #include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
+#include <exception>
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "cli/json_tree_handoff.h"
 #include "model/json_document.h"
 #include "model/windows_1252.h"
 
@@ -37,34 +41,29 @@ constexpr std::array<bool, 256> kWhitespace = [] {
     return space;
 }();
 
-// Eight bytes of a text as one word, the first in the lowest byte (as this machine loads them).
-static_assert(std::endian::native == std::endian::little);
-constexpr std::uint64_t kEachByte = 0x0101010101010101;
-constexpr std::uint64_t kHighBits = 0x8080808080808080;
+// Sixteen bytes of a text compared at once, as every x86-64 processor can; a mask has bit i set for byte i.
+constexpr std::ptrdiff_t kBlock = 16;
 
-// The high bit of the first byte of `word` that is below `limit` (at most 0x80) is set, and none of the bytes
-// before it; bits after the first may be set wrongly.
-constexpr std::uint64_t BytesBelow(std::uint64_t word, std::uint64_t limit) {
-    return (word - kEachByte * limit) & ~word & kHighBits;
+unsigned MaskOf(__m128i matches) {
+    return static_cast<unsigned>(_mm_movemask_epi8(matches));
+}
+__m128i BlockAt(const char* at) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+}
+__m128i Matches(__m128i block, char c) {
+    return _mm_cmpeq_epi8(block, _mm_set1_epi8(c));
 }
 
-// The bytes of `word` that are 0 have their high bit set, and no others.
-constexpr std::uint64_t ZeroBytes(std::uint64_t word) {
-    constexpr std::uint64_t kLowBits = ~kHighBits;
-    return ~(((word & kLowBits) + kLowBits) | word | kLowBits);
+unsigned WhitespaceMask(__m128i block) {
+    return MaskOf(_mm_or_si128(_mm_or_si128(Matches(block, ' '), Matches(block, '\n')),
+                               _mm_or_si128(Matches(block, '\r'), Matches(block, '\t'))));
 }
 
-// The bytes of `word` that are whitespace have their high bit set, and no others.
-constexpr std::uint64_t WhitespaceBytes(std::uint64_t word) {
-    return ZeroBytes(word ^ (kEachByte * ' ')) | ZeroBytes(word ^ (kEachByte * '\n')) |
-           ZeroBytes(word ^ (kEachByte * '\r')) | ZeroBytes(word ^ (kEachByte * '\t'));
-}
-
-// The first byte of `word` that a string cannot hold as it stands (a quote, a backslash, a control character or
-// the start of a UTF-8 sequence) has its high bit set, as in BytesBelow.
-constexpr std::uint64_t SpecialStringBytes(std::uint64_t word) {
-    return BytesBelow(word, 0x20) | BytesBelow(word ^ (kEachByte * '"'), 1) | BytesBelow(word ^ (kEachByte * '\\'), 1) |
-           (word & kHighBits);
+// The bytes that a string cannot hold as they stand: a quote, a backslash, a control character or a byte of a
+// UTF-8 sequence (compared as signed bytes, those are all below 0x20).
+unsigned SpecialStringMask(__m128i block) {
+    return MaskOf(_mm_or_si128(_mm_cmplt_epi8(block, _mm_set1_epi8(0x20)),
+                               _mm_or_si128(Matches(block, '"'), Matches(block, '\\'))));
 }
 
 constexpr bool IsDigit(char c) {
@@ -83,11 +82,11 @@ public:
         return static_cast<unsigned char>(*at_);
     }
     void Skip() { ++at_; }
-    // Skips the whitespace from here on, within what was read: true when it stopped at a byte that is not
-    // whitespace, false at the end of what was read. A pretty-printed text is mostly line breaks each followed by
-    // blanks, which are measured eight bytes at a time, without a branch for each byte.
     // Whether a byte that is not whitespace is here, within what was read.
     [[nodiscard]] bool AtToken() const { return at_ != end_ && !kWhitespace[static_cast<unsigned char>(*at_)]; }
+    // Skips the whitespace from here on, within what was read: true when it stopped at a byte that is not
+    // whitespace, false at the end of what was read. A pretty-printed text is mostly line breaks each followed by
+    // blanks, which are measured a block at a time, without a branch for each byte.
     bool SkipWhitespace() {
         const char* at = at_;
         // Many tokens follow one blank.
@@ -95,11 +94,9 @@ public:
             at_ = at + 1;
             return true;
         }
-        for (; end_ - at >= 8; at += 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, at, sizeof word);
-            if (const std::uint64_t other = ~WhitespaceBytes(word) & kHighBits; other != 0) {
-                at_ = at + std::countr_zero(other) / 8;
+        for (; end_ - at >= kBlock; at += kBlock) {
+            if (const unsigned other = ~WhitespaceMask(BlockAt(at)) & 0xFFFF; other != 0) {
+                at_ = at + std::countr_zero(other);
                 return true;
             }
         }
@@ -111,11 +108,9 @@ public:
     std::string_view PlainStringBytes() {
         const char* start = at_;
         const char* at = at_;
-        for (; end_ - at >= 8; at += 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, at, sizeof word);
-            if (const std::uint64_t special = SpecialStringBytes(word); special != 0) {
-                at += std::countr_zero(special) / 8;
+        for (; end_ - at >= kBlock; at += kBlock) {
+            if (const unsigned special = SpecialStringMask(BlockAt(at)); special != 0) {
+                at += std::countr_zero(special);
                 at_ = at;
                 return {start, static_cast<std::size_t>(at - start)};
             }
@@ -161,8 +156,12 @@ private:
 // Reads the text into the trees, keeping no more than one item of the streamed list at a time.
 class TreeReader {
 public:
-    TreeReader(ByteCursor bytes, JsonTree& document, StreamedJsonList& streamed)
-        : bytes_(std::move(bytes)), document_(document), streamed_(streamed), tree_(&document) {}
+    TreeReader(ByteCursor bytes, JsonTree& document, std::string_view streamedMember, JsonTreeHandoff& items)
+        : bytes_(std::move(bytes)),
+          document_(document),
+          streamedMember_(streamedMember),
+          items_(items),
+          tree_(&document) {}
 
     enum class Outcome { Read, NotJson, TooLarge };
 
@@ -276,10 +275,7 @@ private:
 
     // The tree that the next value goes to: an item of the streamed list starts one of its own.
     JsonTree* ValueTree() {
-        if (depth_ > 0 && levels_[depth_ - 1].streamed && tree_ == &document_) {
-            item_.Clear();
-            tree_ = &item_;
-        }
+        if (depth_ > 0 && levels_[depth_ - 1].streamed && tree_ == &document_) tree_ = &item_;
         return tree_;
     }
     JsonTree::Node& Add(Kind kind) {
@@ -297,7 +293,7 @@ private:
     // A value was read whole: an item of the streamed list goes on.
     bool Done() {
         if (depth_ > 0 && levels_[depth_ - 1].streamed) {
-            streamed_.TakeItem(++streamed_.Count, item_.Root());
+            items_.Hand(item_);
             tree_ = &document_;
         }
         return true;
@@ -305,7 +301,7 @@ private:
 
     bool Open(Kind kind) {
         const bool streamed = kind == Kind::List && depth_ == 1 && !levels_[0].list &&
-                              document_.TextAt(levels_[0].key, levels_[0].keyLength) == streamed_.Member;
+                              document_.TextAt(levels_[0].key, levels_[0].keyLength) == streamedMember_;
         Add(kind);
         if (depth_ == levels_.size()) levels_.emplace_back();
         Level& level = levels_[depth_++];
@@ -507,7 +503,8 @@ private:
 
     ByteCursor bytes_;
     JsonTree& document_;
-    StreamedJsonList& streamed_;
+    std::string_view streamedMember_;
+    JsonTreeHandoff& items_;     // of the streamed list, to be taken
     JsonTree item_;              // the item of the streamed list being read
     JsonTree* tree_;             // the tree being filled
     std::vector<Level> levels_;  // the containers open, outermost first, and deeper ones kept for reuse
@@ -529,8 +526,31 @@ JsonSource::JsonSource(std::istream& in) : in_(&in), start_(in.tellg()) {
 }
 
 bool JsonSource::ReadTree(JsonTree& document, StreamedJsonList& streamed, std::string& problem) {
-    TreeReader reader(in_ != nullptr ? ByteCursor(*in_) : ByteCursor(text_), document, streamed);
-    switch (reader.Read()) {
+    // The text is read on a thread of its own while the items already read are taken here: on a machine of
+    // more than one core, the import of a large text then takes the time of the slower of the two.
+    JsonTreeHandoff items;
+    auto outcome = TreeReader::Outcome::NotJson;
+    std::exception_ptr readerFailure;
+    std::thread reading([&] {
+        try {
+            outcome =
+                TreeReader(in_ != nullptr ? ByteCursor(*in_) : ByteCursor(text_), document, streamed.Member, items)
+                    .Read();
+        } catch (...) {
+            readerFailure = std::current_exception();
+        }
+        items.Close();
+    });
+    try {
+        while (const JsonTree* item = items.Take()) streamed.TakeItem(++streamed.Count, item->Root());
+    } catch (...) {
+        items.Abandon();
+        reading.join();
+        throw;
+    }
+    reading.join();
+    if (readerFailure) std::rethrow_exception(readerFailure);
+    switch (outcome) {
         case TreeReader::Outcome::Read:
             return true;
         case TreeReader::Outcome::TooLarge:

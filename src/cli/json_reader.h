@@ -35,8 +35,9 @@ public:
     JsonSource& operator=(const JsonSource&) = delete;
 
     // Fills `document` with the value that the text holds, the items of `streamed` excepted; or returns false
-    // with the reason in `problem`, the line and column where the text is not JSON. Items are handed on as they
-    // are read, also when the text turns out to be faulty further on. A key named twice is not looked for: the
+    // with the reason in `problem`, the line and column where the text is not JSON. The text is read on a thread
+    // of its own, and items are handed on, in order and on the calling thread, while it reads on; also when the
+    // text turns out to be faulty further on. A key named twice is not looked for: the
     // tree keeps both members, a reader that takes each member once finds one left over, and FaultOfText names
     // the key.
     bool ReadTree(JsonTree& document, StreamedJsonList& streamed, std::string& problem);

@@ -39,16 +39,17 @@ JsonTextForm JsonTextFormOf(std::string_view stored) {
     return form;
 }
 
-std::string StoredBytesOf(const JsonTextForm& form, std::size_t width, std::string& bytes, bool& afterProblem) {
+std::string StoredBytesOf(std::string_view visible, std::string_view after, std::size_t width, std::string& bytes,
+                          bool& afterProblem) {
     afterProblem = false;
     bytes.clear();
-    for (std::size_t i = 0; i < form.Visible.size();) {
-        // ASCII stands for itself in both encodings.
-        if (static_cast<unsigned char>(form.Visible[i]) < 0x80) {
-            bytes += form.Visible[i++];
-            continue;
-        }
-        const std::optional<char32_t> c = NextUtf8(form.Visible, i);
+    for (std::size_t i = 0; i < visible.size();) {
+        // ASCII stands for itself in both encodings, and most texts are nothing else: a run of it is taken whole.
+        const std::size_t asciiStart = i;
+        while (i < visible.size() && static_cast<unsigned char>(visible[i]) < 0x80) ++i;
+        bytes.append(visible, asciiStart, i - asciiStart);
+        if (i == visible.size()) break;
+        const std::optional<char32_t> c = NextUtf8(visible, i);
         if (!c) return "is not UTF-8";
         const std::optional<unsigned char> byte = Windows1252Byte(*c);
         if (!byte)
@@ -59,13 +60,14 @@ std::string StoredBytesOf(const JsonTextForm& form, std::size_t width, std::stri
         return "the text is " + std::to_string(bytes.size()) + " characters long; the field holds " +
                std::to_string(width);
     }
-    std::string after;
-    const std::string problem = UnescapeBytes(form.After, width - bytes.size(), after);
+    if (after.empty()) return {};
+    std::string afterBytes;
+    const std::string problem = UnescapeBytes(after, width - bytes.size(), afterBytes);
     if (!problem.empty()) {
         afterProblem = true;
         return problem;
     }
-    bytes += after;
+    bytes += afterBytes;
     return {};
 }
 

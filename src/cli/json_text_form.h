@@ -18,8 +18,10 @@ struct JsonTextForm {
 // The form of a field's stored bytes (all of its width).
 JsonTextForm JsonTextFormOf(std::string_view stored);
 
-// The field's bytes (without the padding blanks) that a form stands for: the empty string when they fit into
-// `width` bytes, else what is wrong. `afterProblem` tells whether the fault lies in the After part.
-std::string StoredBytesOf(const JsonTextForm& form, std::size_t width, std::string& bytes, bool& afterProblem);
+// The field's bytes (without the padding blanks) that a form's Visible and After parts stand for: the empty
+// string when they fit into `width` bytes, else what is wrong. `afterProblem` tells whether the fault lies in the
+// After part.
+std::string StoredBytesOf(std::string_view visible, std::string_view after, std::size_t width, std::string& bytes,
+                          bool& afterProblem);
 
 }  // namespace gux

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -27,5 +28,14 @@ std::string ExportedProject(const Project& project);
 // whole; the refusals are those of a text read whole.
 FileStatus ImportProject(std::string_view json, std::unique_ptr<Project>& project);
 FileStatus ImportProject(std::istream& json, std::unique_ptr<Project>& project);
+
+// Told each window of a text being imported, in order from 1, as soon as it was imported without a fault; the
+// window is valid during the call.
+using ImportedWindowSink = std::function<void(int number, const WindowRecord& window)>;
+// Imports as ImportProject does, but hands the windows on rather than keeping them: a project file can then be
+// written while the text is read. On success `parameters` and `windowCount` tell the rest of the project; a fault
+// found after some windows were handed on still fails the import.
+FileStatus ImportProjectWindowByWindow(std::istream& json, ProgramParameters& parameters, int& windowCount,
+                                       const ImportedWindowSink& takeWindow);
 
 }  // namespace gux

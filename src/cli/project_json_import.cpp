@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -28,6 +29,21 @@ namespace {
 
 constexpr std::int64_t kLeastInt = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kMostInt = std::numeric_limits<std::int32_t>::max();
+
+std::uint64_t EightBytesAt(const char* at) {
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, at, sizeof bytes);
+    return bytes;
+}
+
+// Most keys are of 8 to 16 characters: those are compared with two loads each, which overlap, rather than a call.
+bool SameKey(std::string_view a, std::string_view b) {
+    const std::size_t size = a.size();
+    if (size != b.size()) return false;
+    if (size < 8 || size > 16) return a == b;
+    return EightBytesAt(a.data()) == EightBytesAt(b.data()) &&
+           EightBytesAt(a.data() + size - 8) == EightBytesAt(b.data() + size - 8);
+}
 
 // The windows, which are imported one at a time while the text is read, so that the text's largest part is never
 // held whole; the list is then checked as the others are.
@@ -84,16 +100,13 @@ public:
     void Text(std::string_view name, FixedText<N>& text) {
         const auto visible = Take(name);
         if (!visible) return;
-        afterName_.assign(name);
-        afterName_ += json_fields::kAfterSuffix;
-        const auto after = TakeText(name, afterName_);
+        const auto after = TakeText(name);
         if (!visible.IsString()) return Refuse(Place(name), "must be a text");
-        if (after && !after.IsString()) return Refuse(Place(afterName_), "must be a text");
-        form_.Visible.assign(visible.Text());
-        form_.After.assign(after ? after.Text() : std::string_view());
+        if (after && !after.IsString()) return Refuse(Place(AfterName(name)), "must be a text");
         bool afterProblem = false;
-        const std::string problem = StoredBytesOf(form_, N, bytes_, afterProblem);
-        if (!problem.empty()) return Refuse(Place(afterProblem ? std::string_view(afterName_) : name), problem);
+        const std::string problem =
+            StoredBytesOf(visible.Text(), after ? after.Text() : std::string_view(), N, bytes_, afterProblem);
+        if (!problem.empty()) return Refuse(afterProblem ? Place(AfterName(name)) : Place(name), problem);
         text.Assign(bytes_);
     }
     void FileName(std::string_view name, PathText& text) {
@@ -169,11 +182,10 @@ public:
         }
         VisitItems(item, name, records, fields);
     }
-    // Item `number` of the top object's list `name`, read by itself: it grows the list to `number` items.
-    template <class Records, class F>
-    void ListItem(std::string_view name, std::size_t number, JsonValue item, Records& list, F fields) {
-        (void)list.Resize(static_cast<int>(number));  // within the capacity, as the caller checked
-        VisitItem(item, nullptr, name, number, list.At(static_cast<int>(number)), fields);
+    // Item `number` of the top object's list `name`, read by itself into `record`.
+    template <class R, class F>
+    void ListItem(std::string_view name, std::size_t number, JsonValue item, R& record, F fields) {
+        VisitItem(item, nullptr, name, number, record, fields);
     }
     template <class Records, class F>
     void List(std::string_view name, Records& list, const char* kind, int least, F fields) {
@@ -258,7 +270,7 @@ private:
             const JsonValue member = frame.next;
             frame.next = member.Next();
             ++frame.nextIndex;
-            if (member.Key() == key) return member;
+            if (SameKey(member.Key(), key)) return member;
         }
         return {};
     }
@@ -274,8 +286,9 @@ private:
         ++frame_->taken;
         return found;
     }
+    static std::string AfterName(std::string_view name) { return std::string(name) + json_fields::kAfterSuffix; }
     // The stored bytes after text `name`, which only a text with more than blanks after it has.
-    JsonValue TakeText(std::string_view name, std::string_view afterName) {
+    JsonValue TakeText(std::string_view name) {
         textNames_.push_back(name);
         if (!frame_->afters) {
             std::size_t afters = 0;
@@ -286,7 +299,7 @@ private:
             frame_->afters = afters;
         }
         if (*frame_->afters == frame_->aftersTaken) return {};
-        const JsonValue found = Find(afterName);
+        const JsonValue found = Find(AfterName(name));
         if (found) {
             ++frame_->taken;
             ++frame_->aftersTaken;
@@ -367,49 +380,67 @@ private:
     Frame* frame_ = nullptr;                   // the object being read
     std::vector<std::string_view> names_;      // of the members taken or looked for, frame after frame
     std::vector<std::string_view> textNames_;  // of the texts, whose stored bytes after them may follow
-    std::string afterName_;                    // kept between texts for their capacity
-    JsonTextForm form_;
     std::string bytes_;
     std::string problem_;
 };
 
 template <class Input>
-FileStatus Import(Input& input, std::unique_ptr<Project>& project) {
-    auto fresh = std::make_unique<Project>();
+FileStatus Import(Input& input, ProgramParameters& parameters, int& windowCount, const ImportedWindowSink& takeWindow) {
+    auto head = std::make_unique<Project>();  // its list of windows stays empty: they go to takeWindow
     StreamedWindows windows;
     Importer windowImporter;
+    const WindowRecord blank;
+    WindowRecord window;  // one for all, so that its lists keep their room from one window to the next
     StreamedJsonList streamed{StreamedWindows::kMember, [&](std::size_t number, JsonValue item) {
                                   windows.Count = number;
                                   // Beyond the capacity only the count matters, which the list refuses.
                                   if (!windowImporter.Ok() || number > static_cast<std::size_t>(kMaxWindows)) return;
-                                  windowImporter.ListItem(StreamedWindows::kMember, number, item, fresh->Windows,
+                                  window = blank;
+                                  windowImporter.ListItem(StreamedWindows::kMember, number, item, window,
                                                           json_fields::Window);
                                   windows.Problem = windowImporter.Problem();
+                                  if (windowImporter.Ok()) takeWindow(static_cast<int>(number), window);
                               }};
     JsonSource source(input);
     std::string problem;
     JsonTree document;
     if (!source.ReadTree(document, streamed, problem)) return FileStatus::Failure(FileErrorKind::Damaged, problem);
     Importer importer(&windows);
-    importer.Document(document.Root(), *fresh, json_fields::Project);
+    importer.Document(document.Root(), *head, json_fields::Project);
     if (!importer.Ok()) {
         // A key named twice is a fault of the text, which comes before those of the fields; the tree does not
         // tell it from a field left over.
         const std::string textFault = source.FaultOfText(StreamedWindows::kMember);
         return FileStatus::Failure(FileErrorKind::Damaged, textFault.empty() ? importer.Problem() : textFault);
     }
-    project = std::move(fresh);
+    parameters = head->Parameters;
+    windowCount = static_cast<int>(windows.Count);
     return FileStatus::Success();
+}
+
+template <class Input>
+FileStatus ImportWhole(Input& input, std::unique_ptr<Project>& project) {
+    auto fresh = std::make_unique<Project>();
+    int windowCount = 0;
+    const FileStatus status = Import(input, fresh->Parameters, windowCount,
+                                     [&fresh](int, const WindowRecord& window) { (void)fresh->Windows.Add(window); });
+    if (status.Ok()) project = std::move(fresh);
+    return status;
 }
 
 }  // namespace
 
 FileStatus ImportProject(std::string_view json, std::unique_ptr<Project>& project) {
-    return Import(json, project);
+    return ImportWhole(json, project);
 }
 
 FileStatus ImportProject(std::istream& json, std::unique_ptr<Project>& project) {
-    return Import(json, project);
+    return ImportWhole(json, project);
+}
+
+FileStatus ImportProjectWindowByWindow(std::istream& json, ProgramParameters& parameters, int& windowCount,
+                                       const ImportedWindowSink& takeWindow) {
+    return Import(json, parameters, windowCount, takeWindow);
 }
 
 }  // namespace gux

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "model/unicode_text.h"
 
@@ -15,31 +16,41 @@ FileStatus WriteFileAtomically(const std::filesystem::path& file, std::string_vi
 
 FileStatus WriteFileAtomically(const std::filesystem::path& file,
                                const std::function<void(std::ostream&)>& writeContents) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp~";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            return FileStatus::Failure(FileErrorKind::CannotOpen,
-                                       "Cannot create the file \"" + Utf8FromPath(temporary) + "\".");
-        }
-        writeContents(out);
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return FileStatus::Failure(FileErrorKind::CannotWrite,
-                                       "Cannot write the file \"" + Utf8FromPath(file) + "\".");
-        }
+    AtomicFileWriting writing(file);
+    if (writing.Out()) writeContents(writing.Out());
+    return writing.Commit();
+}
+
+AtomicFileWriting::AtomicFileWriting(std::filesystem::path file) : file_(std::move(file)), temporary_(file_) {
+    temporary_ += ".tmp~";
+    out_.open(temporary_, std::ios::binary | std::ios::trunc);
+    opened_ = out_.is_open();
+}
+
+AtomicFileWriting::~AtomicFileWriting() {
+    if (!opened_ || committed_) return;
+    out_.close();
+    std::error_code ignored;
+    std::filesystem::remove(temporary_, ignored);
+}
+
+FileStatus AtomicFileWriting::Commit() {
+    if (!opened_) {
+        return FileStatus::Failure(FileErrorKind::CannotOpen,
+                                   "Cannot create the file \"" + Utf8FromPath(temporary_) + "\".");
+    }
+    out_.close();
+    if (!out_) {
+        return FileStatus::Failure(FileErrorKind::CannotWrite,
+                                   "Cannot write the file \"" + Utf8FromPath(file_) + "\".");
     }
     std::error_code error;
-    std::filesystem::rename(temporary, file, error);
+    std::filesystem::rename(temporary_, file_, error);
     if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
         return FileStatus::Failure(FileErrorKind::CannotWrite,
-                                   "Cannot replace the file \"" + Utf8FromPath(file) + "\": " + error.message() + ".");
+                                   "Cannot replace the file \"" + Utf8FromPath(file_) + "\": " + error.message() + ".");
     }
+    committed_ = true;
     return FileStatus::Success();
 }
 

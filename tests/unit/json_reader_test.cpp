@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <chrono>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -186,6 +188,47 @@ TEST(JsonReader, HandsOnTheItemsOfTheStreamedListOneAtATime) {
             EXPECT_TRUE(SameJson(reading.items[i].second, expected[i].second)) << reading.items[i].second.dump();
         }
     }
+}
+
+// The text is read on a thread of its own: many items, each taken slowly, still come in order, whole, and on the
+// thread that asked; and a taker that gives up with an exception has it come back from ReadTree, which does not
+// wait for a reader stuck ahead.
+TEST(JsonReader, ItemsReadAheadAreTakenInOrderOnTheCallingThread) {
+    std::string text = R"({"Windows": [)";
+    const std::size_t count = 2000;
+    for (std::size_t i = 1; i <= count; ++i) {
+        text += (i > 1 ? ", " : "") + std::string(R"({"number": )") + std::to_string(i) + R"(, "name": "w)" +
+                std::to_string(i) + R"("})";
+    }
+    text += R"(], "Tail": true})";
+    const std::thread::id caller = std::this_thread::get_id();
+    std::size_t taken = 0;
+    bool allOnCaller = true;
+    StreamedJsonList streamed{"Windows", [&](std::size_t number, JsonValue item) {
+                                  allOnCaller = allOnCaller && std::this_thread::get_id() == caller;
+                                  ASSERT_EQ(number, taken + 1);
+                                  ASSERT_EQ(item.First().Unsigned(), number);
+                                  ASSERT_EQ(item.First().Next().Text(), "w" + std::to_string(number));
+                                  ++taken;
+                                  if (number % 500 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                              }};
+    std::istringstream stream(text);
+    JsonSource source(stream);
+    JsonTree tree;
+    std::string problem;
+    ASSERT_TRUE(source.ReadTree(tree, streamed, problem)) << problem;
+    EXPECT_EQ(taken, count);
+    EXPECT_EQ(streamed.Count, count);
+    EXPECT_TRUE(allOnCaller);
+    EXPECT_TRUE(SameJson(JsonOf(tree.Root()), json::parse(R"({"Windows": [], "Tail": true})")));
+
+    struct GaveUp {};
+    StreamedJsonList failing{"Windows", [](std::size_t number, JsonValue) {
+                                 if (number == 3) throw GaveUp{};
+                             }};
+    std::string_view view = text;
+    JsonSource again(view);
+    EXPECT_THROW(again.ReadTree(tree, failing, problem), GaveUp);
 }
 
 // A key named twice is kept twice; the fault of the text is worded by reading it again, from where the stream

@@ -121,7 +121,7 @@ TEST(JsonTextForm, VisibleTextUpToTheNulAndWhatFollowsOnlyWhereNeeded) {
         EXPECT_EQ(form.After, c.after);
         std::string bytes;
         bool afterProblem = true;
-        EXPECT_EQ(StoredBytesOf(form, 12, bytes, afterProblem), "");
+        EXPECT_EQ(StoredBytesOf(form.Visible, form.After, 12, bytes, afterProblem), "");
         EXPECT_FALSE(afterProblem);
         bytes.resize(12, ' ');
         EXPECT_EQ(bytes, stored);
@@ -147,7 +147,7 @@ TEST(JsonTextForm, WhatCannotBeStoredIsRefusedNamingThePart) {
         SCOPED_TRACE(c.problem);
         std::string bytes;
         bool inAfter = false;
-        EXPECT_EQ(StoredBytesOf(c.form, 6, bytes, inAfter), c.problem);
+        EXPECT_EQ(StoredBytesOf(c.form.Visible, c.form.After, 6, bytes, inAfter), c.problem);
         EXPECT_EQ(inAfter, c.inAfter);
     }
 }

@@ -12,6 +12,7 @@
 #include "file_bytes.h"
 #include "model/default_project.h"
 #include "model/file_comparison.h"
+#include "model/project_file_by_windows.h"
 #include "model/unicode_text.h"
 #include "temp_folder.h"
 
@@ -209,6 +210,43 @@ TEST(ProjectFile, FailedWriteKeepsTheLastGoodFile) {
     EXPECT_FALSE(status.Ok());
     EXPECT_FALSE(status.Reason.empty());
     EXPECT_EQ(FileBytes(file), good);
+}
+
+// A project that comes a window at a time is written with the same bytes as when held whole; given up before its
+// head is written, it leaves nothing behind, and a file it would have replaced stays as it was.
+TEST(ProjectFile, WrittenWindowByWindowHoldsTheSameBytes) {
+    TempFolder folder;
+    const auto project = RichProject();
+    const std::filesystem::path file = folder.Path() / "Rich.gux";
+    {
+        ProjectFileByWindows written(file);
+        for (int w = 1; w <= project->WindowCount(); ++w) written.Window(w, project->Window(w));
+        const FileStatus status = written.Commit(project->Parameters, project->WindowCount());
+        ASSERT_TRUE(status.Ok()) << status.Reason;
+    }
+    const std::string bytes = FileBytes(file);
+    EXPECT_EQ(bytes.size(),
+              2636 + 3 * 1376 + (10 + 2 + 3) * 352 + (4 + 0 + 4) * 2412 + 6 * 1368 + 9 * 940 + 3 * 972);
+    EXPECT_TRUE(bytes == SerializeProject(*project));
+
+    const std::filesystem::path fresh = folder.Path() / "Fresh.gux";
+    std::filesystem::create_directory(folder.Path() / "Taken.gux.tmp~");
+    {
+        ProjectFileByWindows givenUp(fresh);
+        ProjectFileByWindows replacing(file);
+        givenUp.Window(1, project->Window(1));
+        replacing.Window(1, project->Window(1));
+        ProjectFileByWindows blocked(folder.Path() / "Taken.gux");
+        blocked.Window(1, project->Window(1));
+        const FileStatus status = blocked.Commit(project->Parameters, 1);
+        EXPECT_EQ(status.Kind, FileErrorKind::CannotOpen);
+        EXPECT_NE(status.Reason.find("Taken.gux.tmp~"), std::string::npos) << status.Reason;
+    }
+    EXPECT_FALSE(std::filesystem::exists(fresh));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Fresh.gux.tmp~"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Rich.gux.tmp~"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Taken.gux"));
+    EXPECT_TRUE(FileBytes(file) == bytes);
 }
 
 // Regeneration skips reading the embedded design when the file already holds the new one.
