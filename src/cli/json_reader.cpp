@@ -104,20 +104,25 @@ public:
         at_ = at;
         return at != end_;
     }
-    // The plain bytes of a string from here on (see kPlainStringBytes), within what was read, skipped.
-    std::string_view PlainStringBytes() {
-        const char* start = at_;
+    // The plain bytes of a string from here on (see kPlainStringBytes), within what was read, added to `texts`
+    // and skipped. A block is stored whole as it is scanned, and only its plain bytes are counted.
+    void TakePlainStringBytes(JsonTexts& texts) {
         const char* at = at_;
         for (; end_ - at >= kBlock; at += kBlock) {
-            if (const unsigned special = SpecialStringMask(BlockAt(at)); special != 0) {
-                at += std::countr_zero(special);
-                at_ = at;
-                return {start, static_cast<std::size_t>(at - start)};
+            const __m128i block = BlockAt(at);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(texts.Room(kBlock)), block);
+            if (const unsigned special = SpecialStringMask(block); special != 0) {
+                const int plain = std::countr_zero(special);
+                texts.Added(static_cast<std::size_t>(plain));
+                at_ = at + plain;
+                return;
             }
+            texts.Added(kBlock);
         }
+        const char* start = at;
         while (at != end_ && kPlainStringBytes[static_cast<unsigned char>(*at)]) ++at;
+        texts.Append(std::string_view(start, static_cast<std::size_t>(at - start)));
         at_ = at;
-        return {start, static_cast<std::size_t>(at - start)};
     }
     // A whole number of at most 18 digits, as most are, skipped and told by its magnitude and sign; or false,
     // with nothing skipped, for any other number, or one that may go on beyond what was read.
@@ -322,10 +327,10 @@ private:
 
     // The rest of a string after its opening quote, unescaped into the texts of `tree`.
     bool String(JsonTree& tree, std::uint32_t& start, std::uint32_t& length) {
-        std::string& texts = tree.Texts();
-        const std::size_t first = texts.size();
+        JsonTexts& texts = tree.Texts();
+        const std::size_t first = texts.Size();
         for (;;) {
-            texts.append(bytes_.PlainStringBytes());
+            bytes_.TakePlainStringBytes(texts);
             const int c = bytes_.Peek();
             if (c == '"') {
                 bytes_.Skip();
@@ -340,15 +345,15 @@ private:
                 return false;
             }
         }
-        if (texts.size() > kMostTextBytes) {
+        if (texts.Size() > kMostTextBytes) {
             tooLarge_ = true;
             return false;
         }
         start = static_cast<std::uint32_t>(first);
-        length = static_cast<std::uint32_t>(texts.size() - first);
+        length = static_cast<std::uint32_t>(texts.Size() - first);
         return true;
     }
-    bool Escape(std::string& out) {
+    bool Escape(JsonTexts& out) {
         const int c = bytes_.Peek();
         if (c == kEnd) return false;
         bytes_.Skip();
@@ -356,22 +361,22 @@ private:
             case '"':
             case '\\':
             case '/':
-                out += static_cast<char>(c);
+                out.Append(static_cast<char>(c));
                 return true;
             case 'b':
-                out += '\b';
+                out.Append('\b');
                 return true;
             case 'f':
-                out += '\f';
+                out.Append('\f');
                 return true;
             case 'n':
-                out += '\n';
+                out.Append('\n');
                 return true;
             case 'r':
-                out += '\r';
+                out.Append('\r');
                 return true;
             case 't':
-                out += '\t';
+                out.Append('\t');
                 return true;
             case 'u':
                 return UnicodeEscape(out);
@@ -380,7 +385,7 @@ private:
         }
     }
     // \uXXXX after its backslash and u; a character beyond the first plane as the two of a surrogate pair.
-    bool UnicodeEscape(std::string& out) {
+    bool UnicodeEscape(JsonTexts& out) {
         std::optional<char32_t> c = Hex4();
         if (!c || (*c >= 0xDC00 && *c <= 0xDFFF)) return false;
         if (*c >= 0xD800 && *c <= 0xDBFF) {
@@ -389,7 +394,9 @@ private:
             if (!low || *low < 0xDC00 || *low > 0xDFFF) return false;
             c = 0x10000 + ((*c - 0xD800) << 10) + (*low - 0xDC00);
         }
-        AppendUtf8(*c, out);
+        std::string character;
+        AppendUtf8(*c, character);
+        out.Append(character);
         return true;
     }
     std::optional<char32_t> Hex4() {
@@ -412,7 +419,7 @@ private:
         return value;
     }
     // A character of two to four bytes, well formed: no overlong form, no surrogate, nothing beyond U+10FFFF.
-    bool Utf8Sequence(std::string& out) {
+    bool Utf8Sequence(JsonTexts& out) {
         const int lead = bytes_.Peek();
         int following = 0;
         int least = 0x80;  // the bounds of the second byte
@@ -430,12 +437,12 @@ private:
         } else {
             return false;
         }
-        out += static_cast<char>(lead);
+        out.Append(static_cast<char>(lead));
         bytes_.Skip();
         for (int i = 0; i < following; ++i) {
             const int c = bytes_.Peek();
             if (c < (i == 0 ? least : 0x80) || c > (i == 0 ? most : 0xBF)) return false;
-            out += static_cast<char>(c);
+            out.Append(static_cast<char>(c));
             bytes_.Skip();
         }
         return true;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,28 +55,66 @@ private:
     std::uint32_t node_ = 0;
 };
 
+// The texts of a tree, one after another. Room is kept after the last, so that a reader may store a whole block
+// of bytes at the end and count only those that belong to the text.
+class JsonTexts {
+public:
+    static constexpr std::size_t kSlack = 16;
+
+    [[nodiscard]] std::size_t Size() const { return size_; }
+    [[nodiscard]] std::string_view At(std::uint32_t start, std::uint32_t length) const {
+        return {bytes_.data() + start, length};
+    }
+    void Clear() { size_ = 0; }
+
+    // Where `count` more bytes go, with kSlack more bytes of room after them; Added counts those that were put.
+    char* Room(std::size_t count) {
+        if (bytes_.size() - size_ < count + kSlack) bytes_.resize(std::max(2 * bytes_.size(), size_ + count + kSlack));
+        return bytes_.data() + size_;
+    }
+    void Added(std::size_t count) { size_ += count; }
+    void Append(std::string_view bytes) {
+        std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
+        size_ += bytes.size();
+    }
+    void Append(char byte) {
+        *Room(1) = byte;
+        ++size_;
+    }
+
+private:
+    std::vector<char> bytes_;
+    std::size_t size_ = 0;
+};
+
 class JsonTree {
 public:
+    // 32 bytes: a string's text and a number's bits share their place, as no value has both.
     struct Node {
         JsonValue::Kind kind = JsonValue::Kind::Null;
         std::uint32_t end = 0;    // the node after this one and its members or items
         std::uint32_t count = 0;  // its members or items
         std::uint32_t key = 0;    // where the key of a member starts in the texts
         std::uint32_t keyLength = 0;
-        std::uint32_t text = 0;  // where a string starts in the texts
-        std::uint32_t textLength = 0;
-        std::uint64_t number = 0;  // a number's bits; a boolean's value
+        union {
+            struct {
+                std::uint32_t text;  // where a string starts in the texts
+                std::uint32_t textLength;
+            };
+            std::uint64_t number = 0;  // a number's bits; a boolean's value
+        };
     };
+    static_assert(sizeof(Node) == 32);
 
     void Clear() {
         nodes_.clear();
-        texts_.clear();
+        texts_.Clear();
     }
     [[nodiscard]] JsonValue Root() const { return {*this, 0}; }
     [[nodiscard]] std::uint32_t NodeCount() const { return static_cast<std::uint32_t>(nodes_.size()); }
     [[nodiscard]] const Node& At(std::uint32_t node) const { return nodes_[node]; }
     [[nodiscard]] std::string_view TextAt(std::uint32_t start, std::uint32_t length) const {
-        return {texts_.data() + start, length};
+        return texts_.At(start, length);
     }
 
     // For the reader that fills the tree.
@@ -85,11 +125,11 @@ public:
         return node;
     }
     Node& NodeAt(std::uint32_t node) { return nodes_[node]; }
-    std::string& Texts() { return texts_; }
+    JsonTexts& Texts() { return texts_; }
 
 private:
     std::vector<Node> nodes_;
-    std::string texts_;
+    JsonTexts texts_;
 };
 
 inline JsonValue::Kind JsonValue::Type() const {
