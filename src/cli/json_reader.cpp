@@ -1,7 +1,5 @@
 #include "cli/json_reader.h"
 
-#include <emmintrin.h>
-
 #include <array>
 #include <bit>
 #include <charconv>
@@ -16,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/json_byte_blocks.h"
 #include "cli/json_tree_handoff.h"
 #include "model/json_document.h"
 #include "model/windows_1252.h"
@@ -29,41 +28,15 @@ constexpr int kEnd = -1;
 // Texts and nodes are found by 32-bit offsets.
 constexpr std::size_t kMostTextBytes = std::numeric_limits<std::uint32_t>::max();
 
-// The bytes that a string holds as they stand: printable ASCII but the quote and the backslash.
-constexpr std::array<bool, 256> kPlainStringBytes = [] {
-    std::array<bool, 256> plain{};
-    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
-    return plain;
-}();
 constexpr std::array<bool, 256> kWhitespace = [] {
     std::array<bool, 256> space{};
     space[' '] = space['\t'] = space['\n'] = space['\r'] = true;
     return space;
 }();
 
-// Sixteen bytes of a text compared at once, as every x86-64 processor can; a mask has bit i set for byte i.
-constexpr std::ptrdiff_t kBlock = 16;
-
-unsigned MaskOf(__m128i matches) {
-    return static_cast<unsigned>(_mm_movemask_epi8(matches));
-}
-__m128i BlockAt(const char* at) {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-}
-__m128i Matches(__m128i block, char c) {
-    return _mm_cmpeq_epi8(block, _mm_set1_epi8(c));
-}
-
 unsigned WhitespaceMask(__m128i block) {
     return MaskOf(_mm_or_si128(_mm_or_si128(Matches(block, ' '), Matches(block, '\n')),
                                _mm_or_si128(Matches(block, '\r'), Matches(block, '\t'))));
-}
-
-// The bytes that a string cannot hold as they stand: a quote, a backslash, a control character or a byte of a
-// UTF-8 sequence (compared as signed bytes, those are all below 0x20).
-unsigned SpecialStringMask(__m128i block) {
-    return MaskOf(_mm_or_si128(_mm_cmplt_epi8(block, _mm_set1_epi8(0x20)),
-                               _mm_or_si128(Matches(block, '"'), Matches(block, '\\'))));
 }
 
 constexpr bool IsDigit(char c) {

@@ -32,11 +32,21 @@ std::string_view WithoutTrailingBlanks(std::string_view bytes) {
 }  // namespace
 
 JsonTextForm JsonTextFormOf(std::string_view stored) {
-    const std::string_view visible = WithoutTrailingBlanks(stored.substr(0, stored.find('\0')));
     JsonTextForm form;
-    form.Visible = Utf8FromWindows1252(visible);
-    form.After = EscapedBytes(WithoutTrailingBlanks(stored.substr(visible.size())));
+    FillJsonTextForm(stored, form);
     return form;
+}
+
+void FillJsonTextForm(std::string_view stored, JsonTextForm& form) {
+    const std::string_view visible = WithoutTrailingBlanks(stored.substr(0, stored.find('\0')));
+    form.Visible.clear();
+    AppendUtf8FromWindows1252(visible, form.Visible);
+    const std::string_view after = WithoutTrailingBlanks(stored.substr(visible.size()));
+    if (after.empty()) {
+        form.After.clear();
+    } else {
+        form.After = EscapedBytes(after);
+    }
 }
 
 std::string StoredBytesOf(std::string_view visible, std::string_view after, std::size_t width, std::string& bytes,

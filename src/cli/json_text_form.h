@@ -17,6 +17,8 @@ struct JsonTextForm {
 
 // The form of a field's stored bytes (all of its width).
 JsonTextForm JsonTextFormOf(std::string_view stored);
+// The same into `form`, whose texts keep their room: an export makes millions of forms.
+void FillJsonTextForm(std::string_view stored, JsonTextForm& form);
 
 // The field's bytes (without the padding blanks) that a form's Visible and After parts stand for: the empty
 // string when they fit into `width` bytes, else what is wrong. `afterProblem` tells whether the fault lies in the

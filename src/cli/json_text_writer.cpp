@@ -1,7 +1,14 @@
 #include "cli/json_text_writer.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <thread>
+
+#include "cli/json_byte_blocks.h"
 
 namespace gux {
 
@@ -23,59 +30,68 @@ void JsonTextWriter::CloseList() {
 
 void JsonTextWriter::Member(std::string_view key, std::string_view json) {
     Begin(key);
-    text_ += json;
+    Put(json);
 }
 
 void JsonTextWriter::InlineList(std::string_view key, const std::vector<std::string>& items) {
     Begin(key);
-    text_ += '[';
+    Put("[");
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) text_ += ", ";
-        text_ += items[i];
+        if (i > 0) Put(", ");
+        Put(items[i]);
     }
-    text_ += ']';
+    Put("]");
 }
 
 void JsonTextWriter::QuotedMember(std::string_view key, std::string_view text) {
     Begin(key);
-    AppendQuoted(text_, text);
+    PutQuoted(text);
 }
 
 std::string JsonTextWriter::Quoted(std::string_view text) {
-    std::string quoted;
-    AppendQuoted(quoted, text);
-    return quoted;
+    // Anything but plain text is escaped, and its UTF-8 checked, by the library.
+    if (!IsPlain(text)) return nlohmann::json(std::string(text)).dump();
+    return '"' + std::string(text) + '"';
 }
 
-void JsonTextWriter::AppendQuoted(std::string& out, std::string_view text) {
-    // Printable ASCII but the quote and the backslash stands as it is; anything else is escaped, and its UTF-8
-    // checked, by the library.
-    const bool plain =
-        std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\'; });
-    if (!plain) {
-        out += nlohmann::json(std::string(text)).dump();
-        return;
-    }
-    out += '"';
-    out += text;
-    out += '"';
+bool JsonTextWriter::IsPlain(std::string_view text) {
+    return PlainStringEnd(text.data(), text.data() + text.size()) == text.data() + text.size();
 }
 
+void JsonTextWriter::Grow(std::size_t count) {
+    text_.resize(std::max(2 * text_.size(), used_ + count));
+}
+
+void JsonTextWriter::PutQuoted(std::string_view text) {
+    if (!IsPlain(text)) return Put(Quoted(text));
+    char* at = Room(text.size() + 2);
+    *at++ = '"';
+    std::memcpy(at, text.data(), text.size());
+    at[text.size()] = '"';
+    used_ += text.size() + 2;
+}
+
+// The line break and indentation before a member or item, and the key of a member.
 void JsonTextWriter::Begin(std::string_view key) {
     if (levels_.empty()) return;
     Level& level = levels_.back();
-    text_ += level.empty ? "\n" : ",\n";
+    const std::size_t indent = 2 * levels_.size();
+    char* const start = Room(2 + indent);
+    char* at = start;
+    if (!level.empty) *at++ = ',';
+    *at++ = '\n';
+    std::memset(at, ' ', indent);
+    used_ += static_cast<std::size_t>(at - start) + indent;
     level.empty = false;
-    Indent();
     if (!level.list) {
-        AppendQuoted(text_, key);
-        text_ += ": ";
+        PutQuoted(key);
+        Put(": ");
     }
 }
 
 void JsonTextWriter::Open(std::string_view key, char opener, bool list) {
     Begin(key);
-    text_ += opener;
+    Put(std::string_view(&opener, 1));
     levels_.push_back({list, true});
 }
 
@@ -83,25 +99,86 @@ void JsonTextWriter::Close(char closer) {
     const bool empty = levels_.back().empty;
     levels_.pop_back();
     if (!empty) {
-        text_ += '\n';
-        Indent();
+        Put("\n");
+        const std::size_t indent = 2 * levels_.size();
+        std::memset(Room(indent), ' ', indent);
+        used_ += indent;
     }
-    text_ += closer;
+    Put(std::string_view(&closer, 1));
     if (levels_.empty()) {
-        text_ += '\n';
+        Put("\n");
         Flush();
-    } else if (text_.size() >= kFlushSize) {
+    } else if (used_ >= kFlushSize) {
         Flush();
     }
-}
-
-void JsonTextWriter::Indent() {
-    text_.append(2 * levels_.size(), ' ');
 }
 
 void JsonTextWriter::Flush() {
-    out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
-    text_.clear();
+    if (out_ == nullptr) return;
+    out_->write(text_.data(), static_cast<std::streamsize>(used_));
+    used_ = 0;
+}
+
+void JsonTextWriter::ItemsAlongside(std::size_t count, const ItemWriter& writeItem) {
+    // The odd items are written apart, each after the item before it: their line begins with a comma.
+    std::vector<Level> apartLevels = levels_;
+    apartLevels.back().empty = false;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::string> written;  // the odd items written apart and not yet put in place, in order
+    constexpr std::size_t kMostAhead = 2;
+    bool abandoned = false;
+    std::exception_ptr failure;
+    std::thread apart([&] {
+        try {
+            for (std::size_t item = 1; item < count; item += 2) {
+                JsonTextWriter writer(apartLevels);
+                writeItem(writer, item);
+                std::string text(writer.text_.data(), writer.used_);
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return written.size() < kMostAhead || abandoned; });
+                if (abandoned) return;
+                written.push_back(std::move(text));
+                changed.notify_all();
+            }
+        } catch (...) {
+            const std::lock_guard lock(mutex);
+            failure = std::current_exception();
+            changed.notify_all();
+        }
+    });
+    const auto stopApart = [&] {
+        {
+            const std::lock_guard lock(mutex);
+            abandoned = true;
+            changed.notify_all();
+        }
+        apart.join();
+    };
+    try {
+        for (std::size_t item = 0; item < count; ++item) {
+            if (item % 2 == 0) {
+                writeItem(*this, item);
+                continue;
+            }
+            std::string text;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return !written.empty() || failure; });
+                if (written.empty()) break;
+                text = std::move(written.front());
+                written.pop_front();
+                changed.notify_all();
+            }
+            Put(text);
+            if (used_ >= kFlushSize) Flush();
+        }
+    } catch (...) {
+        stopApart();
+        throw;
+    }
+    stopApart();
+    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace gux

@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "cli/colour_text.h"
@@ -51,9 +52,9 @@ public:
     }
     template <std::size_t N>
     void Text(std::string_view name, const FixedText<N>& text) {
-        const JsonTextForm form = JsonTextFormOf(text.Raw());
-        writer_.QuotedMember(name, form.Visible);
-        if (!form.After.empty()) writer_.QuotedMember(std::string(name) + json_fields::kAfterSuffix, form.After);
+        FillJsonTextForm(text.Raw(), form_);
+        writer_.QuotedMember(name, form_.Visible);
+        if (!form_.After.empty()) writer_.QuotedMember(std::string(name) + json_fields::kAfterSuffix, form_.After);
     }
     void FileName(std::string_view name, const PathText& text) { Text(name, text); }
     void Designer(std::string_view name, const FixedText<100>& text) { Text(name, text); }
@@ -89,11 +90,23 @@ public:
     }
     template <class Records, class F>
     void List(std::string_view name, const Records& list, const char*, int, F fields) {
-        Objects(name, list, fields);
+        if constexpr (!std::is_same_v<typename Records::value_type, WindowRecord>) {
+            Objects(name, list, fields);
+        } else {
+            // The windows are most of the text: two are written at a time.
+            writer_.OpenList(name);
+            writer_.ItemsAlongside(static_cast<std::size_t>(list.Count()),
+                                   [&list, fields](JsonTextWriter& writer, std::size_t item) {
+                                       Exporter exporter(writer);
+                                       exporter.Object({}, list.At(static_cast<int>(item) + 1), fields);
+                                   });
+            writer_.CloseList();
+        }
     }
 
 private:
     JsonTextWriter& writer_;
+    JsonTextForm form_;  // kept from one text to the next for its room
 };
 
 }  // namespace

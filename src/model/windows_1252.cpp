@@ -63,16 +63,20 @@ std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& i) {
 std::string Utf8FromWindows1252(std::string_view text) {
     std::string utf8;
     utf8.reserve(text.size());
+    AppendUtf8FromWindows1252(text, utf8);
+    return utf8;
+}
+
+void AppendUtf8FromWindows1252(std::string_view text, std::string& out) {
     // Runs of ASCII, most of any text, are the same bytes in both.
     const auto ascii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
     for (auto at = text.begin(); at != text.end();) {
         const auto run = std::find_if_not(at, text.end(), ascii);
-        utf8.append(at, run);
+        out.append(at, run);
         if (run == text.end()) break;
-        AppendUtf8(Windows1252Character(static_cast<unsigned char>(*run)), utf8);
+        AppendUtf8(Windows1252Character(static_cast<unsigned char>(*run)), out);
         at = run + 1;
     }
-    return utf8;
 }
 
 std::optional<std::string> Windows1252FromUtf8(std::string_view text) {

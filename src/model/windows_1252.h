@@ -26,6 +26,8 @@ std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& i);
 
 // Windows-1252 text in UTF-8.
 std::string Utf8FromWindows1252(std::string_view text);
+// The same, appended to `out`.
+void AppendUtf8FromWindows1252(std::string_view text, std::string& out);
 
 // UTF-8 `text` in Windows-1252, or nothing when it is not UTF-8 or holds a character the code page cannot hold.
 std::optional<std::string> Windows1252FromUtf8(std::string_view text);
