@@ -2,7 +2,7 @@
 """Times guxgen on the full-capacity project as whole processes, as a user waits for them, against plain
 work on the same bytes in the same run, and prints the ratios and the peak memory of each command.
 
-Usage: bench/whole_process.py [--runs N] [--work FOLDER] [--build FOLDER]
+Usage: bench/whole_process.py [--runs N] [--work FOLDER] [--outputs FOLDER] [--build FOLDER]
        (after a native build; FOLDER defaults to build/native, a Release build gives the figures that count)
 
   check       guxgen check of the project file          against  cat of the same file
@@ -14,7 +14,9 @@ Usage: bench/whole_process.py [--runs N] [--work FOLDER] [--build FOLDER]
   merge       guxgen generate again, 200 user lines in the button handlers, for 50 and for 100 full windows:
               the time the merge adds must grow with the size of the files, not faster
 
-Each figure is the best of N runs; the peak memory is the largest resident set of the command's process.
+Each figure is the best of N runs; the peak memory is the largest resident set of the command's process. Export
+and import run in turn with their floors and write into a folder in memory (/dev/shm), so that neither times a
+virtual disk holding back writes; everything written so far goes to the disk before each run.
 """
 import argparse
 import os
@@ -53,6 +55,23 @@ def best(runs, make_command, before=None):
     return min(seconds), peak
 
 
+def best_pair(runs, make_command, make_floor, before=None):
+    """`best` of a command and of its floor, run in turn, so that a machine whose speed drifts during the
+    measurement slows both alike."""
+    seconds, floor_seconds, peak, floor_peak = [], [], 0, 0
+    for index in range(runs):
+        if before:
+            before(index)
+        os.sync()
+        taken, resident = run(make_command(index))
+        os.sync()
+        floor_taken, floor_resident = run(make_floor(index))
+        seconds.append(taken)
+        floor_seconds.append(floor_taken)
+        peak, floor_peak = max(peak, resident), max(floor_peak, floor_resident)
+    return (min(seconds), peak), (min(floor_seconds), floor_peak)
+
+
 def add_user_lines(source, count):
     """Inserts `count` lines of the user's, evenly spread, into the generated Fortran source `source`."""
     lines = source.read_bytes().split(b'\r\n')
@@ -89,6 +108,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     parser.add_argument('--runs', type=int, default=5)
     parser.add_argument('--work', type=pathlib.Path, default=pathlib.Path('/tmp/gux-whole-process'))
+    parser.add_argument('--outputs', type=pathlib.Path, default=pathlib.Path('/dev/shm/gux-whole-process'),
+                        help='where export and import write, and their floors (the work folder when its parent '
+                             'is missing)')
     parser.add_argument('--build', type=pathlib.Path, default=ROOT / 'build' / 'native',
                         help='the build tree that holds guxgen and write_full_capacity_project')
     options = parser.parse_args()
@@ -120,6 +142,33 @@ def main():
     cat = best(options.runs, lambda _: ['cat', str(project_file)])
     rows.append(('guxgen check', check, 'cat of the file', cat, 2.0))
 
+    # The text twin: each run writes a new file, as its floor does (a file written over another one is put on
+    # the disk at once by ext4), into a folder in memory where there is one. After a few hundred megabytes a
+    # virtual disk holds back every further write for seconds, which would time the disk rather than the
+    # command, and the floors of import and check write nothing.
+    outputs = options.outputs if options.outputs.parent.is_dir() else work / 'Outputs'
+    shutil.rmtree(outputs, ignore_errors=True)
+    outputs.mkdir(parents=True)
+
+    def output(name):
+        def remove(_):
+            for old in outputs.iterdir():
+                old.unlink()
+        return outputs / name, remove
+
+    text = work / 'Bench.json'
+    run([str(guxgen), 'export', str(project_folder), str(text)])
+    exported, clean = output('Exported.json')
+    copied, _ = output('Copy.json')
+    export, copy_text = best_pair(options.runs, lambda _: [str(guxgen), 'export', str(project_folder), str(exported)],
+                                  lambda _: ['cp', str(text), str(copied)], before=clean)
+    rows.append(('guxgen export', export, 'cp of the JSON', copy_text, 5.0))
+    imported_file, clean = output('Imported.gux')
+    imported, cat_text = best_pair(options.runs, lambda _: [str(guxgen), 'import', str(text), str(imported_file)],
+                                   lambda _: ['cat', str(text)], before=clean)
+    rows.append(('guxgen import', imported, 'cat of the JSON', cat_text, 10.0))
+    shutil.rmtree(outputs, ignore_errors=True)
+
     first = best(options.runs, generate, before=clear)
     copy_from = target(0)
     copy = best(options.runs, lambda index: ['cp', '-r', str(copy_from), str(targets / f'Copy{index}')],
@@ -128,14 +177,6 @@ def main():
 
     again = best(options.runs, lambda _: generate(0))
     rows.append(('guxgen generate again', again, 'a first generation', first, 1.5))
-
-    text = work / 'Bench.json'
-    export = best(options.runs, lambda _: [str(guxgen), 'export', str(project_folder), str(text)])
-    copy_text = best(options.runs, lambda index: ['cp', str(text), str(work / f'Copy{index}.json')])
-    rows.append(('guxgen export', export, 'cp of the JSON', copy_text, 5.0))
-    imported = best(options.runs, lambda index: [str(guxgen), 'import', str(text), str(work / f'Imported{index}.gux')])
-    cat_text = best(options.runs, lambda _: ['cat', str(text)])
-    rows.append(('guxgen import', imported, 'cat of the JSON', cat_text, 10.0))
 
     half = merge_figures(guxgen, writer, work, 50, options.runs)
     full = merge_figures(guxgen, writer, work, 100, options.runs)

@@ -225,17 +225,28 @@ private:
         // order of the text.
         JsonValue next;
         std::size_t nextIndex = 0;
-        // The members that hold a text's stored bytes after it, counted when first looked for, and those taken:
-        // most objects have none, and a search for one that is not there would go through every member.
-        std::optional<std::size_t> afters;
+        // The members that hold a text's stored bytes after it, and those taken. At first they are looked for
+        // only right after their text, where a text written in field order has them; an object that turns out
+        // to have one elsewhere is read again, looking for each everywhere (`thorough`).
         std::size_t aftersTaken = 0;
+        bool thorough = false;
+        std::optional<std::size_t> afters;  // counted when first looked for, in a thorough reading
     };
 
     template <class R, class F>
     void Visit(JsonValue object, const Frame* parent, std::string_view key, std::size_t item, R& record, F fields) {
-        Frame frame{object, parent, key, item, 0, names_.size(), textNames_.size(), object.First(), 0, {}, 0};
+        Frame frame{object, parent, key, item, 0, names_.size(), textNames_.size(), object.First(), 0, 0, false, {}};
         Frame* outer = std::exchange(frame_, &frame);
         fields(*this, record);
+        if ((!Ok() || frame.taken != object.Size()) && AfterCount(frame) != frame.aftersTaken) {
+            // Nothing was refused before this object, so what was refused came from reading it.
+            problem_.clear();
+            frame =
+                Frame{object, parent, key, item, 0, frame.firstName, frame.firstText, object.First(), 0, 0, true, {}};
+            names_.resize(frame.firstName);
+            textNames_.resize(frame.firstText);
+            fields(*this, record);
+        }
         if (Ok() && frame.taken != object.Size()) RefuseUnknownMember();
         frame_ = outer;
         names_.resize(frame.firstName);
@@ -290,21 +301,34 @@ private:
     // The stored bytes after text `name`, which only a text with more than blanks after it has.
     JsonValue TakeText(std::string_view name) {
         textNames_.push_back(name);
-        if (!frame_->afters) {
-            std::size_t afters = 0;
-            JsonValue member = frame_->object.First();
-            for (std::size_t i = 0; i < frame_->object.Size(); ++i, member = member.Next()) {
-                afters += member.Key().ends_with(json_fields::kAfterSuffix) ? 1 : 0;
-            }
-            frame_->afters = afters;
+        Frame& frame = *frame_;
+        if (!frame.thorough) {
+            if (frame.nextIndex == frame.object.Size() || !IsAfterName(frame.next.Key(), name)) return {};
+            const JsonValue found = Find(frame.next.Key());
+            ++frame.taken;
+            ++frame.aftersTaken;
+            return found;
         }
-        if (*frame_->afters == frame_->aftersTaken) return {};
+        if (!frame.afters) frame.afters = AfterCount(frame);
+        if (*frame.afters == frame.aftersTaken) return {};
         const JsonValue found = Find(AfterName(name));
         if (found) {
-            ++frame_->taken;
-            ++frame_->aftersTaken;
+            ++frame.taken;
+            ++frame.aftersTaken;
         }
         return found;
+    }
+    static bool IsAfterName(std::string_view key, std::string_view name) {
+        return key.size() == name.size() + 1 && key.back() == json_fields::kAfterSuffix && key.starts_with(name);
+    }
+    // The members of the frame's object that hold a text's stored bytes after it.
+    static std::size_t AfterCount(const Frame& frame) {
+        std::size_t afters = 0;
+        JsonValue member = frame.object.First();
+        for (std::size_t i = 0; i < frame.object.Size(); ++i, member = member.Next()) {
+            afters += member.Key().ends_with(json_fields::kAfterSuffix) ? 1 : 0;
+        }
+        return afters;
     }
     // Not every member was taken: one is unknown, or a key is named twice.
     void RefuseUnknownMember() {

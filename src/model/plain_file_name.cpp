@@ -9,12 +9,20 @@
 namespace gux {
 namespace {
 
-constexpr std::string_view kForbiddenCharacters = "\\/:<>\"|?*";
+// The bytes a plain file name cannot hold: the control characters and those Windows keeps for paths.
+constexpr std::array<bool, 256> kForbiddenBytes = [] {
+    std::array<bool, 256> forbidden{};
+    for (int c = 0; c < 0x20; ++c) forbidden[c] = true;
+    forbidden[0x7F] = true;
+    for (const char c : std::string_view("\\/:<>\"|?*")) forbidden[static_cast<unsigned char>(c)] = true;
+    return forbidden;
+}();
 
 // CON, PRN, AUX, NUL, COM1-COM9 and LPT1-LPT9 name devices in every folder, with any extension.
 bool IsDeviceName(std::string_view name) {
     const std::string_view stem = name.substr(0, name.find('.'));
     const std::string_view trimmed = stem.substr(0, stem.find_last_not_of(' ') + 1);
+    if (trimmed.size() != 3 && trimmed.size() != 4) return false;
     static constexpr std::array<std::string_view, 4> kDevices{"CON", "PRN", "AUX", "NUL"};
     const std::string upper = AsciiUppercase(trimmed);
     for (const std::string_view device : kDevices) {
@@ -31,8 +39,8 @@ std::string PlainFileNameFault(std::string_view name) {
     if (name == "." || name == "..") return "is not a plain file name";
     for (const char byte : name) {
         const auto code = static_cast<unsigned char>(byte);
-        if (code < 0x20 || code == 0x7F) return "holds a control character";
-        if (kForbiddenCharacters.find(byte) != std::string_view::npos) return "is not a plain file name";
+        if (!kForbiddenBytes[code]) continue;
+        return code < 0x20 || code == 0x7F ? "holds a control character" : "is not a plain file name";
     }
     if (name.back() == '.' || name.back() == ' ') return "ends in a dot or a blank";
     if (IsDeviceName(name)) return "names a device";

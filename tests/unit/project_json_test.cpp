@@ -641,6 +641,34 @@ TEST(ProjectJsonImport, OfTwoFaultsReportsTheOneOfATextReadWhole) {
     }
 }
 
+// A text's stored bytes after it are read wherever its object has them, not only right after the text, where an
+// export writes them; and a fault in them still comes before the faults of the fields after that text.
+TEST(ProjectJsonImport, StoredBytesAfterATextAreTakenAnywhereInItsObject) {
+    auto base = std::make_unique<Project>();
+    FillDefaultProject(*base);
+    base->Window(1).WindowTitle.AssignCaption("Main");
+    const ordered_json exported = ordered_json::parse(ExportedProject(*base));
+    ASSERT_TRUE(exported["Windows"][0].contains("WindowTitle+"));
+    const auto movedToTheEnd = [&exported](const char* key, const ordered_json& value) {
+        ordered_json document = exported;
+        ordered_json& window = document["Windows"][0];
+        window.erase(key);
+        window[key] = value;
+        return document.dump(2);
+    };
+
+    std::unique_ptr<Project> imported;
+    const FileStatus status = ImportProject(movedToTheEnd("WindowTitle+", exported["Windows"][0]["WindowTitle+"]),
+                                            imported);
+    ASSERT_TRUE(status.Ok()) << status.Reason;
+    EXPECT_EQ(SerializeProject(*imported), SerializeProject(*base));
+
+    ordered_json faulty = ordered_json::parse(movedToTheEnd("WindowTitle+", "%0G"));
+    faulty["Windows"][0]["DialogFontName"] = std::string(65, 'f');
+    EXPECT_EQ(ImportProject(faulty.dump(2), imported).Reason,
+              "Windows[1].WindowTitle+: '%' at character 1 is not followed by two hexadecimal digits");
+}
+
 TEST(ProjectJsonImport, RefusesTextThatIsNotOneJsonObjectWithTheLineAndColumn) {
     const struct {
         const char* text;
