@@ -131,7 +131,7 @@ private:
     const char* end_ = nullptr;
 };
 
-// Reads the text into the trees, keeping no more than one item of the streamed list at a time.
+// Reads the text into the trees, handing each item of the streamed list on as soon as it was read.
 class TreeReader {
 public:
     TreeReader(ByteCursor bytes, JsonTree& document, std::string_view streamedMember, JsonTreeHandoff& items)
