@@ -57,16 +57,18 @@ public:
     void Skip() { ++at_; }
     // Whether a byte that is not whitespace is here, within what was read.
     [[nodiscard]] bool AtToken() const { return at_ != end_ && !kWhitespace[static_cast<unsigned char>(*at_)]; }
+    // Skips one blank before a byte that is not whitespace, within what was read, as after every colon of a
+    // pretty-printed text; false, with nothing skipped, for anything else.
+    bool SkipOneBlank() {
+        if (end_ - at_ < 2 || *at_ != ' ' || kWhitespace[static_cast<unsigned char>(at_[1])]) return false;
+        ++at_;
+        return true;
+    }
     // Skips the whitespace from here on, within what was read: true when it stopped at a byte that is not
     // whitespace, false at the end of what was read. A pretty-printed text is mostly line breaks each followed by
     // blanks, which are measured a block at a time, without a branch for each byte.
     bool SkipWhitespace() {
         const char* at = at_;
-        // Many tokens follow one blank.
-        if (end_ - at >= 2 && *at == ' ' && !kWhitespace[static_cast<unsigned char>(at[1])]) {
-            at_ = at + 1;
-            return true;
-        }
         for (; end_ - at >= kBlock; at += kBlock) {
             if (const unsigned other = ~WhitespaceMask(BlockAt(at)) & 0xFFFF; other != 0) {
                 at_ = at + std::countr_zero(other);
@@ -189,9 +191,10 @@ private:
         bytes_.Skip();
         return Expect(0xBB) && Expect(0xBF);
     }
-    // Most tokens follow one another directly: that case is told here, and the rest is left to a call.
+    // Most tokens follow one another directly or after one blank: those cases are told here, and the rest is
+    // left to a call.
     void SkipWhitespace() {
-        if (!bytes_.AtToken()) SkipWhitespaceRun();
+        if (!bytes_.AtToken() && !bytes_.SkipOneBlank()) SkipWhitespaceRun();
     }
     // Out of line, so that the check before it stays small enough to go inline where it is called.
     [[gnu::noinline]] void SkipWhitespaceRun() {
