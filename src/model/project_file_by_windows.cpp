@@ -7,21 +7,10 @@
 namespace gux {
 namespace {
 
-// What the head of the file is written from: the parameters, and only the count of the windows.
-struct WindowTally {
-    int count = 0;
-    [[nodiscard]] int Count() const { return count; }
-};
-struct ProjectHead {
-    const ProgramParameters& Parameters;
-    WindowTally Windows;
-};
-
 void WriteHead(std::ostream& out, const ProgramParameters& parameters, int windowCount) {
     ProjectWriter writer(
         [&out](std::string_view part) { out.write(part.data(), static_cast<std::streamsize>(part.size())); });
-    const ProjectHead head{parameters, {windowCount}};
-    layout::TransferHead(writer, head);
+    layout::TransferHeadOf(writer, parameters, windowCount);
     writer.Finish();
 }
 

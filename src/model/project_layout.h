@@ -334,6 +334,21 @@ void TransferHead(Io& io, P& project) {
     io.FileName(image.ImageFile, "ImageFile");
 }
 
+// The head of a project of which only the parameters and the number of windows are at hand (for writing).
+template <class Io>
+void TransferHeadOf(Io& io, const ProgramParameters& parameters, int windowCount) {
+    struct WindowTally {
+        int count;
+        [[nodiscard]] int Count() const { return count; }
+    };
+    struct Head {
+        const ProgramParameters& Parameters;
+        WindowTally Windows;
+    };
+    const Head head{parameters, {windowCount}};
+    TransferHead(io, head);
+}
+
 template <class Io, class P>
 void TransferProject(Io& io, P& project) {
     TransferHead(io, project);

@@ -4,12 +4,12 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "model/crc32.h"
 #include "model/file_reading.h"
 #include "model/project_file.h"
 #include "model/project_layout.h"
 #include "model/project_writer.h"
 #include "model/unicode_text.h"
-#include "model/crc32.h"
 #include "session/journal_records.h"
 
 namespace gux {
@@ -33,16 +33,6 @@ std::optional<std::pair<std::uintmax_t, fs::file_time_type>> StampOf(const fs::p
 constexpr const char* kJournalFileName = "journal";
 constexpr const char* kLockFileName = "owner";
 
-// What the project file's head needs of a project: its parameters and its number of windows.
-struct WindowCount {
-    int Number = 0;
-    [[nodiscard]] int Count() const { return Number; }
-};
-struct ProjectHeadOf {
-    const ProgramParameters& Parameters;
-    WindowCount Windows;
-};
-
 template <class Transfer>
 std::string Serialized(Transfer transfer) {
     std::string bytes;
@@ -53,8 +43,9 @@ std::string Serialized(Transfer transfer) {
 }
 
 std::string HeadBytes(const ProjectState& state) {
-    ProjectHeadOf head{state.Parameters, {static_cast<int>(state.Windows.size())}};
-    return Serialized([&head](ProjectWriter& writer) { layout::TransferHead(writer, head); });
+    return Serialized([&state](ProjectWriter& writer) {
+        layout::TransferHeadOf(writer, state.Parameters, static_cast<int>(state.Windows.size()));
+    });
 }
 
 std::string WindowBytes(const WindowRecord& window) {
