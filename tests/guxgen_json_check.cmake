@@ -2,8 +2,8 @@
 #
 #   cmake -DGUXGEN=... -DDATA=... -DWORK=... -DCASE=... [-DGIT=... -DGUIDE=docs/user-guide.md] -P guxgen_json_check.cmake
 #
-# round-trip: the export imports to the same file byte for byte; standard output, a file and the project folder
-#             give the same text
+# round-trip: the export imports to the same file byte for byte, also from under the temporary name of the file
+#             it is imported into; standard output, a file and the project folder give the same text
 # refused:    an import of a text with a field out of range names the field and the reason, exits with 1 and
 #             writes nothing: no new file (nor its temporary one, also when the fault lies in the parameters,
 #             read after the windows were written), and an old one stays as it was
@@ -42,6 +42,15 @@ if(CASE STREQUAL "round-trip")
     RESULT_VARIABLE differs)
   if(differs)
     message(FATAL_ERROR "the imported file differs from the exported one: ${WORK}/Default project.gux")
+  endif()
+  # A text kept under the temporary name of the file it is imported into is read before that name is taken.
+  file(COPY_FILE "${WORK}/Default project.json" "${WORK}/again.gux.tmp~")
+  run(${GUXGEN} import "${WORK}/again.gux.tmp~" "${WORK}/again.gux")
+  expect_success("import of a text under the temporary name")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${project_file}" "${WORK}/again.gux"
+    RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "a text under the temporary name imported to other bytes: ${WORK}/again.gux")
   endif()
   file(READ "${WORK}/Default project.json" exported)
   run(${GUXGEN} export "${project_file}")

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -226,12 +228,21 @@ int Import(const std::filesystem::path& input, const std::filesystem::path& outp
         std::cerr << "guxgen: cannot read " << gux::Utf8FromPath(input) << '\n';
         return 1;
     }
-    // The file is written while the text is read; it takes the place of `output` only once the text was all right.
+    // The file is written while the text is read, at a temporary name it empties at once; it takes the place of
+    // `output` only once the text was all right. A text kept under that very name is read whole first.
+    std::istringstream whole;
+    std::istream* json = &text;
+    if (std::error_code ignored;
+        std::filesystem::equivalent(input, gux::AtomicFileWriting::TemporaryFor(output), ignored)) {
+        whole.str(std::string(std::istreambuf_iterator<char>(text), std::istreambuf_iterator<char>()));
+        text.close();  // Windows renames no file that is open
+        json = &whole;
+    }
     gux::ProjectFileByWindows file(output);
     gux::ProgramParameters parameters;
     int windowCount = 0;
     const gux::FileStatus imported = gux::ImportProjectWindowByWindow(
-        text, parameters, windowCount,
+        *json, parameters, windowCount,
         [&file](int number, const gux::WindowRecord& window) { file.Window(number, window); });
     if (!imported.Ok()) return Refused(input, imported);
     if (const gux::FileStatus status = file.Commit(parameters, windowCount); !status.Ok()) {

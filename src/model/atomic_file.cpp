@@ -21,8 +21,14 @@ FileStatus WriteFileAtomically(const std::filesystem::path& file,
     return writing.Commit();
 }
 
-AtomicFileWriting::AtomicFileWriting(std::filesystem::path file) : file_(std::move(file)), temporary_(file_) {
-    temporary_ += ".tmp~";
+std::filesystem::path AtomicFileWriting::TemporaryFor(const std::filesystem::path& file) {
+    std::filesystem::path temporary = file;
+    temporary += ".tmp~";
+    return temporary;
+}
+
+AtomicFileWriting::AtomicFileWriting(std::filesystem::path file)
+    : file_(std::move(file)), temporary_(TemporaryFor(file_)) {
     out_.open(temporary_, std::ios::binary | std::ios::trunc);
     opened_ = out_.is_open();
 }
@@ -55,8 +61,7 @@ FileStatus AtomicFileWriting::Commit() {
 }
 
 std::error_code CopyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& destination) {
-    std::filesystem::path temporary = destination;
-    temporary += ".tmp~";
+    const std::filesystem::path temporary = AtomicFileWriting::TemporaryFor(destination);
     std::error_code error;
     std::filesystem::remove(temporary, error);
     std::filesystem::copy_file(source, temporary, error);

@@ -25,6 +25,8 @@ FileStatus WriteFileAtomically(const std::filesystem::path& file,
 class AtomicFileWriting {
 public:
     explicit AtomicFileWriting(std::filesystem::path file);
+    // The temporary name of `file`, which the writing creates (or empties) at once.
+    static std::filesystem::path TemporaryFor(const std::filesystem::path& file);
     AtomicFileWriting(const AtomicFileWriting&) = delete;
     AtomicFileWriting& operator=(const AtomicFileWriting&) = delete;
     ~AtomicFileWriting();
