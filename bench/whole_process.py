@@ -147,25 +147,20 @@ def main():
     # virtual disk holds back every further write for seconds, which would time the disk rather than the
     # command, and the floors of import and check write nothing.
     outputs = options.outputs if options.outputs.parent.is_dir() else work / 'Outputs'
-    shutil.rmtree(outputs, ignore_errors=True)
-    outputs.mkdir(parents=True)
 
-    def output(name):
-        def remove(_):
-            for old in outputs.iterdir():
-                old.unlink()
-        return outputs / name, remove
+    def clear_outputs(_):
+        shutil.rmtree(outputs, ignore_errors=True)
+        outputs.mkdir(parents=True)
 
     text = work / 'Bench.json'
     run([str(guxgen), 'export', str(project_folder), str(text)])
-    exported, clean = output('Exported.json')
-    copied, _ = output('Copy.json')
-    export, copy_text = best_pair(options.runs, lambda _: [str(guxgen), 'export', str(project_folder), str(exported)],
-                                  lambda _: ['cp', str(text), str(copied)], before=clean)
+    export, copy_text = best_pair(
+        options.runs, lambda _: [str(guxgen), 'export', str(project_folder), str(outputs / 'Exported.json')],
+        lambda _: ['cp', str(text), str(outputs / 'Copy.json')], before=clear_outputs)
     rows.append(('guxgen export', export, 'cp of the JSON', copy_text, 5.0))
-    imported_file, clean = output('Imported.gux')
-    imported, cat_text = best_pair(options.runs, lambda _: [str(guxgen), 'import', str(text), str(imported_file)],
-                                   lambda _: ['cat', str(text)], before=clean)
+    imported, cat_text = best_pair(
+        options.runs, lambda _: [str(guxgen), 'import', str(text), str(outputs / 'Imported.gux')],
+        lambda _: ['cat', str(text)], before=clear_outputs)
     rows.append(('guxgen import', imported, 'cat of the JSON', cat_text, 10.0))
     shutil.rmtree(outputs, ignore_errors=True)
 

@@ -41,7 +41,8 @@ public:
     static std::string Quoted(std::string_view text);
 
 private:
-    // Whether `text` stands in a JSON string as it is: printable ASCII but the quote and the backslash.
+    // Whether `text` stands in a JSON string as it is (see kPlainStringBytes): then the library would write it
+    // as it is too.
     static bool IsPlain(std::string_view text);
     // Where `count` more bytes of text go; Put and the writers of a member count them in `used_`.
     char* Room(std::size_t count) {
